@@ -1,0 +1,22 @@
+# quillon_add_test(NAME SOURCES ... LIBS ... [LABELS ...] [USB] [TIMEOUT s])
+# USB tests run under umockdev-wrapper so that they can put simulated devices on the bus.
+function(quillon_add_test name)
+    cmake_parse_arguments(T "USB" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+    if(T_USB)
+        add_test(NAME ${name} COMMAND umockdev-wrapper $<TARGET_FILE:${name}>)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+    endif()
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 300)
+    endif()
+    if(NOT T_LABELS)
+        set(T_LABELS unit)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        LABELS "${T_LABELS}"
+        TIMEOUT ${T_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+endfunction()

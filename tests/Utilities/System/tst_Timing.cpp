@@ -1,0 +1,83 @@
+#include "Utilities/System/Timing.h"
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QTest>
+#include <QWaitCondition>
+#include <boost/date_time/posix_time/posix_time.hpp>
+
+using Korvel::Utilities::Time::Timing;
+namespace pt = boost::posix_time;
+
+class tst_Timing : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { Timing::SetSpeedFactor(1.0); }
+
+    void waitAtLeast_data()
+    {
+        QTest::addColumn<int>("startedAgo");
+        QTest::addColumn<int>("wait");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("remaining part") << 50 << 200 << 130 << 195;
+        QTest::newRow("already over") << 150 << 100 << 0 << 30;
+        QTest::newRow("zero") << 0 << 0 << 0 << 30;
+    }
+
+    void waitAtLeast()
+    {
+        QFETCH(int, startedAgo);
+        QFETCH(int, wait);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        const pt::ptime start = Timing::NowMicroseconds() - pt::milliseconds(startedAgo);
+        QElapsedTimer timer;
+        timer.start();
+        Timing::WaitAtLeast(start, wait);
+        QVERIFY2(timer.elapsed() >= minimum, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() <= maximum, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    void sleepZeroReturnsAtOnce()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        Timing::Sleep(0);
+        QVERIFY(timer.elapsed() < 10);
+    }
+
+    // Ten clock minutes pass in six real seconds at factor 100; the clock agrees with itself.
+    void spedUpClockAdvancesConsistently()
+    {
+        Timing::SetSpeedFactor(100.0);
+        const pt::ptime start = Timing::NowMicroseconds();
+        QElapsedTimer timer;
+        timer.start();
+        Timing::Sleep(2000);
+        QVERIFY(timer.elapsed() < 200);
+        QVERIFY(Timing::MillisecondsSince(start) >= 2000);
+
+        QMutex mutex;
+        QWaitCondition condition;
+        QMutexLocker lock(&mutex);
+        timer.restart();
+        QVERIFY(!Timing::Wait(condition, mutex, 3000));
+        QVERIFY(timer.elapsed() < 200);
+        QVERIFY(Timing::MillisecondsSince(start) >= 5000);
+    }
+
+    void clockNeverRunsBackwardsWhenSlowedAgain()
+    {
+        Timing::SetSpeedFactor(1000.0);
+        Timing::Sleep(5000);
+        const pt::ptime fast = Timing::NowMicroseconds();
+        Timing::SetSpeedFactor(1.0);
+        QVERIFY(Timing::NowMicroseconds() >= fast);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Timing)
+#include "tst_Timing.moc"
