@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Sdk/Bench/UsbInstrument.h"
+
+#include <QList>
+
+#include <cstdint>
+#include <optional>
+
+namespace Korvel::Sdk::Bench {
+
+// Finds the simulated instruments on the USB bus through libudev, as a real SDK would: by
+// vendor and product id, in the order udev lists them. A table and an instrument on one hub
+// share their hubPath.
+class UsbBus
+{
+public:
+    static QList<UsbInstrument> Find(std::uint16_t vendorId, std::uint16_t productId);
+    // The instrument at the path, when a usb_device is there now.
+    static std::optional<UsbInstrument> Lookup(const QString& path);
+    static bool IsPresent(const QString& path);
+};
+
+} // namespace Korvel::Sdk::Bench

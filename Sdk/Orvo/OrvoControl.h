@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Sdk/Bench/BenchControl.h"
+
+namespace Korvel::Sdk::Orvo {
+
+// The control interface of the simulated Orvo instruments and Travo tables, for tests. Paths
+// are the instruments' sysfs paths; an Orvo mounted on a table is addressed by its own path.
+Bench::BenchControl& Control();
+
+// Knobs the simulation reads (BenchControl::SetKnob), with their defaults:
+inline constexpr char cKnobLampRestore[] = "LampRestore"; // bool false: calibrations under
+                                                          // "PrecisionCalibration" report event 3
+inline constexpr char cKnobCalibrationMilliseconds[] = "CalibrationMilliseconds"; // int 300
+inline constexpr char cKnobMeasurementMilliseconds[] = "MeasurementMilliseconds"; // int 100
+inline constexpr char cKnobLampDriftPerHour[] = "LampDriftPerHour"; // double 0.3 (L* per hour)
+inline constexpr char cKnobRulerDistance[] = "RulerDistance"; // double 0.45 (metres scanned)
+inline constexpr char cKnobMemorySize[] = "MemorySize"; // int 8192 (bytes of the memory image)
+
+} // namespace Korvel::Sdk::Orvo
