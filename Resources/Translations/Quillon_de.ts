@@ -1,4 +1,39 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
+<context>
+    <name>DeviceManager</name>
+    <message>
+        <source>Orvo</source>
+        <translation>Orvo</translation>
+    </message>
+    <message>
+        <source>Vesk</source>
+        <translation>Vesk</translation>
+    </message>
+    <message>
+        <source>Travo</source>
+        <translation>Travo</translation>
+    </message>
+    <message>
+        <source>Dablo</source>
+        <translation>Dablo</translation>
+    </message>
+    <message>
+        <source>Strel</source>
+        <translation>Strel</translation>
+    </message>
+    <message>
+        <source>Glimo</source>
+        <translation>Glimo</translation>
+    </message>
+    <message>
+        <source>Orvo3</source>
+        <translation>Orvo3</translation>
+    </message>
+    <message>
+        <source>Travo3</source>
+        <translation>Travo3</translation>
+    </message>
+</context>
 </TS>

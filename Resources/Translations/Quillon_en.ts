@@ -1,4 +1,39 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
+<context>
+    <name>DeviceManager</name>
+    <message>
+        <source>Orvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vesk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dablo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvo3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travo3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

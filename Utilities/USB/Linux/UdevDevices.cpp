@@ -1,0 +1,84 @@
+#include "Utilities/USB/Linux/UdevDevices.h"
+#include "Utilities/System/KorvelException.h"
+#include "Utilities/USB/Linux/UdevHandles.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+namespace Korvel::Utilities::USB {
+
+namespace {
+
+constexpr int cTopologyError = 0x1004002;
+
+} // namespace
+
+UdevDevicePtr DeviceAt(udev* context, const std::string& path)
+{
+    return UdevDevicePtr(context ? udev_device_new_from_syspath(context, path.c_str()) : nullptr);
+}
+
+int HexAttribute(udev_device* device, const char* name)
+{
+    const char* text = udev_device_get_sysattr_value(device, name);
+    if (!text || !*text)
+        return -1;
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 16);
+    while (*end == '\n' || *end == ' ')
+        ++end;
+    if (*end || errno || value < 0 || value > 0xFFFF)
+        return -1;
+    return static_cast<int>(value);
+}
+
+UdevEnumeratePtr EnumerateUsbDevices(udev* context, udev_device* parent)
+{
+    UdevEnumeratePtr enumerate(context ? udev_enumerate_new(context) : nullptr);
+    if (!enumerate || udev_enumerate_add_match_subsystem(enumerate.get(), "usb") < 0
+        || udev_enumerate_add_match_property(enumerate.get(), "DEVTYPE", "usb_device") < 0
+        || (parent && udev_enumerate_add_match_parent(enumerate.get(), parent) < 0)
+        || udev_enumerate_scan_devices(enumerate.get()) < 0)
+        return nullptr;
+    return enumerate;
+}
+
+std::vector<std::string> GetMatchingDevices(int vendorId, int productId)
+{
+    UdevPtr context(udev_new());
+    UdevEnumeratePtr enumerate = EnumerateUsbDevices(context.get(), nullptr);
+    if (!enumerate)
+        throw KorvelException(cTopologyError, "Can't create a USB matching dictionary");
+    std::vector<std::string> paths;
+    udev_list_entry* entry;
+    udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumerate.get()))
+    {
+        const std::string path = udev_list_entry_get_name(entry);
+        UdevDevicePtr device = DeviceAt(context.get(), path);
+        if (device && HexAttribute(device.get(), "idVendor") == vendorId
+            && HexAttribute(device.get(), "idProduct") == productId)
+            paths.push_back(path);
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+std::string DeviceAttribute(const std::string& path, const std::string& name)
+{
+    UdevPtr context(udev_new());
+    UdevDevicePtr device = DeviceAt(context.get(), path);
+    const char* value
+        = device ? udev_device_get_sysattr_value(device.get(), name.c_str()) : nullptr;
+    return value ? value : "";
+}
+
+int DeviceProperty(const std::string& path, const std::string& key)
+{
+    UdevPtr context(udev_new());
+    UdevDevicePtr device = DeviceAt(context.get(), path);
+    return device ? HexAttribute(device.get(), key.c_str()) : -1;
+}
+
+} // namespace Korvel::Utilities::USB

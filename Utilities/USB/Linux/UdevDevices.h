@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Small queries of the udev device registry, for the USB layer and the simulated instruments.
+// Paths are sysfs device paths (udev_device_get_syspath).
+namespace Korvel::Utilities::USB {
+
+// The connected USB devices (devtype "usb_device") with these ids, sorted by path. Throws
+// KorvelException 0x1004002 when the registry cannot be read.
+std::vector<std::string> GetMatchingDevices(int vendorId, int productId);
+// A sysfs attribute of the device at path, such as "serial"; empty when the device or the
+// attribute is missing.
+std::string DeviceAttribute(const std::string& path, const std::string& name);
+// A hexadecimal attribute ("idVendor", "idProduct") as a number; -1 when it is missing or not
+// a number.
+int DeviceProperty(const std::string& path, const std::string& key);
+
+} // namespace Korvel::Utilities::USB

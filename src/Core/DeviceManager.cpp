@@ -1,0 +1,335 @@
+#include "Core/DeviceManager.h"
+#include "Core/ConnectedDeviceTask.h"
+#include "Utilities/USB/USBDeviceType.h"
+#include "Utilities/USB/USBNotification.h"
+#include "Utilities/USB/USBTopology.h"
+
+#include <QThreadPool>
+#include <algorithm>
+
+using Korvel::Utilities::USB::USBDeviceType;
+using Korvel::Utilities::USB::USBNotification;
+using Korvel::Utilities::USB::USBTopology;
+namespace USB = Korvel::Utilities::USB;
+
+// A scanning table, the spectrophotometer it carries, and their merged entry.
+struct DeviceManager::Family
+{
+    int spectrophotometer;
+    int table;
+    int merged;
+    QString Device::*mergedPath;
+};
+
+namespace {
+
+constexpr int cTravoWithOrvo = 4;
+constexpr int cTravo3WithOrvo3 = 11;
+
+using DeviceList = QList<DeviceManager::Device>;
+
+template <typename Predicate> DeviceList::iterator FindEntry(DeviceList& list, Predicate predicate)
+{
+    return std::find_if(list.begin(), list.end(), predicate);
+}
+
+DeviceList::iterator FindPath(DeviceList& list, const QString& path)
+{
+    return FindEntry(
+        list, [&](const DeviceManager::Device& device) { return device.usbPath == path; });
+}
+
+} // namespace
+
+const DeviceManager::Family DeviceManager::cOrvoFamily
+    = { USB::cUSB_Orvo, USB::cUSB_Travo, cTravoWithOrvo, &Device::orvoPath };
+const DeviceManager::Family DeviceManager::cOrvo3Family
+    = { USB::cUSB_Orvo3, USB::cUSB_Travo3, cTravo3WithOrvo3, &Device::orvo3Path };
+
+DeviceManager::DeviceManager(QObject* parent)
+    : QObject(parent)
+{
+}
+
+DeviceManager::~DeviceManager()
+{
+    {
+        QMutexLocker locker(&taskMutex);
+        closing = true;
+    }
+    // Not under a lock: releasing the notifier joins its thread, which may wait in Arrival.
+    usbNotification.reset();
+    QMutexLocker locker(&taskMutex);
+    while (runningTasks > 0)
+        taskEnded.wait(&taskMutex);
+}
+
+void DeviceManager::StartListening()
+{
+    {
+        QMutexLocker locker(&deviceCacheMutex);
+        AddingDevice(false);
+        deviceCache.clear();
+    }
+    if (!usbNotification)
+        usbNotification = USBNotification::Instance();
+    usbNotification->Start(
+        USBDeviceType::USBDeviceId2VidPidList(USBDeviceType::RegisteredDeviceIDs()),
+        [this](int vendor, int product, int event, const std::string& path) {
+            USBEvent(vendor, product, event, path);
+        });
+    CheckConnections();
+}
+
+void DeviceManager::StopListening()
+{
+    usbNotification.reset();
+}
+
+QList<DeviceManager::Device> DeviceManager::DeviceCache() const
+{
+    QMutexLocker locker(&deviceCacheMutex);
+    return deviceCache;
+}
+
+QString DeviceManager::GetDeviceDescription(int type)
+{
+    switch (type) {
+    case USB::cUSB_Orvo:
+        return tr("Orvo");
+    case USB::cUSB_Vesk:
+        return tr("Vesk");
+    case USB::cUSB_Travo:
+    case cTravoWithOrvo:
+        return tr("Travo");
+    case USB::cUSB_Dablo:
+        return tr("Dablo");
+    case USB::cUSB_Strel:
+        return tr("Strel");
+    case USB::cUSB_Glimo2:
+        return tr("Glimo");
+    case USB::cUSB_Orvo3:
+        return tr("Orvo3");
+    case USB::cUSB_Travo3:
+    case cTravo3WithOrvo3:
+        return tr("Travo3");
+    default:
+        return QString();
+    }
+}
+
+void DeviceManager::USBEvent(int vendor, int product, int event, const std::string& path)
+{
+    if (path.empty())
+        return;
+    try {
+        const int type = USBDeviceType::GetDeviceID(vendor, product);
+        const QString usbPath = QString::fromStdString(path);
+        if (event == USBNotification::cConnected)
+            Arrival(type, usbPath);
+        else if (event == USBNotification::cRemoved)
+            Departure(type, usbPath);
+    } catch (...) {
+    }
+}
+
+void DeviceManager::SlotDeviceArrival(
+    int vendor, int product, const std::string& path, void* userData)
+{
+    auto* owner = static_cast<DeviceManager*>(userData);
+    try {
+        {
+            QMutexLocker locker(&owner->taskMutex);
+            if (owner->closing)
+                return;
+        }
+        owner->Arrival(USBDeviceType::GetDeviceID(vendor, product), QString::fromStdString(path));
+    } catch (...) {
+    }
+}
+
+void DeviceManager::CheckConnections()
+{
+    if (!usbNotification)
+        return;
+    {
+        QMutexLocker locker(&taskMutex);
+        if (closing)
+            return;
+        ++runningTasks;
+    }
+    QThreadPool::globalInstance()->start(
+        new ConnectedDeviceTask(this, &DeviceManager::SlotDeviceArrival,
+            usbNotification->GetDeviceTypes(), [this] { EnumerationEnded(); }),
+        0);
+}
+
+void DeviceManager::EnumerationEnded()
+{
+    QMutexLocker locker(&taskMutex);
+    --runningTasks;
+    taskEnded.wakeAll();
+}
+
+void DeviceManager::Arrival(int xDeviceType, QString xUsbPath)
+{
+    try {
+        {
+            QMutexLocker locker(&deviceCacheMutex);
+            while (AddingDevice())
+                addingDeviceEnded.wait(&deviceCacheMutex);
+        }
+        AddDeviceToCache(xDeviceType, xUsbPath, GetDeviceDescription(xDeviceType));
+        Q_EMIT DeviceEvent();
+    } catch (...) {
+        // A device whose merge lookup failed (it vanished meanwhile) is not listed.
+    }
+}
+
+void DeviceManager::Departure(int xDeviceType, QString xUsbPath)
+{
+    try {
+        {
+            QMutexLocker locker(&deviceCacheMutex);
+            const auto entry = FindPath(deviceCache, xUsbPath);
+            if (entry != deviceCache.end())
+                deviceCache.erase(entry);
+            HandleOrvoTravoDeparture(xDeviceType, xUsbPath);
+            HandleOrvo3Travo3Departure(xDeviceType, xUsbPath);
+        }
+        Q_EMIT DeviceEvent();
+    } catch (...) {
+    }
+}
+
+void DeviceManager::AddDeviceToCache(int type, const QString& path, const QString& description)
+{
+    QMutexLocker locker(&deviceCacheMutex);
+    AddingDevice(true);
+    try {
+        if (FindPath(deviceCache, path) == deviceCache.end()
+            && !HandleOrvoTravoArrival(type, path, description)
+            && !HandleOrvo3Travo3Arrival(type, path, description))
+            deviceCache.append({ type, path, description, QString(), QString() });
+    } catch (...) {
+        AddingDevice(false);
+        throw;
+    }
+    AddingDevice(false);
+}
+
+void DeviceManager::AddDevicesToCache(int type, const QStringList& paths)
+{
+    for (const QString& path : paths)
+        AddDeviceToCache(type, path, QString());
+}
+
+bool DeviceManager::HandleOrvoTravoArrival(
+    int type, const QString& path, const QString& description)
+{
+    return HandleTableArrival(cOrvoFamily, type, path, description);
+}
+
+bool DeviceManager::HandleOrvo3Travo3Arrival(
+    int type, const QString& path, const QString& description)
+{
+    return HandleTableArrival(cOrvo3Family, type, path, description);
+}
+
+bool DeviceManager::HandleOrvoTravoDeparture(int type, const QString& path)
+{
+    return HandleTableDeparture(cOrvoFamily, type, path);
+}
+
+bool DeviceManager::HandleOrvo3Travo3Departure(int type, const QString& path)
+{
+    return HandleTableDeparture(cOrvo3Family, type, path);
+}
+
+bool DeviceManager::HandleTableArrival(
+    const Family& family, int type, const QString& path, const QString& description)
+{
+    int partner;
+    if (type == family.spectrophotometer)
+        partner = family.table;
+    else if (type == family.table)
+        partner = family.spectrophotometer;
+    else
+        return false;
+
+    const QString sibling
+        = QString::fromStdString(USBTopology::GetFirstSiblingDevicePath(path.toStdString(),
+            USBDeviceType::GetVendorID(partner), USBDeviceType::GetProductID(partner)));
+    if (sibling.isEmpty())
+        return false;
+    const auto entry = FindPath(deviceCache, sibling);
+    if (entry == deviceCache.end())
+        return false;
+
+    if (type == family.spectrophotometer) {
+        // The table's entry keeps its place and description.
+        entry->deviceType = family.merged;
+        (*entry).*family.mergedPath = path;
+    } else {
+        Device merged { family.merged, path, description, QString(), QString() };
+        merged.*family.mergedPath = entry->usbPath;
+        deviceCache.erase(entry);
+        deviceCache.append(merged);
+    }
+    return true;
+}
+
+bool DeviceManager::HandleTableDeparture(const Family& family, int type, const QString& path)
+{
+    if (type != family.spectrophotometer)
+        return false;
+    const auto entry = FindEntry(deviceCache, [&](const Device& device) {
+        return device.deviceType == family.merged && device.*family.mergedPath == path;
+    });
+    if (entry == deviceCache.end())
+        return false;
+    entry->deviceType = family.table;
+    return true;
+}
+
+void DeviceManager::AddingDevice(bool adding)
+{
+    addingDevice = adding;
+    if (!adding)
+        addingDeviceEnded.wakeAll();
+}
+
+bool DeviceManager::AddingDevice() const
+{
+    return addingDevice;
+}
+
+void DeviceManager::AddArtificialDevice()
+{
+    try {
+        {
+            QMutexLocker locker(&deviceCacheMutex);
+            const int n = deviceCache.size();
+            const int type = n % 6 + 2;
+            const QString path = QStringLiteral("/USB/Nyvel_%1").arg(n);
+            if (FindPath(deviceCache, path) == deviceCache.end())
+                deviceCache.append({ type, path, QStringLiteral("Dev %1 #%2").arg(type).arg(n),
+                    QString(), QString() });
+        }
+        Q_EMIT DeviceEvent();
+    } catch (...) {
+    }
+}
+
+void DeviceManager::RemoveArtificialDevice()
+{
+    try {
+        {
+            QMutexLocker locker(&deviceCacheMutex);
+            if (!deviceCache.isEmpty())
+                deviceCache.removeLast();
+        }
+        Q_EMIT DeviceEvent();
+    } catch (...) {
+    }
+}
