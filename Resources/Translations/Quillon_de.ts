@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>DeviceListWidget</name>
+    <message>
+        <source>No device connected</source>
+        <translation>Kein Gerät angeschlossen</translation>
+    </message>
+</context>
+<context>
     <name>DeviceManager</name>
     <message>
         <source>Orvo</source>
@@ -34,6 +41,19 @@
     <message>
         <source>Travo3</source>
         <translation>Travo3</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>My locale</source>
+        <extracomment>eg. de, en, es, fr, it, ja, pt, zh_CN, zh_TW</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>My language</source>
+        <extracomment>translate to own language, eg. English, Francais, Deutsch</extracomment>
+        <translation>Deutsch</translation>
     </message>
 </context>
 </TS>

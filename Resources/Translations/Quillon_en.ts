@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>DeviceListWidget</name>
+    <message>
+        <source>No device connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeviceManager</name>
     <message>
         <source>Orvo</source>
@@ -34,6 +41,19 @@
     <message>
         <source>Travo3</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>My locale</source>
+        <extracomment>eg. de, en, es, fr, it, ja, pt, zh_CN, zh_TW</extracomment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>My language</source>
+        <extracomment>translate to own language, eg. English, Francais, Deutsch</extracomment>
+        <translation>English</translation>
     </message>
 </context>
 </TS>
