@@ -1,0 +1,11 @@
+#include "Sdk/Cadro/CadroControl.h"
+
+namespace Korvel::Sdk::Cadro {
+
+Bench::BenchControl& Control()
+{
+    static Bench::BenchControl control;
+    return control;
+}
+
+} // namespace Korvel::Sdk::Cadro
