@@ -11,6 +11,8 @@ std::string GetOSBuild();
 std::string GetOSSupplier();
 std::string GetOSServicePack();
 int GetOSBitSize();
+// The bit size of the running executable (64 for an x86-64 build).
+int GetExecutableBitSize();
 // "Name Version, 64-bit"
 std::string GetOSDescription();
 // "Name Version (Build B), 64-bit"

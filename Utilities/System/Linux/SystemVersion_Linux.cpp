@@ -2,6 +2,7 @@
 #include "Utilities/System/SystemVersion.h"
 
 #include <boost/format.hpp>
+#include <climits>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -106,6 +107,11 @@ int GetOSBitSize()
     if (uname(&name) != 0)
         return 0;
     return BitSizeOfMachine(name.machine);
+}
+
+int GetExecutableBitSize()
+{
+    return int(sizeof(void*) * CHAR_BIT);
 }
 
 std::string GetOSDescription()
