@@ -1,11 +1,12 @@
 #include "Sdk/Orvo/OrvoControl.h"
 
+#include "Sdk/Orvo/OrvoSimulator.h"
+
 namespace Korvel::Sdk::Orvo {
 
 Bench::BenchControl& Control()
 {
-    static Bench::BenchControl control;
-    return control;
+    return OrvoSimulator::Instance().Control();
 }
 
 } // namespace Korvel::Sdk::Orvo

@@ -1,0 +1,374 @@
+#include "Sdk/Orvo/OrvoInstrument.h"
+
+#include "Sdk/Bench/SerialSeed.h"
+#include "Utilities/System/Timing.h"
+#include "Utilities/USB/USBIdentifiers.h"
+
+#include <QDate>
+#include <QtEndian>
+
+#include <cmath>
+#include <random>
+
+namespace Korvel::Sdk::Orvo {
+
+using Bench::SerialSeed;
+using Korvel::Utilities::Time::Timing;
+
+namespace {
+
+constexpr std::uint32_t cCalibrationSeconds = 1800;
+constexpr double cPi = 3.14159265358979323846;
+const QString cModes = QStringLiteral(
+    "ReflectanceSpot;ReflectanceScan;DualReflectanceSpot;DualReflectanceScan;EmissionSpot");
+const QString cVeskModes = QStringLiteral("EmissionSpot");
+const QString cLampDrift = QStringLiteral("LampDrift");
+
+// D50 white of the reflectance measurements, Y = 100.
+constexpr double cD50[3] = { 96.42, 100.0, 82.51 };
+
+double LabF(double t)
+{
+    constexpr double cEpsilon = 216.0 / 24389.0;
+    constexpr double cKappa = 24389.0 / 27.0;
+    return t > cEpsilon ? std::cbrt(t) : (cKappa * t + 16.0) / 116.0;
+}
+
+double Linear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// The instrument's memory directory: version, length, entries of tag and address.
+constexpr int cDirectory = 0x1000;
+constexpr std::uint16_t cDirectoryLength = 300;
+constexpr std::uint16_t cSerialTag = 1211;
+constexpr std::uint32_t cSerialAddress = 0x0200;
+
+std::uint8_t OneWireCrc(const std::uint8_t* bytes, int count)
+{
+    std::uint8_t crc = 0;
+    for (int i = 0; i < count; ++i) {
+        std::uint8_t byte = bytes[i];
+        for (int bit = 0; bit < 8; ++bit) {
+            const bool mix = (crc ^ byte) & 0x01;
+            crc >>= 1;
+            if (mix)
+                crc ^= 0x8C;
+            byte >>= 1;
+        }
+    }
+    return crc;
+}
+
+} // namespace
+
+OrvoInstrument::OrvoInstrument(const Bench::UsbInstrument& usb)
+    : mUsb(usb)
+{
+}
+
+bool OrvoInstrument::IsVesk() const
+{
+    return mUsb.productId == Korvel::Utilities::USB::IdentifierOfType(2).productId;
+}
+
+void OrvoInstrument::SetOpen(bool open)
+{
+    if (open && !mOpen)
+        mOpenTime = Timing::NowMicroseconds();
+    mOpen = open;
+}
+
+void OrvoInstrument::Forget()
+{
+    mOpen = false;
+    mSettings.clear();
+    mCalibratedModes.clear();
+    mHasMeasurement = false;
+    mTriStimulus.clear();
+    mSpectrum.clear();
+    mRulerPositions.clear();
+}
+
+std::uint32_t OrvoInstrument::SerialNumber() const
+{
+    return SerialSeed::Number(mUsb.serial);
+}
+
+QString OrvoInstrument::FixedOption(const QString& key) const
+{
+    const QString& s = mUsb.serial;
+    const auto number = [&s](std::uint32_t salt, double low, double high) {
+        return static_cast<qint64>(std::llround(SerialSeed::Uniform(s, salt, low, high)));
+    };
+    if (key == QLatin1String("SerialNumber"))
+        return s;
+    if (key == QLatin1String("DevicePath"))
+        return mUsb.path;
+    if (key == QLatin1String("HWRevision"))
+        return QString(QChar('E' + static_cast<char>(number(1, 0, 2))));
+    if (key == QLatin1String("3012"))
+        return IsVesk() ? QStringLiteral("129") : QStringLiteral("128");
+    if (key == QLatin1String("28001"))
+        return QStringLiteral("2.%1.%2").arg(number(2, 19, 24)).arg(number(3, 0, 9));
+    if (key == QLatin1String("3008"))
+        return QStringLiteral("1.%1").arg(number(4, 2, 6));
+    if (key == QLatin1String("10005"))
+        return QString::number(number(5, 200, 9000) + mMeasurements);
+    if (key == QLatin1String("10004"))
+        return QString::number(SerialSeed::Uniform(s, 6, 20000.0, 300000.0), 'f', 1);
+    if (key == QLatin1String("10002"))
+        return QString::number(number(7, 1000, 90000) + mMeasurements);
+    if (key == QLatin1String("10003"))
+        return QString::number(number(8, 100, 20000));
+    if (key == QLatin1String("3007"))
+        return QDate(2012, 1, 1).addDays(number(9, 0, 1500)).toString(QStringLiteral("yyyyMMdd"));
+    if (key == QLatin1String("28042"))
+        return QString::number(number(10, 100000, 999999));
+    if (key == QLatin1String("SupplierName"))
+        return QStringLiteral("Korvel");
+    if (key == QLatin1String("13001"))
+        return QString::number(number(11, 1330000000, 1450000000));
+    if (key == QLatin1String("13002"))
+        return QString::number(number(12, 1500000000, 1700000000));
+    if (key == QLatin1String("AvailableMeasurementModes"))
+        return IsVesk() ? cVeskModes : cModes;
+    if (key == QLatin1String("HasZebraRulerSensor"))
+        return IsVesk() ? QStringLiteral("0") : QStringLiteral("1");
+    if (key == QLatin1String("HasWavelengthLed"))
+        return IsVesk() ? QStringLiteral("0") : QStringLiteral("1");
+    if (key == QLatin1String("28050"))
+        return QString::number(SerialSeed::Uniform(s, 13, -0.3, 0.3), 'f', 2);
+    if (key == QLatin1String("29132"))
+        return QStringLiteral("0.02");
+    // The lamp: the current integration ticks stay well below the limit the lamp's age allows.
+    const qint64 cit = number(14, 900, 1100);
+    if (key == QLatin1String("3014"))
+        return QString::number(cit);
+    if (key == QLatin1String("30002"))
+        return QString::number(cit + number(15, 0, cit / 8));
+    if (key == QLatin1String("59001") || key == QLatin1String("59002"))
+        return QString::number(
+            SerialSeed::Uniform(s, 16 + (key == QLatin1String("59002")), 0.1, 0.4), 'f', 3);
+    if (key.startsWith(QLatin1String("2914")) && key.size() == 5)
+        return QString::number(number(18 + key.at(4).digitValue(), 400, 4000));
+    return QString();
+}
+
+std::uint32_t OrvoInstrument::GetOption(const QString& key, QString& value) const
+{
+    if (key == QLatin1String("TimeUntilCalibrationExpire")) {
+        std::int64_t left = 0;
+        if (IsCalibrated())
+            left = cCalibrationSeconds - Timing::MillisecondsSince(mCalibrationTime) / 1000;
+        value = QString::number(std::max<std::int64_t>(0, left));
+        return NYVEL_OK;
+    }
+    if (key == QLatin1String("30253") || key == QLatin1String("30254")) {
+        // The lamp's drift slopes exist only in the lamp-drift mode.
+        if (Mode() != cLampDrift)
+            return NYVEL_ERR_NO_DATA;
+        const std::uint32_t salt = key == QLatin1String("30253") ? 30 : 31;
+        value = QString::number(SerialSeed::Uniform(mUsb.serial, salt, -0.002, 0.002), 'f', 5);
+        return NYVEL_OK;
+    }
+    const auto set = mSettings.constFind(key);
+    if (set != mSettings.cend()) {
+        value = *set;
+        return NYVEL_OK;
+    }
+    static const QHash<QString, QString> cDefaults = {
+        { QStringLiteral("MeasurementMode"), QString() },
+        { QStringLiteral("Colorimetric.Illumination"), QStringLiteral("D50") },
+        { QStringLiteral("Colorimetric.Observer"), QStringLiteral("TwoDegree") },
+        { QStringLiteral("ColorSpaceDescription.Type"), QStringLiteral("CIELab") },
+        { QStringLiteral("PrecisionCalibration"), QStringLiteral("0") },
+        { QStringLiteral("RecognitionKey"), QStringLiteral("RecognitionEnabled") },
+        { QStringLiteral("IndicatorLedKey"), QStringLiteral("IndicatorLedOff") },
+        { QStringLiteral("32004"), QStringLiteral("1") },
+        { QStringLiteral("30080"), QStringLiteral("100") },
+    };
+    const auto fallback = cDefaults.constFind(key);
+    if (fallback != cDefaults.cend()) {
+        value = *fallback;
+        return NYVEL_OK;
+    }
+    value = FixedOption(key);
+    return value.isEmpty() ? NYVEL_ERR_INVALID_ARGUMENT : NYVEL_OK;
+}
+
+std::uint32_t OrvoInstrument::SetOption(const QString& key, const QString& value)
+{
+    if (key == QLatin1String("MeasurementMode")) {
+        const QStringList modes = (IsVesk() ? cVeskModes : cModes).split(QLatin1Char(';'));
+        if (!modes.contains(value) && value != cLampDrift)
+            return NYVEL_ERR_INVALID_ARGUMENT;
+    } else if (!FixedOption(key).isEmpty()) {
+        return NYVEL_ERR_INVALID_ARGUMENT; // identity and counters are read-only
+    }
+    mSettings.insert(key, value);
+    return NYVEL_OK;
+}
+
+bool OrvoInstrument::PrecisionCalibration() const
+{
+    return mSettings.value(QStringLiteral("PrecisionCalibration")) == QLatin1String("1");
+}
+
+std::uint32_t OrvoInstrument::Calibrate()
+{
+    if (Mode().isEmpty() || Mode() == cLampDrift)
+        return NYVEL_ERR_NO_MEASUREMODE;
+    mCalibratedModes.insert(Mode());
+    mCalibrationTime = Timing::NowMicroseconds();
+    return NYVEL_OK;
+}
+
+bool OrvoInstrument::IsCalibrated() const
+{
+    return mCalibratedModes.contains(Mode());
+}
+
+void OrvoInstrument::StoreXyz(double x, double y, double z, double whiteY)
+{
+    const QString space = mSettings.value(QStringLiteral("ColorSpaceDescription.Type"));
+    if (space == QLatin1String("CIEXYZ")) {
+        mTriStimulus = { float(x), float(y), float(z) };
+    } else {
+        const double scale = 100.0 / whiteY;
+        const double fx = LabF(x * scale / cD50[0]);
+        const double fy = LabF(y * scale / cD50[1]);
+        const double fz = LabF(z * scale / cD50[2]);
+        mTriStimulus
+            = { float(116.0 * fy - 16.0), float(500.0 * (fx - fy)), float(200.0 * (fy - fz)) };
+    }
+    mHasMeasurement = true;
+    ++mMeasurements;
+}
+
+void OrvoInstrument::MeasureWhiteTile(double lampDriftPerHour)
+{
+    const QString& s = mUsb.serial;
+    const double base = SerialSeed::Uniform(s, 40, 0.84, 0.90);
+    const double tilt = SerialSeed::Uniform(s, 41, 0.0, 0.03);
+    std::mt19937 noise(SerialSeed::Of(s, 42) + mMeasurements);
+    std::normal_distribution<double> jitter(0.0, 0.0004);
+    std::normal_distribution<double> tint(0.0, 0.0001);
+    const double hours
+        = mOpenTime.is_not_a_date_time() ? 0.0 : Timing::MillisecondsSince(mOpenTime) / 3600000.0;
+    // A lamp that ages dims the tile a little: L* drops by about lampDriftPerHour per hour.
+    const double dim = 1.0 - 0.027 * lampDriftPerHour * hours + jitter(noise);
+    mSpectrum.resize(NYVEL_SPECTRUM_VALUES);
+    double sum = 0.0;
+    for (int i = 0; i < NYVEL_SPECTRUM_VALUES; ++i) {
+        const double blueDip = 0.06 * std::exp(-i / 2.5);
+        mSpectrum[i] = float((base + tilt * i / 35.0 - blueDip) * dim);
+        sum += mSpectrum[i];
+    }
+    const double y = 100.0 * sum / NYVEL_SPECTRUM_VALUES;
+    const double a = SerialSeed::Uniform(s, 43, -0.004, 0.002) + tint(noise);
+    const double b = 0.012 + tilt * 0.4 + tint(noise);
+    StoreXyz(y * cD50[0] / 100.0 * (1.0 + a), y, y * cD50[2] / 100.0 * (1.0 - b), 100.0);
+}
+
+void OrvoInstrument::MeasureScreen(const QColor& shown)
+{
+    // An sRGB screen of 120 cd/m2 white with a faint glow on black.
+    constexpr double cWhite = 120.0;
+    constexpr double cGlow = 0.3;
+    const double r = shown.isValid() ? Linear(shown.red()) : 0.0;
+    const double g = shown.isValid() ? Linear(shown.green()) : 0.0;
+    const double b = shown.isValid() ? Linear(shown.blue()) : 0.0;
+    const double x = 0.4124 * r + 0.3576 * g + 0.1805 * b;
+    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    const double z = 0.0193 * r + 0.1192 * g + 0.9505 * b;
+    mSpectrum.fill(float(y), NYVEL_SPECTRUM_VALUES);
+    StoreXyz(cWhite * x + cGlow * 0.9505, cWhite * y + cGlow, cWhite * z + cGlow * 1.0889, cWhite);
+}
+
+void OrvoInstrument::SetTriStimulus(const QVector<float>& values)
+{
+    mTriStimulus = values;
+    mTriStimulus.resize(3);
+    mHasMeasurement = true;
+}
+
+void OrvoInstrument::SetSpectrum(const QVector<float>& values)
+{
+    mSpectrum = values;
+    mSpectrum.resize(NYVEL_SPECTRUM_VALUES);
+    mHasMeasurement = true;
+}
+
+void OrvoInstrument::RecordRulerScan(double distance)
+{
+    // Out along the ruler and back, sampled while the button was held; the sensor's last sample
+    // is taken as the button is released and lies off the track.
+    constexpr int cSamples = 160;
+    const double start = SerialSeed::Uniform(mUsb.serial, 50, 0.01, 0.03);
+    mRulerPositions.resize(cSamples + 1);
+    for (int i = 0; i < cSamples; ++i)
+        mRulerPositions[i] = float(start + distance * std::sin(cPi * i / (cSamples - 1)));
+    mRulerPositions[cSamples] = float(start + 2.0 * distance);
+}
+
+QVector<std::int32_t> OrvoInstrument::RawReadout()
+{
+    std::mt19937 noise(SerialSeed::Of(mUsb.serial, 60) + mMeasurements++);
+    std::normal_distribution<double> electronic(0.0, 2.5);
+    QVector<std::int32_t> raw(NYVEL_RAW_PIXELS);
+    for (int p = 0; p < NYVEL_RAW_PIXELS; ++p) {
+        const double dark = 96.0 + 24.0 * SerialSeed::Uniform(mUsb.serial, 1000 + p, -1.0, 1.0);
+        raw[p] = static_cast<std::int32_t>(std::lround(dark + electronic(noise)));
+    }
+    return raw;
+}
+
+void OrvoInstrument::FillInformation(
+    NYVEL_PRI_Information& information, std::uint32_t memorySize) const
+{
+    const QString& s = mUsb.serial;
+    information.firmwareVersion
+        = static_cast<std::uint16_t>(0x0200 + SerialSeed::Uniform(s, 2, 19, 24));
+    information.chipId[0] = 0x2D;
+    const std::uint32_t high = SerialSeed::Of(s, 70);
+    const std::uint32_t low = SerialSeed::Of(s, 71);
+    for (int i = 0; i < 4; ++i)
+        information.chipId[1 + i] = static_cast<std::uint8_t>(high >> (8 * i));
+    information.chipId[5] = static_cast<std::uint8_t>(low);
+    information.chipId[6] = static_cast<std::uint8_t>(low >> 8);
+    information.chipId[7] = OneWireCrc(information.chipId, 7);
+    information.tickDuration = 25;
+    information.darkPixels = 6;
+    information.brightPixels = 128;
+    information.minimalIntegrationTickCount = 40;
+    information.memorySize = memorySize;
+}
+
+QByteArray OrvoInstrument::MemoryImage(int size) const
+{
+    QByteArray image(size, '\0');
+    std::mt19937 fill(SerialSeed::Of(mUsb.serial, 80));
+    for (char& byte : image)
+        byte = static_cast<char>(fill() & 0xFF);
+    if (size < cDirectory + cDirectoryLength)
+        return image;
+    uchar* data = reinterpret_cast<uchar*>(image.data());
+    qToBigEndian<quint16>(1, data + cDirectory);
+    qToBigEndian<quint16>(cDirectoryLength, data + cDirectory + 2);
+    // A few entries, the serial number's among them; the rest of the directory is unused.
+    const quint16 tags[] = { 1001, 1100, cSerialTag, 1300 };
+    const quint32 addresses[] = { 0x0100, 0x0180, cSerialAddress, 0x0300 };
+    for (int i = 0; i < 4; ++i) {
+        qToBigEndian<quint16>(tags[i], data + cDirectory + 4 + 6 * i);
+        qToBigEndian<quint32>(addresses[i], data + cDirectory + 6 + 6 * i);
+    }
+    for (int offset = cDirectory + 4 + 6 * 4; offset < cDirectory + cDirectoryLength; ++offset)
+        data[offset] = 0;
+    qToBigEndian<quint32>(SerialNumber(), data + cSerialAddress);
+    return image;
+}
+
+} // namespace Korvel::Sdk::Orvo

@@ -1,0 +1,923 @@
+#include "Sdk/Orvo/OrvoSimulator.h"
+
+#include "Sdk/Bench/BusMonitor.h"
+#include "Sdk/Bench/OptionText.h"
+#include "Sdk/Bench/ScreenProbe.h"
+#include "Sdk/Bench/UsbBus.h"
+#include "Sdk/Orvo/OrvoControl.h"
+#include "Utilities/System/Timing.h"
+#include "Utilities/USB/USBIdentifiers.h"
+
+#include <QPoint>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace Korvel::Sdk::Orvo {
+
+using Bench::BenchControl;
+using Bench::UsbBus;
+using Bench::UsbInstrument;
+using Korvel::Utilities::Time::Timing;
+using Korvel::Utilities::USB::IdentifierOfType;
+
+namespace {
+
+constexpr int cOrvoType = 1;
+constexpr int cVeskType = 2;
+constexpr int cTravoType = 3;
+const QString cTablePrefix = QStringLiteral("NYVELT_");
+const QString cSdkVersion = QStringLiteral("5.4.2");
+const QString cTableSdkVersion = QStringLiteral("2.1.0");
+const QString cRulerMode = QStringLiteral("DualReflectanceScan");
+constexpr unsigned long cOpenMilliseconds = 50;
+constexpr unsigned long cLampRestoreMilliseconds = 3000;
+constexpr int cMemorySize = 8192;
+// The white tile of the table, and how near the Orvo must sit over it to calibrate.
+constexpr NYVEL_Point cTableWhiteTile { 110.2f, 120.0f };
+constexpr float cWhiteTileReach = 1.0f;
+
+QString Text(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+bool IsType(const UsbInstrument& usb, int type)
+{
+    const auto id = IdentifierOfType(type);
+    return usb.vendorId == id.vendorId && usb.productId == id.productId;
+}
+
+std::uint32_t CopyOption(const QString& value, char* buffer, std::uint32_t* size)
+{
+    const auto copy = Bench::CopyOptionText(value.toLatin1(), buffer, size);
+    return copy == Bench::OptionCopy::TooSmall ? std::uint32_t(NYVEL_ERR_BAD_BUFFER)
+                                               : std::uint32_t(NYVEL_OK);
+}
+
+QString Point(NYVEL_Point point)
+{
+    return QStringLiteral("%1/%2").arg(point.x).arg(point.y);
+}
+
+QString ErrorText(std::uint32_t code)
+{
+    switch (code) {
+    case NYVEL_ERR_BAD_BUFFER:
+        return QStringLiteral("Buffer too small");
+    case NYVEL_ERR_INVALID_ARGUMENT:
+        return QStringLiteral("Invalid argument");
+    case NYVEL_ERR_DEVICE_NOT_OPEN:
+        return QStringLiteral("Device is not open");
+    case NYVEL_ERR_DEVICE_NOT_CONNECTED:
+        return QStringLiteral("Device is not connected");
+    case NYVEL_ERR_NOT_CALIBRATED:
+        return QStringLiteral("Measurement mode is not calibrated");
+    case NYVEL_ERR_NO_DATA:
+        return QStringLiteral("No data available");
+    case NYVEL_ERR_NO_MEASUREMODE:
+        return QStringLiteral("No measurement mode set");
+    case NYVEL_ERR_ALREADY_OPEN:
+        return QStringLiteral("Device is already open");
+    case NYVEL_ERR_IN_USE:
+        return QStringLiteral("Device is used by another application");
+    case NYVEL_ERR_NOT_ON_WHITE_TILE:
+        return QStringLiteral("Device is not on its white tile");
+    case NYVEL_ERR_NOT_MOVED:
+        return QStringLiteral("Device was not moved");
+    case NYVEL_ERR_ILLEGAL_POSITION:
+        return QStringLiteral("Position outside the table");
+    case NYVEL_ERR_NOT_MOUNTED:
+        return QStringLiteral("No Orvo mounted on the table");
+    default:
+        return QStringLiteral("Error %1").arg(code);
+    }
+}
+
+} // namespace
+
+OrvoSimulator& OrvoSimulator::Instance()
+{
+    static OrvoSimulator simulator;
+    return simulator;
+}
+
+OrvoSimulator::OrvoSimulator()
+{
+    mControl.SetEventSink([this](const QString& path, unsigned int event) {
+        Lock lock(mMutex);
+        // An event for an Orvo on a table comes from the table's handle.
+        NYVEL_Device_* device = nullptr;
+        if (mDevices[1].count(path))
+            device = mDevices[1].at(path).get();
+        else if (const auto usb = UsbBus::Lookup(path); usb && IsType(*usb, cTravoType))
+            device = DeviceFor(path, true);
+        else if (const auto table = usb ? TableOnHub(usb->hubPath) : std::nullopt)
+            device = DeviceFor(table->path, true);
+        else
+            device = DeviceFor(path, false);
+        mEvents.Post(device, event);
+    });
+    mMonitor = std::make_unique<Bench::BusMonitor>(
+        [this](const UsbInstrument& usb, bool arrived) { OnBus(usb, arrived); });
+}
+
+OrvoSimulator::~OrvoSimulator()
+{
+    mMonitor.reset();
+}
+
+bool OrvoSimulator::Known(const NYVEL_Device_* device) const
+{
+    if (!device)
+        return false;
+    for (const auto& devices : mDevices) {
+        for (const auto& entry : devices) {
+            if (entry.second.get() == device)
+                return true;
+        }
+    }
+    return false;
+}
+
+NYVEL_Device_* OrvoSimulator::DeviceFor(const QString& path, bool table)
+{
+    std::unique_ptr<NYVEL_Device_>& device = mDevices[table ? 1 : 0][path];
+    if (!device) {
+        device = std::make_unique<NYVEL_Device_>();
+        device->path = path;
+        device->table = table;
+    }
+    return device.get();
+}
+
+OrvoInstrument& OrvoSimulator::InstrumentFor(const UsbInstrument& usb)
+{
+    std::unique_ptr<OrvoInstrument>& orvo = mInstruments[usb.path];
+    if (!orvo)
+        orvo = std::make_unique<OrvoInstrument>(usb);
+    else if (!usb.serial.isEmpty() || usb.vendorId != 0)
+        orvo->SetUsb(usb);
+    return *orvo;
+}
+
+TravoTable& OrvoSimulator::TableFor(const UsbInstrument& usb)
+{
+    std::unique_ptr<TravoTable>& table = mTables[usb.path];
+    if (!table)
+        table = std::make_unique<TravoTable>(usb);
+    else if (!usb.serial.isEmpty() || usb.vendorId != 0)
+        table->SetUsb(usb);
+    return *table;
+}
+
+QList<UsbInstrument> OrvoSimulator::Orvos() const
+{
+    QList<UsbInstrument> orvos;
+    for (const int type : { cOrvoType, cVeskType }) {
+        const auto id = IdentifierOfType(type);
+        orvos.append(UsbBus::Find(id.vendorId, id.productId));
+    }
+    return orvos;
+}
+
+QList<UsbInstrument> OrvoSimulator::Tables() const
+{
+    const auto id = IdentifierOfType(cTravoType);
+    return UsbBus::Find(id.vendorId, id.productId);
+}
+
+std::optional<UsbInstrument> OrvoSimulator::TableOnHub(const QString& hubPath) const
+{
+    if (hubPath.isEmpty())
+        return std::nullopt;
+    for (const UsbInstrument& table : Tables()) {
+        if (table.hubPath == hubPath)
+            return table;
+    }
+    return std::nullopt;
+}
+
+OrvoSimulator::View OrvoSimulator::Look(NYVEL_Device_* device)
+{
+    View view;
+    view.device = device;
+    const auto usb = UsbBus::Lookup(device->path);
+    if (!device->table) {
+        view.present = usb && !TableOnHub(usb->hubPath);
+        if (view.present)
+            view.orvo = &InstrumentFor(*usb);
+        else if (mInstruments.count(device->path))
+            view.orvo = mInstruments.at(device->path).get();
+        return view;
+    }
+    view.present = usb.has_value();
+    if (!view.present) {
+        if (mTables.count(device->path))
+            view.table = mTables.at(device->path).get();
+        return view;
+    }
+    view.table = &TableFor(*usb);
+    if (!usb->hubPath.isEmpty()) {
+        for (const UsbInstrument& orvo : Orvos()) {
+            if (orvo.hubPath == usb->hubPath) {
+                view.orvo = &InstrumentFor(orvo);
+                break;
+            }
+        }
+    }
+    return view;
+}
+
+QStringList OrvoSimulator::OrvoPaths(const View& view) const
+{
+    QStringList paths { view.device->path };
+    if (view.orvo && view.orvo->Usb().path != view.device->path)
+        paths.append(view.orvo->Usb().path);
+    return paths;
+}
+
+void OrvoSimulator::Record(
+    const QString& path, const QString& function, const QStringList& arguments)
+{
+    mControl.Record(path,
+        function + QLatin1Char('(') + arguments.join(QStringLiteral(", ")) + QLatin1Char(')'));
+}
+
+std::uint32_t OrvoSimulator::Fail(std::uint32_t code, const QString& text)
+{
+    if (code != NYVEL_OK) {
+        mLastErrorText = text;
+        mLastErrorNumber = code;
+    }
+    return code;
+}
+
+std::optional<std::uint32_t> OrvoSimulator::Injected(
+    const QStringList& paths, const char* function, const QString& key)
+{
+    for (const QString& path : paths) {
+        if (const auto code = mControl.TakeResult(path, Text(function), key))
+            return Fail(
+                *code, QStringLiteral("%1 failed (%2)").arg(Text(function), ErrorText(*code)));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint32_t> OrvoSimulator::CheckDevice(Lock&, NYVEL_Device_* device,
+    const char* function, View& view, bool needOrvo, bool needOpen, const QString& key)
+{
+    if (!Known(device))
+        return Fail(NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Invalid device handle"));
+    view = Look(device);
+    if (const auto code = Injected(OrvoPaths(view), function, key))
+        return code;
+    if (!view.present || (needOrvo && !view.orvo))
+        return Fail(NYVEL_ERR_DEVICE_NOT_CONNECTED, ErrorText(NYVEL_ERR_DEVICE_NOT_CONNECTED));
+    if (needOpen) {
+        const bool open = needOrvo ? view.orvo->IsOpen() : view.table && view.table->IsOpen();
+        if (!open)
+            return Fail(NYVEL_ERR_DEVICE_NOT_OPEN, ErrorText(NYVEL_ERR_DEVICE_NOT_OPEN));
+    }
+    return std::nullopt;
+}
+
+void OrvoSimulator::Busy(Lock& lock, unsigned long milliseconds)
+{
+    lock.unlock();
+    Timing::Sleep(milliseconds);
+    lock.lock();
+}
+
+std::uint32_t OrvoSimulator::GetDevices(NYVEL_Device_*** devices, std::uint32_t* count)
+{
+    Lock lock(mMutex);
+    Record(BenchControl::cGlobal, QStringLiteral("NYVEL_GetDevices"));
+    if (!devices || !count)
+        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
+    if (const auto code = Injected({ BenchControl::cGlobal }, "NYVEL_GetDevices"))
+        return *code;
+    std::vector<std::pair<QString, NYVEL_Device_*>> found;
+    const QList<UsbInstrument> tables = Tables();
+    for (const UsbInstrument& table : tables) {
+        TableFor(table);
+        found.emplace_back(table.path, DeviceFor(table.path, true));
+    }
+    for (const UsbInstrument& orvo : Orvos()) {
+        const bool mounted
+            = std::any_of(tables.cbegin(), tables.cend(), [&orvo](const UsbInstrument& table) {
+                  return !orvo.hubPath.isEmpty() && table.hubPath == orvo.hubPath;
+              });
+        if (mounted)
+            continue;
+        InstrumentFor(orvo);
+        found.emplace_back(orvo.path, DeviceFor(orvo.path, false));
+    }
+    std::sort(
+        found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<NYVEL_Device_*> list;
+    for (const auto& entry : found)
+        list.push_back(entry.second);
+    // A list handed out stays valid: a changed list is a new one.
+    if (mLists.empty() || mLists.back() != list)
+        mLists.push_back(list);
+    *devices = mLists.back().empty() ? nullptr : mLists.back().data();
+    *count = static_cast<std::uint32_t>(mLists.back().size());
+    return NYVEL_OK;
+}
+
+std::uint32_t OrvoSimulator::Open(NYVEL_Device_* device)
+{
+    Lock lock(mMutex);
+    if (Known(device))
+        Record(device->path, QStringLiteral("NYVEL_OpenDevice"));
+    View view;
+    if (const auto code
+        = CheckDevice(lock, device, "NYVEL_OpenDevice", view, !device->table, false))
+        return *code;
+    const bool orvoOpen = !view.orvo || view.orvo->IsOpen();
+    if ((device->table ? view.table->IsOpen() : true) && orvoOpen)
+        return Fail(NYVEL_ERR_ALREADY_OPEN, ErrorText(NYVEL_ERR_ALREADY_OPEN));
+    Busy(lock, cOpenMilliseconds);
+    if (view.table)
+        view.table->SetOpen(true);
+    if (view.orvo)
+        view.orvo->SetOpen(true);
+    return NYVEL_OK;
+}
+
+std::uint32_t OrvoSimulator::Close(NYVEL_Device_* device)
+{
+    Lock lock(mMutex);
+    if (Known(device))
+        Record(device->path, QStringLiteral("NYVEL_CloseDevice"));
+    View view;
+    if (const auto code = CheckDevice(lock, device, "NYVEL_CloseDevice", view, false, false))
+        return *code;
+    if (view.table)
+        view.table->SetOpen(false);
+    if (view.orvo)
+        view.orvo->SetOpen(false);
+    return NYVEL_OK;
+}
+
+std::uint32_t OrvoSimulator::Status(NYVEL_Device_* device)
+{
+    Lock lock(mMutex);
+    if (!Known(device))
+        return 0;
+    Record(device->path, QStringLiteral("NYVEL_GetConnectionStatus"));
+    const View view = Look(device);
+    if (const auto status = Injected(OrvoPaths(view), "NYVEL_GetConnectionStatus"))
+        return *status;
+    if (!view.present)
+        return 0;
+    std::uint32_t status = 0;
+    if (view.orvo)
+        status |= NYVEL_STATUS_CONNECTED | (view.orvo->IsOpen() ? NYVEL_STATUS_OPEN : 0);
+    if (view.table)
+        status |= NYVEL_STATUS_TABLE | (view.table->IsOpen() ? NYVEL_STATUS_TABLE_OPEN : 0);
+    return status;
+}
+
+std::uint32_t OrvoSimulator::GetOption(
+    NYVEL_Device_* device, const char* key, char* buffer, std::uint32_t* size)
+{
+    Lock lock(mMutex);
+    if (!Known(device) || !key || !size)
+        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
+    const QString name = Text(key);
+    Record(device->path, QStringLiteral("NYVEL_GetOption"), { name });
+    const bool tableKey = device->table && name.startsWith(cTablePrefix);
+    View view = Look(device);
+    const QStringList paths = tableKey ? QStringList { device->path } : OrvoPaths(view);
+    if (const auto code = Injected(paths, "NYVEL_GetOption", name))
+        return *code;
+    for (const QString& path : paths) {
+        if (const auto value = mControl.Option(path, name))
+            return CopyOption(*value, buffer, size);
+    }
+    QString value;
+    std::uint32_t code = NYVEL_OK;
+    if (tableKey) {
+        code = view.table ? view.table->GetOption(name.mid(cTablePrefix.size()), value)
+                          : std::uint32_t(NYVEL_ERR_DEVICE_NOT_CONNECTED);
+        if (!view.present && name != QLatin1String("NYVELT_DevicePath"))
+            code = NYVEL_ERR_DEVICE_NOT_CONNECTED;
+    } else if (!device->table && name == QLatin1String("DevicePath")) {
+        value = device->path; // the SDK knows where a device was, also after it left
+    } else if (!view.present || !view.orvo) {
+        code = NYVEL_ERR_DEVICE_NOT_CONNECTED;
+    } else {
+        code = view.orvo->GetOption(name, value);
+    }
+    if (code != NYVEL_OK)
+        return Fail(code, QStringLiteral("Option %1: %2").arg(name, ErrorText(code)));
+    return CopyOption(value, buffer, size);
+}
+
+std::uint32_t OrvoSimulator::SetOption(NYVEL_Device_* device, const char* key, const char* value)
+{
+    Lock lock(mMutex);
+    if (!Known(device) || !key || !value)
+        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
+    const QString name = Text(key);
+    Record(device->path, QStringLiteral("NYVEL_SetOption"), { name, Text(value) });
+    const bool tableKey = device->table && name.startsWith(cTablePrefix);
+    View view;
+    if (const auto code = CheckDevice(lock, device, "NYVEL_SetOption", view, !tableKey, true, name))
+        return *code;
+    const std::uint32_t code = tableKey
+        ? view.table->SetOption(name.mid(cTablePrefix.size()), Text(value))
+        : view.orvo->SetOption(name, Text(value));
+    return Fail(code, QStringLiteral("Option %1: %2").arg(name, ErrorText(code)));
+}
+
+std::optional<QString> OrvoSimulator::GlobalValue(const QString& key) const
+{
+    if (const auto value = mControl.Option(BenchControl::cGlobal, key))
+        return value;
+    if (key == QLatin1String("LastErrorText"))
+        return mLastErrorText;
+    if (key == QLatin1String("LastErrorNumber"))
+        return QString::number(mLastErrorNumber);
+    if (key == QLatin1String("SDKVersion"))
+        return cSdkVersion;
+    if (key == QLatin1String("NYVELT_SDKVersion"))
+        return cTableSdkVersion;
+    if (key == QLatin1String("NYVELT_44012")) {
+        QStringList paths;
+        for (const UsbInstrument& table : Tables())
+            paths.append(table.path);
+        return paths.join(QLatin1Char(';'));
+    }
+    if (key == QLatin1String("NYVELT_44015")) {
+        // The table that the Orvo chosen with 44016 is mounted on.
+        const auto orvo = UsbBus::Lookup(mGlobals.count(QStringLiteral("NYVELT_44016"))
+                ? mGlobals.at(QStringLiteral("NYVELT_44016"))
+                : QString());
+        const auto table = orvo ? TableOnHub(orvo->hubPath) : std::nullopt;
+        return table ? table->path : QString();
+    }
+    const auto set = mGlobals.find(key);
+    if (set != mGlobals.end())
+        return set->second;
+    return std::nullopt;
+}
+
+std::uint32_t OrvoSimulator::GetGlobalOption(const char* key, char* buffer, std::uint32_t* size)
+{
+    Lock lock(mMutex);
+    if (!key || !size)
+        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
+    const QString name = Text(key);
+    Record(BenchControl::cGlobal, QStringLiteral("NYVEL_GetGlobalOption"), { name });
+    if (const auto code = Injected({ BenchControl::cGlobal }, "NYVEL_GetGlobalOption", name))
+        return *code;
+    const auto value = GlobalValue(name);
+    if (!value)
+        return Fail(
+            NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Unknown global option %1").arg(name));
+    return CopyOption(*value, buffer, size);
+}
+
+const char* OrvoSimulator::GetGlobalOptionD(const char* key)
+{
+    Lock lock(mMutex);
+    if (!key)
+        return "";
+    const QString name = Text(key);
+    Record(BenchControl::cGlobal, QStringLiteral("NYVEL_GetGlobalOptionD"), { name });
+    std::string& text = mDirectTexts[key];
+    text = GlobalValue(name).value_or(QString()).toStdString();
+    return text.c_str();
+}
+
+std::uint32_t OrvoSimulator::SetGlobalOption(const char* key, const char* value)
+{
+    Lock lock(mMutex);
+    if (!key || !value)
+        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
+    const QString name = Text(key);
+    Record(BenchControl::cGlobal, QStringLiteral("NYVEL_SetGlobalOption"), { name, Text(value) });
+    if (const auto code = Injected({ BenchControl::cGlobal }, "NYVEL_SetGlobalOption", name))
+        return *code;
+    if (name == QLatin1String("Reset")) {
+        if (Text(value) != QLatin1String("All"))
+            return Fail(
+                NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Unknown reset %1").arg(Text(value)));
+        ResetAll();
+        return NYVEL_OK;
+    }
+    static const QStringList cReadOnly { QStringLiteral("LastErrorText"),
+        QStringLiteral("LastErrorNumber"), QStringLiteral("SDKVersion"),
+        QStringLiteral("NYVELT_SDKVersion"), QStringLiteral("NYVELT_44012"),
+        QStringLiteral("NYVELT_44015") };
+    if (cReadOnly.contains(name))
+        return Fail(NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Option %1 is read-only").arg(name));
+    mGlobals[name] = Text(value);
+    return NYVEL_OK;
+}
+
+void OrvoSimulator::ResetAll()
+{
+    for (auto& orvo : mInstruments)
+        orvo.second->Forget();
+    for (auto& table : mTables)
+        table.second->Forget();
+    mGlobals.clear();
+    mLastErrorText.clear();
+    mLastErrorNumber = 0;
+}
+
+std::uint32_t OrvoSimulator::RegisterHandler(NYVEL_DeviceEventHandler handler, void* context)
+{
+    {
+        Lock lock(mMutex);
+        Record(BenchControl::cGlobal, QStringLiteral("NYVEL_RegisterDeviceEventHandler"),
+            { handler ? QStringLiteral("handler") : QStringLiteral("null") });
+        for (const QString& press : mPresses)
+            mHands.Cancel(press);
+        mPresses.clear();
+    }
+    // Outside the lock: the old handler may be calling into the SDK right now.
+    if (handler) {
+        mEvents.SetCallback([handler, context](void* device, unsigned int event) {
+            handler(static_cast<NYVEL_Device_*>(device), event, context);
+        });
+    } else {
+        mEvents.SetCallback({});
+    }
+    if (handler) {
+        Lock lock(mMutex);
+        ScheduleButtonPresses();
+    }
+    return NYVEL_OK;
+}
+
+void OrvoSimulator::ScheduleButtonPresses()
+{
+    // Whoever waits for events now may wait for the button: the hands press it on every open
+    // Orvo a little later.
+    for (const auto& devices : mDevices) {
+        for (const auto& entry : devices) {
+            NYVEL_Device_* device = entry.second.get();
+            const View view = Look(device);
+            if (!view.present || !view.orvo || !view.orvo->IsOpen()
+                || !mControl.Hands(view.orvo->Usb().path))
+                continue;
+            const QString name = QStringLiteral("button ") + device->path;
+            const QString path = device->path;
+            const bool table = device->table;
+            mHands.Schedule(
+                name, mControl.HandsDelay(), [this, path, table] { PressButton(path, table); });
+            mPresses.append(name);
+        }
+    }
+}
+
+void OrvoSimulator::PressButton(const QString& devicePath, bool table)
+{
+    Lock lock(mMutex);
+    NYVEL_Device_* device = DeviceFor(devicePath, table);
+    const View view = Look(device);
+    if (!view.present || !view.orvo || !view.orvo->IsOpen())
+        return;
+    if (view.orvo->Mode() == cRulerMode) {
+        const QString path = view.orvo->Usb().path;
+        view.orvo->RecordRulerScan(mControl.Knob(path, cKnobRulerDistance, 0.45).toDouble());
+    }
+    mEvents.Post(device, NYVEL_EVENT_BUTTON_PRESSED);
+}
+
+void OrvoSimulator::OnBus(const UsbInstrument& usb, bool arrived)
+{
+    Lock lock(mMutex);
+    const bool isTable = IsType(usb, cTravoType) || mTables.count(usb.path);
+    const bool isOrvo
+        = IsType(usb, cOrvoType) || IsType(usb, cVeskType) || mInstruments.count(usb.path);
+    if (isTable) {
+        TravoTable& table = TableFor(usb);
+        table.Forget();
+        mEvents.Post(DeviceFor(usb.path, true),
+            arrived ? NYVEL_EVENT_TABLE_ATTACHED : NYVEL_EVENT_TABLE_DISCONNECTED);
+        return;
+    }
+    if (!isOrvo)
+        return;
+    OrvoInstrument& orvo = InstrumentFor(usb);
+    // A removed Orvo's hub is the one it was last seen on.
+    const QString hub = usb.hubPath.isEmpty() ? orvo.Usb().hubPath : usb.hubPath;
+    orvo.Forget();
+    QString tablePath;
+    for (const auto& table : mTables) {
+        if (!hub.isEmpty() && table.second->Usb().hubPath == hub)
+            tablePath = table.first;
+    }
+    if (tablePath.isEmpty()) {
+        if (const auto table = arrived ? TableOnHub(hub) : std::nullopt)
+            tablePath = table->path;
+    }
+    NYVEL_Device_* device
+        = tablePath.isEmpty() ? DeviceFor(usb.path, false) : DeviceFor(tablePath, true);
+    mEvents.Post(device, arrived ? NYVEL_EVENT_ORVO_ATTACHED : NYVEL_EVENT_ORVO_DISCONNECTED);
+}
+
+std::uint32_t OrvoSimulator::Calibrate(NYVEL_Device_* device)
+{
+    Lock lock(mMutex);
+    if (Known(device))
+        Record(device->path, QStringLiteral("NYVEL_Calibrate"));
+    View view;
+    if (const auto code = CheckDevice(lock, device, "NYVEL_Calibrate", view, true, true))
+        return *code;
+    if (view.table) {
+        const NYVEL_Point at = view.table->Position();
+        if (std::hypot(at.x - cTableWhiteTile.x, at.y - cTableWhiteTile.y) > cWhiteTileReach)
+            return Fail(NYVEL_ERR_NOT_ON_WHITE_TILE, ErrorText(NYVEL_ERR_NOT_ON_WHITE_TILE));
+    }
+    if (view.orvo->Mode().isEmpty())
+        return Fail(NYVEL_ERR_NO_MEASUREMODE, ErrorText(NYVEL_ERR_NO_MEASUREMODE));
+    const QString path = view.orvo->Usb().path;
+    if (view.orvo->PrecisionCalibration()
+        && mControl.Knob(path, cKnobLampRestore, false).toBool()) {
+        mEvents.Post(device, NYVEL_EVENT_LAMP_RESTORE);
+        Busy(lock, cLampRestoreMilliseconds);
+    }
+    Busy(lock, mControl.Knob(path, cKnobCalibrationMilliseconds, 300).toUInt());
+    view = Look(device);
+    if (!view.present || !view.orvo || !view.orvo->IsOpen())
+        return Fail(NYVEL_ERR_DEVICE_NOT_CONNECTED, ErrorText(NYVEL_ERR_DEVICE_NOT_CONNECTED));
+    return Fail(view.orvo->Calibrate(), ErrorText(NYVEL_ERR_NO_MEASUREMODE));
+}
+
+std::uint32_t OrvoSimulator::Trigger(NYVEL_Device_* device)
+{
+    Lock lock(mMutex);
+    if (Known(device))
+        Record(device->path, QStringLiteral("NYVEL_TriggerMeasurement"));
+    View view;
+    if (const auto code = CheckDevice(lock, device, "NYVEL_TriggerMeasurement", view, true, true))
+        return *code;
+    if (view.orvo->Mode().isEmpty())
+        return Fail(NYVEL_ERR_NO_MEASUREMODE, ErrorText(NYVEL_ERR_NO_MEASUREMODE));
+    if (!view.orvo->IsCalibrated())
+        return Fail(NYVEL_ERR_NOT_CALIBRATED, ErrorText(NYVEL_ERR_NOT_CALIBRATED));
+    const QString path = view.orvo->Usb().path;
+    const bool emission = view.orvo->Mode() == QLatin1String("EmissionSpot");
+    const QPoint spot
+        = mControl.Knob(path, QStringLiteral("MeasuringSpot"), QPoint(250, 299)).toPoint();
+    const double drift = mControl.Knob(path, cKnobLampDriftPerHour, 0.3).toDouble();
+    const unsigned long duration = mControl.Knob(path, cKnobMeasurementMilliseconds, 100).toUInt();
+    // The screen is read on the GUI thread, which must not find the SDK locked meanwhile.
+    lock.unlock();
+    const QColor shown = emission ? Bench::ScreenProbe::ColourAt(spot) : QColor();
+    Timing::Sleep(duration);
+    lock.lock();
+    view = Look(device);
+    if (!view.present || !view.orvo || !view.orvo->IsOpen())
+        return Fail(NYVEL_ERR_DEVICE_NOT_CONNECTED, ErrorText(NYVEL_ERR_DEVICE_NOT_CONNECTED));
+    if (emission)
+        view.orvo->MeasureScreen(shown);
+    else
+        view.orvo->MeasureWhiteTile(drift);
+    if (const auto values = mControl.TakeMeasurement(path, QStringLiteral("TriStimulus")))
+        view.orvo->SetTriStimulus(*values);
+    if (const auto values = mControl.TakeMeasurement(path, QStringLiteral("Spectrum")))
+        view.orvo->SetSpectrum(*values);
+    return NYVEL_OK;
+}
+
+std::uint32_t OrvoSimulator::GetTriStimulus(
+    NYVEL_Device_* device, float* values, std::uint32_t index)
+{
+    Lock lock(mMutex);
+    if (Known(device))
+        Record(device->path, QStringLiteral("NYVEL_GetTriStimulus"), { QString::number(index) });
+    if (!values || index != 0)
+        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
+    View view;
+    if (const auto code = CheckDevice(lock, device, "NYVEL_GetTriStimulus", view, true, true))
+        return *code;
+    if (!view.orvo->HasMeasurement())
+        return Fail(NYVEL_ERR_NO_DATA, ErrorText(NYVEL_ERR_NO_DATA));
+    std::copy_n(view.orvo->TriStimulus().cbegin(), 3, values);
+    return NYVEL_OK;
+}
+
+std::uint32_t OrvoSimulator::GetSpectrum(
+    NYVEL_Device_* device, float* spectrum, std::uint32_t index)
+{
+    Lock lock(mMutex);
+    if (Known(device))
+        Record(device->path, QStringLiteral("NYVEL_GetSpectrum"), { QString::number(index) });
+    if (!spectrum || index != 0)
+        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
+    View view;
+    if (const auto code = CheckDevice(lock, device, "NYVEL_GetSpectrum", view, true, true))
+        return *code;
+    if (!view.orvo->HasMeasurement())
+        return Fail(NYVEL_ERR_NO_DATA, ErrorText(NYVEL_ERR_NO_DATA));
+    std::copy_n(view.orvo->Spectrum().cbegin(), NYVEL_SPECTRUM_VALUES, spectrum);
+    return NYVEL_OK;
+}
+
+QByteArray OrvoSimulator::MemoryImage(const OrvoInstrument& orvo) const
+{
+    const QString path = orvo.Usb().path;
+    if (const auto image = mControl.MemoryImage(path))
+        return *image;
+    return orvo.MemoryImage(mControl.Knob(path, cKnobMemorySize, cMemorySize).toInt());
+}
+
+std::uint32_t OrvoSimulator::Private(NYVEL_Device_* device, std::uint32_t command, void* record)
+{
+    Lock lock(mMutex);
+    if (Known(device))
+        Record(device->path, QStringLiteral("NYVEL_Private"), { QString::number(command) });
+    if (!record)
+        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
+    View view;
+    // The information and the memory can be read also when opening the instrument failed.
+    const bool needOpen = command == NYVEL_PRI_RAW_MEASURE;
+    if (const auto code = CheckDevice(
+            lock, device, "NYVEL_Private", view, true, needOpen, QString::number(command)))
+        return *code;
+    std::uint32_t size = 0;
+    std::memcpy(&size, record, sizeof size);
+    const auto badRecord
+        = [this] { return Fail(NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Invalid record")); };
+    switch (command) {
+    case NYVEL_PRI_INFORMATION: {
+        if (size != sizeof(NYVEL_PRI_Information))
+            return badRecord();
+        auto* information = static_cast<NYVEL_PRI_Information*>(record);
+        view.orvo->FillInformation(
+            *information, static_cast<std::uint32_t>(MemoryImage(*view.orvo).size()));
+        return NYVEL_OK;
+    }
+    case NYVEL_PRI_MEMORY_READ: {
+        if (size != sizeof(NYVEL_PRI_MemoryRead))
+            return badRecord();
+        auto* read = static_cast<NYVEL_PRI_MemoryRead*>(record);
+        if (!read->bytesRead || (read->length > 0 && !read->buffer))
+            return badRecord();
+        const QByteArray image = MemoryImage(*view.orvo);
+        const std::uint32_t bytes
+            = std::min<std::uint32_t>(read->length, static_cast<std::uint32_t>(image.size()));
+        std::memcpy(read->buffer, image.constData(), bytes);
+        *read->bytesRead = bytes;
+        return NYVEL_OK;
+    }
+    case NYVEL_PRI_RAW_MEASURE:
+        if (size != sizeof(NYVEL_PRI_RawMeasure))
+            return badRecord();
+        return RawMeasure(lock, view, *static_cast<NYVEL_PRI_RawMeasure*>(record));
+    default:
+        return Fail(
+            NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Unknown private command %1").arg(command));
+    }
+}
+
+std::uint32_t OrvoSimulator::RawMeasure(Lock& lock, View& view, NYVEL_PRI_RawMeasure& request)
+{
+    if (!request.count)
+        return Fail(NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Invalid record"));
+    const QString path = view.orvo->Usb().path;
+    const bool wantsPositions = request.positionCapacity > 0;
+    if (wantsPositions && (!request.positions || !request.positionsWritten))
+        return Fail(NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Invalid record"));
+    if (wantsPositions) {
+        QVector<float> positions = view.orvo->RulerPositions();
+        if (const auto given = mControl.TakeMeasurement(path, QStringLiteral("Positions")))
+            positions = *given;
+        view.orvo->SetRulerPositions({});
+        *request.positionsWritten = 0;
+        if (positions.isEmpty())
+            return Fail(NYVEL_ERR_NOT_MOVED, ErrorText(NYVEL_ERR_NOT_MOVED));
+        const auto written = std::min<std::uint32_t>(
+            request.positionCapacity, static_cast<std::uint32_t>(positions.size()));
+        std::copy_n(positions.cbegin(), written, request.positions);
+        *request.positionsWritten = written;
+    }
+    if (request.rawCapacity > 0) {
+        const std::uint32_t count = *request.count;
+        if (!request.raw
+            || static_cast<std::uint64_t>(count) * NYVEL_RAW_PIXELS > request.rawCapacity)
+            return Fail(NYVEL_ERR_BAD_BUFFER, ErrorText(NYVEL_ERR_BAD_BUFFER));
+        const double integration = std::isfinite(request.integrationTime)
+            ? std::max(0.0f, request.integrationTime)
+            : 0.0;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            QVector<std::int32_t> readout = view.orvo->RawReadout();
+            if (const auto given = mControl.TakeMeasurement(path, QStringLiteral("Raw"))) {
+                for (int p = 0; p < NYVEL_RAW_PIXELS; ++p)
+                    readout[p] = p < given->size()
+                        ? static_cast<std::int32_t>(std::lround((*given)[p]))
+                        : 0;
+            }
+            std::copy(readout.cbegin(), readout.cend(), request.raw + i * NYVEL_RAW_PIXELS);
+            Busy(lock,
+                static_cast<unsigned long>(std::lround(std::min(integration, 10.0) * 1000.0)));
+        }
+    }
+    if (request.out)
+        *request.out = *request.count;
+    return NYVEL_OK;
+}
+
+std::uint32_t OrvoSimulator::RegisterTableExtensions()
+{
+    Lock lock(mMutex);
+    Record(BenchControl::cGlobal, QStringLiteral("NYVEL_RegisterTableExtensions"));
+    return NYVEL_OK;
+}
+
+std::uint32_t OrvoSimulator::GetPosition(NYVEL_Device_* table, NYVEL_Point* position)
+{
+    Lock lock(mMutex);
+    if (Known(table))
+        Record(table->path, QStringLiteral("NYVEL_GetPosition"));
+    if (!position || (Known(table) && !table->table))
+        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
+    View view;
+    if (const auto code = CheckDevice(lock, table, "NYVEL_GetPosition", view, false, true))
+        return *code;
+    *position = view.table->Position();
+    return NYVEL_OK;
+}
+
+std::uint32_t OrvoSimulator::SetPosition(NYVEL_Device_* table, NYVEL_Point position)
+{
+    Lock lock(mMutex);
+    if (Known(table))
+        Record(table->path, QStringLiteral("NYVEL_SetPosition"), { Point(position) });
+    if (Known(table) && !table->table)
+        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
+    View view;
+    if (const auto code = CheckDevice(lock, table, "NYVEL_SetPosition", view, false, true))
+        return *code;
+    unsigned long travel = 0;
+    const std::uint32_t code = view.table->MoveTo(position, travel);
+    Busy(lock, travel);
+    return Fail(code, ErrorText(code));
+}
+
+std::uint32_t OrvoSimulator::MoveHome(NYVEL_Device_* table)
+{
+    Lock lock(mMutex);
+    if (Known(table))
+        Record(table->path, QStringLiteral("NYVEL_MoveToHomePosition"));
+    if (Known(table) && !table->table)
+        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
+    View view;
+    if (const auto code = CheckDevice(lock, table, "NYVEL_MoveToHomePosition", view, false, true))
+        return *code;
+    unsigned long travel = 0;
+    view.table->MoveHome(travel);
+    Busy(lock, travel);
+    return NYVEL_OK;
+}
+
+std::uint32_t OrvoSimulator::Scan(NYVEL_Device_* table, NYVEL_Point start, NYVEL_Point end)
+{
+    Lock lock(mMutex);
+    if (Known(table))
+        Record(table->path, QStringLiteral("NYVEL_Scan"), { Point(start), Point(end) });
+    if (Known(table) && !table->table)
+        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
+    View view;
+    if (const auto code = CheckDevice(lock, table, "NYVEL_Scan", view, false, true))
+        return *code;
+    if (!view.orvo || !view.orvo->IsOpen())
+        return Fail(NYVEL_ERR_NOT_MOUNTED, ErrorText(NYVEL_ERR_NOT_MOUNTED));
+    if (!view.orvo->Mode().contains(QLatin1String("Scan")))
+        return Fail(NYVEL_ERR_NO_MEASUREMODE, ErrorText(NYVEL_ERR_NO_MEASUREMODE));
+    unsigned long travel = 0;
+    const std::uint32_t code = view.table->Scan(start, end, travel);
+    Busy(lock, travel);
+    return Fail(code, ErrorText(code));
+}
+
+std::uint32_t OrvoSimulator::TablePrivate(
+    NYVEL_Device_* table, std::uint32_t command, void* in, void* out)
+{
+    Lock lock(mMutex);
+    if (Known(table))
+        Record(table->path, QStringLiteral("NYVELT_Private"), { QString::number(command) });
+    if (!in || !out || (Known(table) && !table->table) || command != NYVELT_PRI_WHITE_BASE)
+        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
+    View view;
+    if (const auto code
+        = CheckDevice(lock, table, "NYVELT_Private", view, false, true, QString::number(command)))
+        return *code;
+    const auto* base = static_cast<const NYVELT_PRI_WhiteBase*>(in);
+    if (base->size != static_cast<std::int32_t>(sizeof(NYVELT_PRI_WhiteBase))
+        || !base->whiteSpectrum)
+        return Fail(NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Invalid record"));
+    view.table->StoreWhiteBase(base->whiteSpectrum);
+    return NYVEL_OK;
+}
+
+} // namespace Korvel::Sdk::Orvo

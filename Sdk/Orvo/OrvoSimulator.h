@@ -1,0 +1,120 @@
+#pragma once
+
+#include "Sdk/Bench/BenchControl.h"
+#include "Sdk/Bench/EventDispatcher.h"
+#include "Sdk/Bench/Hands.h"
+#include "Sdk/Bench/UsbInstrument.h"
+#include "Sdk/Orvo/NyvelDevice.h"
+#include "Sdk/Orvo/NyvelSDK.h"
+#include "Sdk/Orvo/OrvoInstrument.h"
+#include "Sdk/Orvo/TravoTable.h"
+
+#include <QStringList>
+
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Korvel::Sdk::Bench {
+class BusMonitor;
+}
+
+namespace Korvel::Sdk::Orvo {
+
+// The simulated Orvo SDK behind the C functions: finds the Orvos and Travo tables on the USB
+// bus, keeps their state and the SDK's global options, reports device events on its event
+// thread and lets the bench's hands act. Every entry checks its handle and pointers first.
+class OrvoSimulator
+{
+public:
+    static OrvoSimulator& Instance();
+    ~OrvoSimulator();
+
+    Bench::BenchControl& Control() { return mControl; }
+
+    std::uint32_t GetDevices(NYVEL_Device_*** devices, std::uint32_t* count);
+    std::uint32_t Open(NYVEL_Device_* device);
+    std::uint32_t Close(NYVEL_Device_* device);
+    std::uint32_t Status(NYVEL_Device_* device);
+    std::uint32_t GetOption(
+        NYVEL_Device_* device, const char* key, char* buffer, std::uint32_t* size);
+    std::uint32_t SetOption(NYVEL_Device_* device, const char* key, const char* value);
+    std::uint32_t GetGlobalOption(const char* key, char* buffer, std::uint32_t* size);
+    const char* GetGlobalOptionD(const char* key);
+    std::uint32_t SetGlobalOption(const char* key, const char* value);
+    std::uint32_t RegisterHandler(NYVEL_DeviceEventHandler handler, void* context);
+    std::uint32_t Calibrate(NYVEL_Device_* device);
+    std::uint32_t Trigger(NYVEL_Device_* device);
+    std::uint32_t GetTriStimulus(NYVEL_Device_* device, float* values, std::uint32_t index);
+    std::uint32_t GetSpectrum(NYVEL_Device_* device, float* spectrum, std::uint32_t index);
+    std::uint32_t Private(NYVEL_Device_* device, std::uint32_t command, void* record);
+    std::uint32_t RegisterTableExtensions();
+    std::uint32_t GetPosition(NYVEL_Device_* table, NYVEL_Point* position);
+    std::uint32_t SetPosition(NYVEL_Device_* table, NYVEL_Point position);
+    std::uint32_t MoveHome(NYVEL_Device_* table);
+    std::uint32_t Scan(NYVEL_Device_* table, NYVEL_Point start, NYVEL_Point end);
+    std::uint32_t TablePrivate(NYVEL_Device_* table, std::uint32_t command, void* in, void* out);
+
+private:
+    using Lock = std::unique_lock<std::mutex>;
+
+    // A handle as the bus shows it now.
+    struct View
+    {
+        NYVEL_Device_* device = nullptr;
+        bool present = false;
+        OrvoInstrument* orvo = nullptr; // the standalone Orvo, or the one on the table's hub
+        TravoTable* table = nullptr;
+    };
+
+    OrvoSimulator();
+
+    bool Known(const NYVEL_Device_* device) const;
+    NYVEL_Device_* DeviceFor(const QString& path, bool table);
+    OrvoInstrument& InstrumentFor(const Bench::UsbInstrument& usb);
+    TravoTable& TableFor(const Bench::UsbInstrument& usb);
+    QList<Bench::UsbInstrument> Orvos() const;
+    QList<Bench::UsbInstrument> Tables() const;
+    std::optional<Bench::UsbInstrument> TableOnHub(const QString& hubPath) const;
+    View Look(NYVEL_Device_* device);
+    // Where injected results and option values of the view's Orvo are looked up.
+    QStringList OrvoPaths(const View& view) const;
+
+    void Record(const QString& path, const QString& function, const QStringList& arguments = {});
+    std::uint32_t Fail(std::uint32_t code, const QString& text);
+    // An injected result, which is also a failure when not 0.
+    std::optional<std::uint32_t> Injected(
+        const QStringList& paths, const char* function, const QString& key = QString());
+    std::optional<std::uint32_t> CheckDevice(Lock& lock, NYVEL_Device_* device,
+        const char* function, View& view, bool needOrvo, bool needOpen,
+        const QString& key = QString());
+    void Busy(Lock& lock, unsigned long milliseconds);
+
+    std::optional<QString> GlobalValue(const QString& key) const;
+    void ResetAll();
+    void ScheduleButtonPresses();
+    void PressButton(const QString& devicePath, bool table);
+    void OnBus(const Bench::UsbInstrument& usb, bool arrived);
+    QByteArray MemoryImage(const OrvoInstrument& orvo) const;
+    std::uint32_t RawMeasure(Lock& lock, View& view, NYVEL_PRI_RawMeasure& request);
+
+    mutable std::mutex mMutex;
+    Bench::BenchControl mControl;
+    std::map<QString, std::unique_ptr<NYVEL_Device_>> mDevices[2];
+    std::map<QString, std::unique_ptr<OrvoInstrument>> mInstruments;
+    std::map<QString, std::unique_ptr<TravoTable>> mTables;
+    std::list<std::vector<NYVEL_Device_*>> mLists;
+    std::map<QString, QString> mGlobals;
+    std::map<std::string, std::string> mDirectTexts;
+    QString mLastErrorText;
+    std::uint32_t mLastErrorNumber = 0;
+    QStringList mPresses;
+    Bench::Hands mHands;
+    Bench::EventDispatcher mEvents;
+    std::unique_ptr<Bench::BusMonitor> mMonitor;
+};
+
+} // namespace Korvel::Sdk::Orvo
