@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
     <name>DeviceListWidget</name>
@@ -54,6 +53,18 @@
         <source>My language</source>
         <extracomment>translate to own language, eg. English, Francais, Deutsch</extracomment>
         <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>NyvelDialog</name>
+    <message>
+        <source>Abort</source>
+        <comment>buttontext</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
     </message>
 </context>
 </TS>

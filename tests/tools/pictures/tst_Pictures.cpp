@@ -30,6 +30,8 @@ void tst_Pictures::painted_data()
     QTest::newRow("icon") << "ApplicationIcon.png" << QSize(64, 64);
     QTest::newRow("caution") << "AlertCautionIcon.png" << QSize(32, 32);
     QTest::newRow("mask") << "DL_SelectorMask.png" << QSize(96, 108);
+    QTest::newRow("sheet background") << "SubWindowBackground.png" << QSize(700, 380);
+    QTest::newRow("Orvo button") << "NyvelCalibrateE.png" << QSize(280, 310);
     for (const char* tile : { "DL_Orvo2", "DL_Travo2", "DL_Travo2_Orvo2", "DL_DabloBlack",
              "DL_Strel", "DL_Glimo2", "DL_Orvo3" })
         QTest::newRow(tile) << QString::fromLatin1(tile) + ".png" << QSize(86, 86);

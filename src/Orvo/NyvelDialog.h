@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimerEvent;
+
+// The instruction sheet of the Orvo and Travo tests: a picture of what to do, a help text, a
+// bar that fills during a time-out, Abort and an optional Continue.
+class NyvelDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit NyvelDialog(QWidget* parent);
+
+    // Posted to the parent: the main window's stop request, and the continue notice.
+    static constexpr int StopRequestEvent = 1005;
+    static constexpr int ContinueNoticeEvent = 1006;
+
+Q_SIGNALS:
+    // 0: aborted, 1: continue.
+    void Event(int xEvent);
+
+public Q_SLOTS:
+    void SetWindowTitle(QString xTitle);
+    void SetHelpText(QString xText);
+    void SetHelpImage(QString xImageName);
+    void SetEnableContinueButton(bool xEnable);
+    void SetVisibleContinueButton(bool xVisible);
+    void SetProgressMaxValue(int xMax);
+    int GetProgressMaxValue();
+    void StartProgressTimer();
+    void StopProgressTimer();
+    void timerEvent(QTimerEvent* xEvent) override;
+
+private Q_SLOTS:
+    void Rejected();
+    void Continue();
+
+private:
+    void PostToParent(int type);
+
+    QLabel* mHelpText;
+    QLabel* mPicture;
+    QProgressBar* mProgressBar;
+    QPushButton* mAbortButton;
+    QPushButton* mContinueButton;
+    int mTimerId = -1;
+    int mProgressMax = 30;
+};
