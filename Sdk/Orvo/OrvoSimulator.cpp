@@ -333,8 +333,8 @@ std::uint32_t OrvoSimulator::Open(NYVEL_Device_* device)
     if (Known(device))
         Record(device->path, QStringLiteral("NYVEL_OpenDevice"));
     View view;
-    if (const auto code
-        = CheckDevice(lock, device, "NYVEL_OpenDevice", view, !device->table, false))
+    const bool standalone = Known(device) && !device->table;
+    if (const auto code = CheckDevice(lock, device, "NYVEL_OpenDevice", view, standalone, false))
         return *code;
     const bool orvoOpen = !view.orvo || view.orvo->IsOpen();
     if ((device->table ? view.table->IsOpen() : true) && orvoOpen)
