@@ -67,4 +67,61 @@
         <translation>Weiter</translation>
     </message>
 </context>
+<context>
+    <name>SingleTest</name>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
+        <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
+    </message>
+</context>
+<context>
+    <name>TestThread</name>
+    <message>
+        <source>Tip:
+%1</source>
+        <comment>Dialog message. Eg: 'Tip: put instrument on white tile'</comment>
+        <translation>Tipp:
+%1</translation>
+    </message>
+    <message>
+        <source>Unknown Test</source>
+        <translation>Unbekannter Test</translation>
+    </message>
+    <message>
+        <source>Repeating test...</source>
+        <translation>Test wird wiederholt...</translation>
+    </message>
+    <message>
+        <source>Do you want to repeat this test?</source>
+        <translation>Möchten Sie diesen Test wiederholen?</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>Test fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>BESTANDEN</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>FEHLGESCHLAGEN</translation>
+    </message>
+    <message>
+        <source>ABORT</source>
+        <translation>ABGEBROCHEN</translation>
+    </message>
+</context>
 </TS>

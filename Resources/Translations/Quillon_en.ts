@@ -67,4 +67,60 @@
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>SingleTest</name>
+    <message>
+        <source>: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TestThread</name>
+    <message>
+        <source>Tip:
+%1</source>
+        <comment>Dialog message. Eg: 'Tip: put instrument on white tile'</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unknown Test</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Repeating test...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to repeat this test?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ABORT</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

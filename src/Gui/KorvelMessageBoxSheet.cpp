@@ -1,0 +1,97 @@
+#include "Gui/KorvelMessageBoxSheet.h"
+
+#include "Gui/KorvelMessageBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QSemaphore>
+#include <QThread>
+#include <memory>
+
+KorvelMessageBoxSheet::KorvelMessageBoxSheet(QSemaphore* done)
+    : mDone(done)
+{
+    qRegisterMetaType<QMessageBox::StandardButton>("QMessageBox::StandardButton");
+    qRegisterMetaType<QMessageBox::StandardButtons>("QMessageBox::StandardButtons");
+}
+
+KorvelMessageBoxSheet::~KorvelMessageBoxSheet() = default;
+
+int KorvelMessageBoxSheet::Ask(
+    const std::function<void(KorvelMessageBoxSheet* sheet, QWidget* parent)>& show)
+{
+    // The GUI thread releases the semaphore from inside the sheet and may still be in both when
+    // the wait returns here: the sheet goes by deleteLater on the GUI thread, and the semaphore
+    // lives as long as the sheet's connections.
+    auto done = std::make_shared<QSemaphore>();
+    auto* sheet = new KorvelMessageBoxSheet(done.get());
+    connect(sheet, &QObject::destroyed, [done] {});
+    sheet->moveToThread(QCoreApplication::instance()->thread());
+    show(sheet, QApplication::activeWindow());
+    done->acquire();
+    const int answer = sheet->GetAnswer();
+    sheet->deleteLater();
+    return answer;
+}
+
+void KorvelMessageBoxSheet::ShowOk(QWidget* parent, const QString& title, const QString& text)
+{
+    Show(parent, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void KorvelMessageBoxSheet::Show(QWidget* parent, const QString& title, const QString& text,
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    mBox = new KorvelMessageBox(parent, title, text, buttons, defaultButton, false);
+    Show();
+}
+
+void KorvelMessageBoxSheet::ShowQuestion(QWidget* parent, const QString& title, const QString& text,
+    const QString& xYesButton, const QString& xNoButton)
+{
+    mBox = new KorvelMessageBox(
+        parent, title, text, QMessageBox::NoButton, QMessageBox::NoButton, false);
+    QPushButton* yes = mBox->addButton(xYesButton, QMessageBox::YesRole);
+    mBox->addButton(xNoButton, QMessageBox::NoRole);
+    mBox->setDefaultButton(yes);
+    Show();
+}
+
+void KorvelMessageBoxSheet::Show()
+{
+    mBox->setWindowModality(Qt::WindowModal);
+    mBox->setAttribute(Qt::WA_DeleteOnClose);
+    connect(mBox, &QObject::destroyed, this, &KorvelMessageBoxSheet::MsgBoxDestroyed);
+    mBox->open(this, SLOT(Finished(QAbstractButton*)));
+}
+
+int KorvelMessageBoxSheet::GetAnswer() const
+{
+    return mAnswer;
+}
+
+void KorvelMessageBoxSheet::Finished(QAbstractButton* button)
+{
+    if (!button || !mBox)
+        return;
+    mAnswer = mBox->standardButton(button);
+    if (mAnswer != QMessageBox::NoButton)
+        return;
+    switch (mBox->buttonRole(button)) {
+    case QMessageBox::YesRole:
+        mAnswer = QMessageBox::Yes;
+        break;
+    case QMessageBox::NoRole:
+        mAnswer = QMessageBox::No;
+        break;
+    default:
+        break;
+    }
+}
+
+void KorvelMessageBoxSheet::MsgBoxDestroyed(QObject*)
+{
+    mBox = nullptr;
+    if (mDone)
+        mDone->release();
+}

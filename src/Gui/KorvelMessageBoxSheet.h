@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <functional>
+
+class QAbstractButton;
+class QSemaphore;
+class KorvelMessageBox;
+
+// Shows a message box on the GUI thread for code on a worker thread and hands back the answer;
+// the semaphore is released once the box is gone.
+class KorvelMessageBoxSheet : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit KorvelMessageBoxSheet(QSemaphore* done);
+    ~KorvelMessageBoxSheet() override;
+
+    void Show();
+    int GetAnswer() const;
+
+    // Worker thread only: creates a sheet on the GUI thread, lets show queue one of the show
+    // slots on it with the parent window, blocks until the box is gone and returns the answer.
+    static int Ask(const std::function<void(KorvelMessageBoxSheet* sheet, QWidget* parent)>& show);
+
+public slots:
+    void ShowOk(QWidget* parent, const QString& title, const QString& text);
+    void Show(QWidget* parent, const QString& title, const QString& text,
+        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
+    void ShowQuestion(QWidget* parent, const QString& title, const QString& text,
+        const QString& xYesButton, const QString& xNoButton);
+
+private slots:
+    void Finished(QAbstractButton* button);
+    void MsgBoxDestroyed(QObject* dlg);
+
+private:
+    QSemaphore* mDone;
+    KorvelMessageBox* mBox = nullptr;
+    int mAnswer = 0;
+};

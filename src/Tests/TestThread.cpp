@@ -1,0 +1,222 @@
+#include "Tests/TestThread.h"
+
+#include "Gui/KorvelMessageBoxSheet.h"
+#include "Tests/CheckerException.h"
+#include "Tests/SingleTest.h"
+#include "Tests/TestSuite.h"
+
+#include <QMessageBox>
+#include <QMutexLocker>
+#include <exception>
+
+namespace {
+
+// A test's name as the header of its attempt in one log channel.
+QString TestHeader(const QString& xName)
+{
+    return xName.isEmpty() ? QString() : QLatin1Char('\n') + xName + QLatin1Char('\n');
+}
+
+QString TipParagraph(const QString& xTip)
+{
+    return TestThread::tr("Tip:\n%1", "Dialog message. Eg: 'Tip: put instrument on white tile'")
+        .arg(xTip);
+}
+
+} // namespace
+
+TestThread::TestThread(QWidget* xUiParent)
+    : mUiParent(xUiParent)
+{
+}
+
+TestThread::~TestThread()
+{
+    QMutexLocker lock(&mMutex);
+    mCurrentTest.reset();
+    mSuite.reset();
+}
+
+QString TestThread::GetTestTitle() const
+{
+    return mSuite ? mSuite->GetUserName() : tr("Unknown Test");
+}
+
+void TestThread::Abort()
+{
+    QMutexLocker lock(&mMutex);
+    mAbortRequested = true;
+    if (mCurrentTest)
+        mCurrentTest->Abort();
+}
+
+void TestThread::RunSuite(std::shared_ptr<TestSuite> xSuite)
+{
+    {
+        QMutexLocker lock(&mMutex);
+        mSuite = std::move(xSuite);
+    }
+    run();
+}
+
+QWidget* TestThread::GetUiParent() const
+{
+    return mUiParent;
+}
+
+void TestThread::run()
+{
+    if (!mSuite) {
+        FinishTests(Quillon::TestFail, QString());
+        return;
+    }
+    {
+        QMutexLocker lock(&mMutex);
+        mAbortRequested = false;
+    }
+    emit suiteName(mSuite->GetUserName(), mSuite->GetDeveloperName());
+    try {
+        mSuite->SetupSuite();
+        emit progressOverallMaximum(mSuite->NumberOfTests());
+        for (int i = 0; i < mSuite->NumberOfTests() && !mAbortRequested; ++i) {
+            {
+                QMutexLocker lock(&mMutex);
+                mCurrentTest = mSuite->GetTest(i);
+                mCurrentTest->CreateTests();
+            }
+            emit progressOverallMaximum(mSuite->NumberOfTests());
+            emit progressOverallValue(i);
+            RunSingleTest();
+            mCurrentTest->TearDown();
+        }
+    } catch (const std::exception& e) {
+        if (mAbortRequested)
+            FinishTests(Quillon::TestAbort, QString());
+        else
+            FinishTests(Quillon::TestFail, QString::fromUtf8(e.what()));
+        return;
+    } catch (...) {
+        FinishTests(mAbortRequested ? Quillon::TestAbort : Quillon::TestFail, QString());
+        return;
+    }
+    FinishTests(mAbortRequested ? Quillon::TestAbort : Quillon::TestPass, QString());
+}
+
+void TestThread::RunSingleTest()
+{
+    const std::shared_ptr<SingleTest> test = mCurrentTest;
+    const int steps = test->NumberOfSteps();
+    if (steps < 1)
+        return;
+    emit progressSingleMaximum(steps);
+    emit singleStepName(test->GetUserName());
+    for (;;) {
+        try {
+            emit log(TestHeader(test->GetUserName()), TestHeader(test->GetDeveloperName()));
+            emit progressSingleValue(0);
+            test->SetCustomFailTip(QString());
+            test->Setup();
+            for (int s = 0; s < test->NumberOfSteps() && PrepareStep(*test); ++s) {
+                emit progressSingleValue(s);
+                test->RunStep(s);
+                EvaluateStepResult(test);
+            }
+            return;
+        } catch (...) {
+            test->TearDown();
+            if (!AskForRetry())
+                throw;
+            test->SetRetry();
+            emit log(QLatin1Char('\n') + tr("Repeating test..."),
+                QStringLiteral("\nRepeating test %1...").arg(test->GetRetry() + 1));
+            if (mAbortRequested)
+                return;
+        }
+    }
+}
+
+bool TestThread::PrepareStep(SingleTest& xTest)
+{
+    QMutexLocker lock(&mMutex);
+    if (mAbortRequested)
+        return false;
+    // A skipped step leaves the flag alone, as it runs nothing.
+    if (!xTest.IsSkipping())
+        xTest.ClearAborting();
+    return true;
+}
+
+void TestThread::EvaluateStepResult(std::shared_ptr<SingleTest> xTest)
+{
+    QString user;
+    QString developer;
+    const bool ok = xTest->GetLastTestResult(user, developer);
+    if (!ok && !xTest->IsAborting()) {
+        const QString tip = xTest->FailTip();
+        if (!tip.isEmpty()) {
+            user += QLatin1String("\n\n") + TipParagraph(tip);
+            if (!user.endsWith(QLatin1Char('\n')))
+                user += QLatin1Char('\n');
+        }
+    }
+    emit log(user, developer);
+    if (!ok)
+        throw CheckerException("");
+}
+
+bool TestThread::AskForRetry()
+{
+    if (!mCurrentTest->AllowsRetry() || mAbortRequested)
+        return false;
+    QString text = tr("Do you want to repeat this test?");
+    const QString tip = mCurrentTest->FailTip();
+    if (!tip.isEmpty())
+        text += QLatin1String("\n\n") + TipParagraph(tip);
+    const QString title = tr("Test failed");
+    const int answer
+        = KorvelMessageBoxSheet::Ask([&](KorvelMessageBoxSheet* sheet, QWidget* parent) {
+              QMetaObject::invokeMethod(sheet, "Show", Qt::QueuedConnection,
+                  Q_ARG(QWidget*, parent), Q_ARG(QString, title), Q_ARG(QString, text),
+                  Q_ARG(QMessageBox::StandardButtons, QMessageBox::Yes | QMessageBox::No),
+                  Q_ARG(QMessageBox::StandardButton, QMessageBox::Yes));
+          });
+    return answer == QMessageBox::Yes;
+}
+
+void TestThread::FinishTests(Quillon::TestExitStatus xStatus, const QString& xMessage)
+{
+    QString user = QStringLiteral("\n*** ");
+    QString developer = user;
+    switch (xStatus) {
+    case Quillon::TestPass:
+        user += tr("PASS");
+        developer += QLatin1String("PASS");
+        break;
+    case Quillon::TestFail:
+        user += tr("FAIL");
+        developer += xMessage.isEmpty()
+            ? QStringLiteral("FAIL")
+            : QLatin1String("FAILED with '") + xMessage + QLatin1Char('\'');
+        break;
+    case Quillon::TestAbort:
+        user += tr("ABORT");
+        developer += QLatin1String("ABORT");
+        break;
+    }
+    user += QLatin1String(" ***\n");
+    developer += QLatin1String(" ***\n");
+    if (mSuite && !mSuite->GetDeviceData().isEmpty())
+        developer += QLatin1Char('\n') + mSuite->GetDeviceData().join(QLatin1String("\n\n"));
+    emit log(user, developer);
+    if (mSuite) {
+        const QString serial = mSuite->GetSerial();
+        emit logTitle(serial.isEmpty() ? mSuite->GetDeviceTypeName()
+                                       : mSuite->GetDeviceTypeName() + QLatin1Char(' ') + serial);
+        try {
+            mSuite->TearDownSuite();
+        } catch (...) {
+            // A suite that cannot release its instrument does not change the outcome.
+        }
+    }
+    emit finished(xStatus, GetTestTitle());
+}

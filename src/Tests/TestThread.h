@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Tests/TestExitStatus.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <memory>
+
+class QWidget;
+class SingleTest;
+class TestSuite;
+
+// The worker that runs one suite on its own thread and reports through queued signals.
+class TestThread : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestThread(QWidget* xUiParent);
+    ~TestThread() override;
+
+    QString GetTestTitle() const;
+
+signals:
+    void progressOverallValue(int xValue);
+    void progressOverallMaximum(int xMaximum);
+    void progressSingleValue(int xValue);
+    void progressSingleMaximum(int xMaximum);
+    void suiteName(QString xUser, QString xDeveloper);
+    void singleStepName(QString xName);
+    void log(QString xUser, QString xDeveloper);
+    void logTitle(QString xTitle);
+    void finished(Quillon::TestExitStatus xStatus, QString xTestTitle);
+
+public slots:
+    // The stop request; runs on the GUI thread (direct connection from the main window).
+    void Abort();
+
+protected:
+    // For the start slots: makes xSuite the suite of this run and runs it.
+    void RunSuite(std::shared_ptr<TestSuite> xSuite);
+    QWidget* GetUiParent() const;
+
+private:
+    void run();
+    void RunSingleTest();
+    void EvaluateStepResult(std::shared_ptr<SingleTest> xTest);
+    bool AskForRetry();
+    void FinishTests(Quillon::TestExitStatus xStatus, const QString& xMessage);
+    // Lowers the test's aborting flag unless a stop is requested; false when one is.
+    bool PrepareStep(SingleTest& xTest);
+
+    QWidget* mUiParent;
+    std::shared_ptr<TestSuite> mSuite;
+    std::shared_ptr<SingleTest> mCurrentTest;
+    mutable QMutex mMutex;
+    std::atomic_bool mAbortRequested { false };
+};

@@ -1,0 +1,139 @@
+#include "Gui/KorvelMessageBox.h"
+#include "Gui/KorvelMessageBoxSheet.h"
+#include "Support/MessageBoxAnswerer.h"
+#include "Support/WorkerCall.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using QuillonTest::MessageBoxAnswerer;
+
+class tst_KorvelMessageBox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sheetAnswers_data();
+    void sheetAnswers();
+    void minimumWidth_data();
+    void minimumWidth();
+    void cautionMark_data();
+    void cautionMark();
+};
+
+void tst_KorvelMessageBox::sheetAnswers_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("defaultButton");
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<int>("answer");
+    const QStringList yesNo { "No", "Yes" };
+    const QStringList standardYesNo { "&No", "&Yes" };
+    QTest::newRow("ShowOk") << "ShowOk" << QStringList { "OK" } << "OK"
+                            << "OK" << 0x400;
+    QTest::newRow("ShowQuestion yes") << "ShowQuestion" << yesNo << "Yes"
+                                      << "Yes" << 0x4000;
+    QTest::newRow("ShowQuestion no") << "ShowQuestion" << yesNo << "Yes"
+                                     << "No" << 0x10000;
+    QTest::newRow("Show yes") << "Show" << standardYesNo << "&Yes"
+                              << "&Yes" << 0x4000;
+    QTest::newRow("Show no") << "Show" << standardYesNo << "&Yes"
+                             << "&No" << 0x10000;
+}
+
+// The box is asked for from a worker thread and answered with the mouse on the GUI thread.
+void tst_KorvelMessageBox::sheetAnswers()
+{
+    QFETCH(QString, slot);
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, click);
+    int answer = -1;
+    QuillonTest::WorkerCall worker([&] {
+        answer = KorvelMessageBoxSheet::Ask([&](KorvelMessageBoxSheet* sheet, QWidget* parent) {
+            if (slot == "ShowOk") {
+                QMetaObject::invokeMethod(sheet, "ShowOk", Qt::QueuedConnection,
+                    Q_ARG(QWidget*, parent), Q_ARG(QString, "Title"), Q_ARG(QString, "Text"));
+            } else if (slot == "ShowQuestion") {
+                QMetaObject::invokeMethod(sheet, "ShowQuestion", Qt::QueuedConnection,
+                    Q_ARG(QWidget*, parent), Q_ARG(QString, "Title"), Q_ARG(QString, "Text"),
+                    Q_ARG(QString, "Yes"), Q_ARG(QString, "No"));
+            } else {
+                QMetaObject::invokeMethod(sheet, "Show", Qt::QueuedConnection,
+                    Q_ARG(QWidget*, parent), Q_ARG(QString, "Title"), Q_ARG(QString, "Text"),
+                    Q_ARG(QMessageBox::StandardButtons, QMessageBox::Yes | QMessageBox::No),
+                    Q_ARG(QMessageBox::StandardButton, QMessageBox::Yes));
+            }
+        });
+    });
+    QMessageBox* box = MessageBoxAnswerer::WaitForBox();
+    QVERIFY(box);
+    QCOMPARE(box->text(), QStringLiteral("Title"));
+    QCOMPARE(box->informativeText(), QStringLiteral("Text"));
+    QVERIFY(box->windowTitle().isEmpty());
+    QCOMPARE(box->windowModality(), Qt::WindowModal);
+    QStringList texts = MessageBoxAnswerer::ButtonTexts(*box);
+    texts.sort();
+    QCOMPARE(texts, buttons);
+    QVERIFY(box->defaultButton());
+    QTEST(box->defaultButton()->text(), "defaultButton");
+    QPointer<QMessageBox> watched(box);
+    QVERIFY(MessageBoxAnswerer::Click(click));
+    QVERIFY(worker.WaitFinished());
+    QTEST(answer, "answer");
+    QVERIFY2(watched.isNull(), "the box is gone when the worker goes on");
+}
+
+void tst_KorvelMessageBox::minimumWidth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short") << "Ok.";
+    QTest::newRow("long") << QString("The instrument did not answer in time. ").repeated(12);
+}
+
+void tst_KorvelMessageBox::minimumWidth()
+{
+    QFETCH(QString, text);
+    KorvelMessageBox box(nullptr, "Title", text, QMessageBox::Ok, QMessageBox::Ok, false);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY2(
+        box.width() >= KorvelMessageBox::MinimumWidth, qPrintable(QString::number(box.width())));
+    QVERIFY2(box.width() < 1000, "a long text wraps");
+}
+
+void tst_KorvelMessageBox::cautionMark_data()
+{
+    QTest::addColumn<bool>("caution");
+    QTest::newRow("plain") << false;
+    QTest::newRow("caution") << true;
+}
+
+void tst_KorvelMessageBox::cautionMark()
+{
+    QFETCH(bool, caution);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("Images"));
+    QImage icon(128, 128, QImage::Format_RGB32);
+    icon.fill(Qt::blue);
+    QVERIFY(icon.save(dir.filePath("Images/ApplicationIcon.png")));
+    QImage mark(16, 16, QImage::Format_RGB32);
+    mark.fill(Qt::red);
+    QVERIFY(mark.save(dir.filePath("Images/AlertCautionIcon.png")));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    KorvelMessageBox box(nullptr, "Title", "Text", QMessageBox::Ok, QMessageBox::Ok, caution);
+    QDir::setCurrent(before);
+    const QImage shown = box.iconPixmap().toImage();
+    QCOMPARE(shown.size(), QSize(KorvelMessageBox::IconSize, KorvelMessageBox::IconSize));
+    QCOMPARE(QColor(shown.pixel(2, 2)), caution ? QColor(Qt::red) : QColor(Qt::blue));
+    QCOMPARE(QColor(shown.pixel(40, 40)), QColor(Qt::blue));
+}
+
+QTEST_MAIN(tst_KorvelMessageBox)
+#include "tst_KorvelMessageBox.moc"

@@ -1,0 +1,87 @@
+#include "Support/RunnerHarness.h"
+
+#include "Support/MessageBoxAnswerer.h"
+#include "Support/RunnableTestThread.h"
+
+#include <QTest>
+
+namespace QuillonTest {
+
+RunnerHarness::RunnerHarness(QWidget* xUiParent)
+    : mWorker(std::make_unique<RunnableTestThread>(xUiParent))
+{
+    TestThread* worker = mWorker.get();
+    auto record = [this](const char* xName) {
+        return
+            [this, xName](int xValue) { events << QStringLiteral("%1 %2").arg(xName).arg(xValue); };
+    };
+    connect(worker, &TestThread::progressOverallValue, this, record("overallValue"));
+    connect(worker, &TestThread::progressOverallMaximum, this, record("overallMaximum"));
+    connect(worker, &TestThread::progressSingleValue, this, record("singleValue"));
+    connect(worker, &TestThread::progressSingleMaximum, this, record("singleMaximum"));
+    connect(worker, &TestThread::suiteName, this, [this](QString xUser, QString xDeveloper) {
+        events << QStringLiteral("suiteName %1 / %2").arg(xUser, xDeveloper);
+    });
+    connect(worker, &TestThread::singleStepName, this,
+        [this](QString xName) { events << QStringLiteral("singleName ") + xName; });
+    connect(worker, &TestThread::log, this, [this](QString xUser, QString xDeveloper) {
+        events << QStringLiteral("log");
+        entries.append({ xUser, xDeveloper });
+    });
+    connect(worker, &TestThread::logTitle, this, [this](QString xTitle) {
+        events << QStringLiteral("logTitle ") + xTitle;
+        title = xTitle;
+    });
+    connect(worker, &TestThread::finished, this,
+        [this](Quillon::TestExitStatus xStatus, QString xTestTitle) {
+            events << QStringLiteral("finished %1").arg(xStatus);
+            status = xStatus;
+            testTitle = xTestTitle;
+        });
+    mWorker->moveToThread(&mThread);
+    mThread.start();
+}
+
+RunnerHarness::~RunnerHarness()
+{
+    // A test that failed half-way must not leave the worker waiting for a stop or an answer.
+    Abort();
+    MessageBoxAnswerer::CloseAll();
+    mThread.quit();
+    mThread.wait();
+}
+
+void RunnerHarness::Start(std::shared_ptr<TestSuite> xSuite)
+{
+    RunnableTestThread* worker = mWorker.get();
+    QMetaObject::invokeMethod(
+        worker, [worker, xSuite] { worker->RunSuite(xSuite); }, Qt::QueuedConnection);
+}
+
+bool RunnerHarness::WaitFinished(int xRealTimeoutMs)
+{
+    return QTest::qWaitFor([this] { return status >= 0; }, xRealTimeoutMs);
+}
+
+void RunnerHarness::Abort()
+{
+    mWorker->Abort();
+}
+
+QString RunnerHarness::UserLog() const
+{
+    QString text;
+    for (const Entry& entry : entries)
+        text += entry.user;
+    return text;
+}
+
+QString RunnerHarness::DeveloperLog() const
+{
+    QString text;
+    for (const Entry& entry : entries)
+        text += entry.developer;
+    return text;
+}
+
+} // namespace QuillonTest

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QThread>
+#include <memory>
+
+class QWidget;
+class TestSuite;
+
+namespace QuillonTest {
+
+class RunnableTestThread;
+
+// A runner on its own thread, wired as the main window wires it; records what it reports.
+class RunnerHarness : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RunnerHarness(QWidget* xUiParent = nullptr);
+    ~RunnerHarness() override;
+
+    // Runs the suite on the worker thread (queued, as a start slot is called).
+    void Start(std::shared_ptr<TestSuite> xSuite);
+    // Waits on the GUI thread, turning its event loop, until finished has arrived.
+    bool WaitFinished(int xRealTimeoutMs = 10000);
+    // The stop request, called on the GUI thread as the main window's Stop does.
+    void Abort();
+
+    struct Entry
+    {
+        QString user;
+        QString developer;
+    };
+    QList<Entry> entries;
+    // Every signal in arrival order, such as "overallMaximum 2", "singleName Open", "log".
+    QStringList events;
+    QString title;
+    QString testTitle;
+    int status = -1;
+
+    QString UserLog() const;
+    QString DeveloperLog() const;
+
+private:
+    QThread mThread;
+    std::unique_ptr<RunnableTestThread> mWorker;
+};
+
+} // namespace QuillonTest

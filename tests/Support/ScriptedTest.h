@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Tests/SingleTest.h"
+
+#include <QMutex>
+#include <QSemaphore>
+#include <QWaitCondition>
+#include <atomic>
+#include <functional>
+#include <vector>
+
+namespace QuillonTest {
+
+// A test whose steps are given by the test code: the smallest world for the runner.
+class ScriptedTest : public SingleTest
+{
+    Q_OBJECT
+
+public:
+    using Script = std::function<bool(ScriptedTest&)>;
+
+    ScriptedTest(const QString& xName, TestSuite* xSuite, bool xAllowsRetry = false);
+
+    // Steps that write "title: Successful" or "title: Fail" and return that verdict.
+    static Script Passing(const QString& xTitle);
+    static Script Failing(const QString& xTitle);
+    // A step that waits (clock time) until the test is aborted; it then fails.
+    static Script WaitingForAbort(const QString& xTitle, unsigned long xClockMs);
+
+    ScriptedTest& Then(const Script& xStep);
+    // Runs on the worker thread in Setup, for instance to throw or to stop the run.
+    std::function<void(ScriptedTest&)> onSetup;
+    QString failTip;
+
+    // Blocks the caller until the test waits in a WaitingForAbort step.
+    bool WaitUntilWaiting(int xRealTimeoutMs);
+
+    std::atomic_int createCalls { 0 };
+    std::atomic_int setupCalls { 0 };
+    std::atomic_int tearDownCalls { 0 };
+
+    void Abort() override;
+    bool AllowsRetry() const override;
+    QString FailTip() const override;
+    void CreateTests() override;
+    void Setup() override;
+    void TearDown() override;
+
+private:
+    bool WaitForAbort(unsigned long xClockMs);
+
+    bool mAllowsRetry;
+    std::vector<Script> mScripts;
+    QMutex mWaitMutex;
+    QWaitCondition mWake;
+    QSemaphore mWaiting;
+};
+
+} // namespace QuillonTest
