@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
     <name>DeviceListWidget</name>
@@ -82,7 +83,7 @@
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
+        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn&apos;t solve the issue.</source>
         <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
     </message>
 </context>
@@ -91,7 +92,7 @@
     <message>
         <source>Tip:
 %1</source>
-        <comment>Dialog message. Eg: 'Tip: put instrument on white tile'</comment>
+        <comment>Dialog message. Eg: &apos;Tip: put instrument on white tile&apos;</comment>
         <translation>Tipp:
 %1</translation>
     </message>
