@@ -16,5 +16,9 @@ inline constexpr char cKnobMeasurementMilliseconds[] = "MeasurementMilliseconds"
 inline constexpr char cKnobLampDriftPerHour[] = "LampDriftPerHour"; // double 0.3 (L* per hour)
 inline constexpr char cKnobRulerDistance[] = "RulerDistance"; // double 0.45 (metres scanned)
 inline constexpr char cKnobMemorySize[] = "MemorySize"; // int 8192 (bytes of the memory image)
+// A faulty instrument: the information record's memory size, and the memory read's count of
+// bytes read, in place of the true ones (unset: the true ones).
+inline constexpr char cKnobReportedMemorySize[] = "ReportedMemorySize"; // uint
+inline constexpr char cKnobReportedBytesRead[] = "ReportedBytesRead"; // uint
 
 } // namespace Korvel::Sdk::Orvo

@@ -755,6 +755,9 @@ std::uint32_t OrvoSimulator::Private(NYVEL_Device_* device, std::uint32_t comman
         auto* information = static_cast<NYVEL_PRI_Information*>(record);
         view.orvo->FillInformation(
             *information, static_cast<std::uint32_t>(MemoryImage(*view.orvo).size()));
+        const QVariant reported = mControl.Knob(view.orvo->Usb().path, cKnobReportedMemorySize, {});
+        if (reported.isValid())
+            information->memorySize = reported.toUInt();
         return NYVEL_OK;
     }
     case NYVEL_PRI_MEMORY_READ: {
@@ -767,7 +770,8 @@ std::uint32_t OrvoSimulator::Private(NYVEL_Device_* device, std::uint32_t comman
         const std::uint32_t bytes
             = std::min<std::uint32_t>(read->length, static_cast<std::uint32_t>(image.size()));
         std::memcpy(read->buffer, image.constData(), bytes);
-        *read->bytesRead = bytes;
+        *read->bytesRead
+            = mControl.Knob(view.orvo->Usb().path, cKnobReportedBytesRead, bytes).toUInt();
         return NYVEL_OK;
     }
     case NYVEL_PRI_RAW_MEASURE:
