@@ -48,4 +48,10 @@ void KorvelMessageBox::SetIconPixmap(const QPixmap& xPicture, bool xCaution)
         painter.drawPixmap(0, 0, mark);
     }
     setIconPixmap(picture);
+    // Setting the picture lays the box out anew, so the minimum width goes in after it.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+        grid->addItem(
+            new QSpacerItem(MinimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+            grid->rowCount(), 0, 1, grid->columnCount());
+    }
 }

@@ -23,6 +23,8 @@ int KorvelMessageBoxSheet::Ask(
     // The GUI thread releases the semaphore from inside the sheet and may still be in both when
     // the wait returns here: the sheet goes by deleteLater on the GUI thread, and the semaphore
     // lives as long as the sheet's connections.
+    Q_ASSERT_X(QThread::currentThread() != QCoreApplication::instance()->thread(), "Ask",
+        "the GUI thread would wait for itself");
     auto done = std::make_shared<QSemaphore>();
     auto* sheet = new KorvelMessageBoxSheet(done.get());
     connect(sheet, &QObject::destroyed, [done] {});

@@ -92,14 +92,23 @@ void tst_KorvelMessageBox::sheetAnswers()
 void tst_KorvelMessageBox::minimumWidth_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("short") << "Ok.";
-    QTest::newRow("long") << QString("The instrument did not answer in time. ").repeated(12);
+    QTest::addColumn<bool>("newIcon");
+    QTest::newRow("short") << "Ok." << false;
+    QTest::newRow("long") << QString("The instrument did not answer in time. ").repeated(12)
+                          << false;
+    QTest::newRow("icon set again") << "Ok." << true;
 }
 
 void tst_KorvelMessageBox::minimumWidth()
 {
     QFETCH(QString, text);
     KorvelMessageBox box(nullptr, "Title", text, QMessageBox::Ok, QMessageBox::Ok, false);
+    QFETCH(bool, newIcon);
+    if (newIcon) {
+        QPixmap icon(16, 16);
+        icon.fill(Qt::green);
+        box.SetIconPixmap(icon, true);
+    }
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QVERIFY2(
