@@ -65,6 +65,7 @@ private Q_SLOTS:
     void runs_data();
     void runs();
     void signalsInOrder();
+    void withoutSuite();
     void repeat_data();
     void repeat();
     void abort_data();
@@ -200,6 +201,17 @@ void tst_TestThread::signalsInOrder()
     QCOMPARE(empty->tearDownCalls.load(), 1);
     QCOMPARE(b->setupCalls.load(), 1);
     QCOMPARE(b->tearDownCalls.load(), 1);
+}
+
+void tst_TestThread::withoutSuite()
+{
+    RunnerHarness harness;
+    harness.Start(nullptr);
+    QVERIFY(harness.WaitFinished());
+    QCOMPARE(harness.status, int(Quillon::TestFail));
+    QCOMPARE(harness.UserLog(), QStringLiteral("\n*** FAIL ***\n"));
+    QCOMPARE(harness.testTitle, QStringLiteral("Unknown Test"));
+    QCOMPARE(harness.events, QStringList({ "log", "finished 1" }));
 }
 
 void tst_TestThread::repeat_data()
