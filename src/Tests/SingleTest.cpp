@@ -2,6 +2,7 @@
 
 #include "Gui/KorvelMessageBoxSheet.h"
 #include "Tests/TestSuite.h"
+#include "Tests/TestWait.h"
 
 #include <exception>
 
@@ -23,6 +24,7 @@ SingleTest::SingleTest(
     : mParentSuite(xParentSuite)
     , mUserName(xUserName)
     , mDeveloperName(xDeveloperName)
+    , mWait(std::make_shared<TestWait>())
 {
 }
 
@@ -31,6 +33,7 @@ SingleTest::~SingleTest() = default;
 void SingleTest::Abort()
 {
     mAborting = true;
+    mWait->RequestStop();
 }
 
 void SingleTest::Skip()
@@ -165,6 +168,11 @@ void SingleTest::SetCustomFailTip(const QString& xTip)
 bool SingleTest::IsAborting()
 {
     return mAborting;
+}
+
+const std::shared_ptr<TestWait>& SingleTest::Wait() const
+{
+    return mWait;
 }
 
 bool SingleTest::IsSkipping()

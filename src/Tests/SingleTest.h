@@ -4,10 +4,12 @@
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QWidget;
 class TestSuite;
+class TestWait;
 
 // A test of a suite: an ordered list of steps, each returning its verdict and writing one log
 // entry in two channels (translated user text, English developer text).
@@ -21,8 +23,8 @@ public:
     SingleTest(const QString& xUserName, const QString& xDeveloperName, TestSuite* xParentSuite);
     ~SingleTest() override;
 
-    // Called from the GUI thread while the runner holds its mutex; tests that wait override it
-    // to call the base and wake their wait.
+    // Called from the GUI thread while the runner holds its mutex; it also stops the test's
+    // Wait(). Tests that wait on anything else override it to call the base and wake that.
     virtual void Abort();
     virtual void Skip();
     virtual bool AllowsRetry() const = 0;
@@ -50,6 +52,9 @@ public:
     QString CustomFailTip() const;
     void SetCustomFailTip(const QString& xTip);
     bool IsAborting();
+    // The test's one wait for the user, the instrument or a time: dialog forwarders and event
+    // callbacks wake it, and Abort stops it, so no press, event or stop is lost.
+    const std::shared_ptr<TestWait>& Wait() const;
     bool IsSkipping();
     QWidget* GetUiReceiver() const;
 
@@ -78,4 +83,5 @@ private:
     QString mStepDeveloper;
     QString mCustomFailTip;
     std::vector<Step> mSteps;
+    std::shared_ptr<TestWait> mWait;
 };

@@ -2,6 +2,7 @@
 #include "Support/ScriptedTest.h"
 #include "Support/WorkerCall.h"
 #include "Tests/CheckerException.h"
+#include "Tests/TestWait.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void indexOutOfRange();
     void skipRunsNothingOnce();
     void nextStepLowersAborting();
+    void abortStopsTheWaitForGood();
     void logIndentation_data();
     void logIndentation();
     void boxesOnTheGuiThread_data();
@@ -173,6 +175,22 @@ void tst_SingleTest::nextStepLowersAborting()
     QString developer;
     QVERIFY(test.GetLastTestResult(user, developer));
     QVERIFY(!test.IsAborting());
+}
+
+// The next step lowers the aborting flag, but a wait of the stopped test still ends at once.
+void tst_SingleTest::abortStopsTheWaitForGood()
+{
+    ScriptedTest test("Test", nullptr);
+    test.Then([](ScriptedTest& t) {
+        return t.Wait()->WaitFor([](TestWait::State&) { return false; })
+            == TestWait::Outcome::Stopped;
+    });
+    test.CreateTests();
+    test.Abort();
+    test.ExecuteStep(0);
+    QString user;
+    QString developer;
+    QVERIFY(test.GetLastTestResult(user, developer));
 }
 
 void tst_SingleTest::logIndentation_data()
