@@ -69,6 +69,108 @@
     </message>
 </context>
 <context>
+    <name>NyvelSingleTest</name>
+    <message>
+        <source>No error</source>
+        <translation>Kein Fehler</translation>
+    </message>
+    <message>
+        <source>Instrument disconnected</source>
+        <translation>Messgerät getrennt</translation>
+    </message>
+    <message>
+        <source>Instrument is already in use</source>
+        <translation>Messgerät wird bereits verwendet</translation>
+    </message>
+    <message>
+        <source>USB power problem</source>
+        <translation>Problem mit der USB-Stromversorgung</translation>
+    </message>
+    <message>
+        <source>Insufficient movement</source>
+        <translation>Zu wenig Bewegung</translation>
+    </message>
+    <message>
+        <source>Excessive movement</source>
+        <translation>Zu viel Bewegung</translation>
+    </message>
+    <message>
+        <source>Early scan start</source>
+        <translation>Scan zu früh begonnen</translation>
+    </message>
+    <message>
+        <source>Instrument not moved</source>
+        <translation>Messgerät nicht bewegt</translation>
+    </message>
+    <message>
+        <source>Instrument corrupted</source>
+        <translation>Messgerät beschädigt</translation>
+    </message>
+    <message>
+        <source>Wavelength shift</source>
+        <translation>Wellenlängenverschiebung</translation>
+    </message>
+    <message>
+        <source>Button pressed</source>
+        <translation>Taste gedrückt</translation>
+    </message>
+    <message>
+        <source>Button not pressed</source>
+        <translation>Taste nicht gedrückt</translation>
+    </message>
+    <message>
+        <source>Position not reached</source>
+        <translation>Position nicht erreicht</translation>
+    </message>
+    <message>
+        <source>Illegal position</source>
+        <translation>Unzulässige Position</translation>
+    </message>
+    <message>
+        <source>Orvo not mounted properly on Travo</source>
+        <translation>Orvo nicht richtig auf dem Travo angebracht</translation>
+    </message>
+    <message>
+        <source>Travo white tile dirty</source>
+        <translation>Weißkachel des Travo verschmutzt</translation>
+    </message>
+    <message>
+        <source>Orvo button pressed</source>
+        <translation>Orvo-Taste gedrückt</translation>
+    </message>
+    <message>
+        <source>Orvo ready to scan</source>
+        <translation>Orvo bereit zum Scannen</translation>
+    </message>
+    <message>
+        <source>Orvo attached</source>
+        <translation>Orvo angeschlossen</translation>
+    </message>
+    <message>
+        <source>Orvo disconnected</source>
+        <translation>Orvo getrennt</translation>
+    </message>
+    <message>
+        <source>Travo attached</source>
+        <translation>Travo angeschlossen</translation>
+    </message>
+    <message>
+        <source>Travo disconnected</source>
+        <translation>Travo getrennt</translation>
+    </message>
+</context>
+<context>
+    <name>NyvelSuite</name>
+    <message>
+        <source>Orvo Tests</source>
+        <translation>Orvo-Tests</translation>
+    </message>
+    <message>
+        <source>Orvo</source>
+        <translation>Orvo</translation>
+    </message>
+</context>
+<context>
     <name>SingleTest</name>
     <message>
         <source>: </source>

@@ -69,6 +69,108 @@
     </message>
 </context>
 <context>
+    <name>NyvelSingleTest</name>
+    <message>
+        <source>No error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument is already in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB power problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insufficient movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excessive movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Early scan start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument not moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument corrupted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wavelength shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button not pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position not reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvo not mounted properly on Travo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travo white tile dirty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvo button pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvo ready to scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvo attached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvo disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travo attached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travo disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NyvelSuite</name>
+    <message>
+        <source>Orvo Tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SingleTest</name>
     <message>
         <source>: </source>

@@ -1,0 +1,253 @@
+#include "Orvo/NyvelSingleTest.h"
+
+#include <QHash>
+
+#include <boost/format.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t cOptionBuffer = 1024;
+// What a second read adds to the size the SDK asked for.
+constexpr std::uint32_t cDeviceOptionMargin = 256;
+constexpr std::uint32_t cGlobalOptionMargin = 512;
+
+// The text in the buffer up to its first zero byte, never beyond the buffer.
+QString BufferText(const std::vector<char>& buffer)
+{
+    return QString::fromLatin1(buffer.data(), qstrnlen(buffer.data(), uint(buffer.size())));
+}
+
+// One read into a zero-filled buffer; when retry says so, a second read with the size the SDK
+// reports plus the margin.
+template <typename Read, typename Retry>
+QString ReadOption(Read read, Retry retry, std::uint32_t margin)
+{
+    std::vector<char> buffer(cOptionBuffer, 0);
+    std::uint32_t size = cOptionBuffer;
+    if (!retry(read(buffer.data(), &size)))
+        return BufferText(buffer);
+    read(nullptr, &size);
+    std::vector<char> larger(std::size_t(size) + margin, 0);
+    std::uint32_t largerSize = std::uint32_t(larger.size());
+    read(larger.data(), &largerSize);
+    return BufferText(larger);
+}
+
+QString ReadOnce(const std::string& key, int bufferSize, NYVEL_Device_* device, bool global)
+{
+    std::vector<char> buffer(std::size_t(std::max(bufferSize, 1)), 0);
+    std::uint32_t size = std::uint32_t(buffer.size());
+    if (global)
+        NYVEL_GetGlobalOption(key.c_str(), buffer.data(), &size);
+    else
+        NYVEL_GetOption(device, key.c_str(), buffer.data(), &size);
+    return BufferText(buffer);
+}
+
+} // namespace
+
+NyvelSingleTest::NyvelSingleTest(
+    const QString& userName, const QString& developerName, NyvelSuite* suite)
+    : SingleTest(userName, developerName, suite)
+{
+}
+
+NyvelSuite* NyvelSingleTest::GetParentSuite() const
+{
+    return dynamic_cast<NyvelSuite*>(SingleTest::GetParentSuite());
+}
+
+NYVEL_Device_*& NyvelSingleTest::Dev()
+{
+    return GetParentSuite()->Dev();
+}
+
+bool NyvelSingleTest::IsDevValid() const
+{
+    const NyvelSuite* suite = GetParentSuite();
+    return suite && suite->Dev() != nullptr;
+}
+
+char NyvelSingleTest::DeviceRevision() const
+{
+    return GetParentSuite()->DeviceRevision();
+}
+
+bool NyvelSingleTest::IsOrvoOpen() const
+{
+    const std::uint32_t status = NYVEL_GetConnectionStatus(GetParentSuite()->Dev());
+    return (status & (NYVEL_STATUS_CONNECTED | NYVEL_STATUS_OPEN)) != 0;
+}
+
+int NyvelSingleTest::SetOption(const char* key, const char* value)
+{
+    return int(NYVEL_SetOption(Dev(), key, value));
+}
+
+QString NyvelSingleTest::GetOption(const char* key) const
+{
+    return GetOption(key, GetParentSuite()->Dev());
+}
+
+QString NyvelSingleTest::GetOption(int id, int bufferSize) const
+{
+    return ReadOnce(OptionKey(id), bufferSize, GetParentSuite()->Dev(), false);
+}
+
+QString NyvelSingleTest::GetOption(const char* key, NYVEL_Device_* device)
+{
+    return ReadOption(
+        [key, device](char* buffer, std::uint32_t* size) {
+            return NYVEL_GetOption(device, key, buffer, size);
+        },
+        [](std::uint32_t result) { return result == NYVEL_ERR_BAD_BUFFER; }, cDeviceOptionMargin);
+}
+
+QString NyvelSingleTest::GetGlobalOption(const char* key)
+{
+    return ReadOption([key](char* buffer,
+                          std::uint32_t* size) { return NYVEL_GetGlobalOption(key, buffer, size); },
+        [](std::uint32_t result) { return result != NYVEL_OK; }, cGlobalOptionMargin);
+}
+
+QString NyvelSingleTest::GetGlobalOption(int id, int bufferSize)
+{
+    return ReadOnce(OptionKey(id), bufferSize, nullptr, true);
+}
+
+std::string NyvelSingleTest::OptionKey(int id)
+{
+    return (boost::format(IsTravoOption(id) ? "NYVELT_%1%" : "%1%") % id).str();
+}
+
+bool NyvelSingleTest::IsTravoOption(int id)
+{
+    static constexpr int cTableRanges[][2] = { { 1, 3 }, { 1000, 1020 }, { 2000, 2009 },
+        { 3000, 3003 }, { 3099, 3102 }, { 3999, 4000 }, { 44000, 44999 } };
+    for (const auto& range : cTableRanges) {
+        if (id >= range[0] && id <= range[1])
+            return true;
+    }
+    return false;
+}
+
+QString NyvelSingleTest::ResultString(unsigned int code)
+{
+    static const QHash<unsigned int, const char*> cTexts = {
+        { 0, "no error" },
+        { 1, "exception" },
+        { 2, "bad buffer" },
+        { 10, "invalid argument" },
+        { 11, "device not open" },
+        { 12, "device not connected" },
+        { 13, "device not calibrated" },
+        { 14, "no data available" },
+        { 15, "no measuremode set" },
+        { 17, "no reference chart line" },
+        { 18, "no substrate white" },
+        { 20, "device already open" },
+        { 51, "device is already in use" },
+        { 52, "communication error" },
+        { 53, "USB power problem" },
+        { 54, "not on white tile" },
+        { 60, "strip recognition failed" },
+        { 61, "chart correlation failed" },
+        { 62, "insufficient movement" },
+        { 63, "excessive movement" },
+        { 64, "early scan start" },
+        { 65, "user timeout" },
+        { 66, "incomplete scan" },
+        { 67, "device not moved" },
+        { 71, "device corrupted" },
+        { 72, "wavelength shift" },
+        { 1000, "button pressed" },
+        { 1001, "button not pressed" },
+        { 2002, "position not reached" },
+        { 2003, "illegal position" },
+        { 2004, "Orvo not mounted properly on Travo" },
+        { 2005, "Travo white tile dirty" },
+        { 2006, "NyvelSDK version requirement" },
+    };
+    const auto text = cTexts.constFind(code);
+    return text == cTexts.cend() ? QString::number(code) : QString::fromLatin1(*text);
+}
+
+QString NyvelSingleTest::ResultStringUser(unsigned int code)
+{
+    switch (code) {
+    case 0:
+        return tr("No error");
+    case 12:
+        return tr("Instrument disconnected");
+    case 51:
+        return tr("Instrument is already in use");
+    case 53:
+        return tr("USB power problem");
+    case 62:
+        return tr("Insufficient movement");
+    case 63:
+        return tr("Excessive movement");
+    case 64:
+        return tr("Early scan start");
+    case 67:
+        return tr("Instrument not moved");
+    case 71:
+        return tr("Instrument corrupted");
+    case 72:
+        return tr("Wavelength shift");
+    case 1000:
+        return tr("Button pressed");
+    case 1001:
+        return tr("Button not pressed");
+    case 2002:
+        return tr("Position not reached");
+    case 2003:
+        return tr("Illegal position");
+    case 2004:
+        return tr("Orvo not mounted properly on Travo");
+    case 2005:
+        return tr("Travo white tile dirty");
+    default:
+        return QString();
+    }
+}
+
+namespace {
+
+// The device events with a text, in both channels.
+const char* EventText(unsigned int event)
+{
+    switch (event) {
+    case NYVEL_EVENT_BUTTON_PRESSED:
+        return QT_TRANSLATE_NOOP("NyvelSingleTest", "Orvo button pressed");
+    case NYVEL_EVENT_READY_TO_SCAN:
+        return QT_TRANSLATE_NOOP("NyvelSingleTest", "Orvo ready to scan");
+    case NYVEL_EVENT_ORVO_ATTACHED:
+        return QT_TRANSLATE_NOOP("NyvelSingleTest", "Orvo attached");
+    case NYVEL_EVENT_ORVO_DISCONNECTED:
+        return QT_TRANSLATE_NOOP("NyvelSingleTest", "Orvo disconnected");
+    case NYVEL_EVENT_TABLE_ATTACHED:
+        return QT_TRANSLATE_NOOP("NyvelSingleTest", "Travo attached");
+    case NYVEL_EVENT_TABLE_DISCONNECTED:
+        return QT_TRANSLATE_NOOP("NyvelSingleTest", "Travo disconnected");
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+QString NyvelSingleTest::EventString(unsigned int event)
+{
+    const char* text = EventText(event);
+    return text ? QString::fromLatin1(text) : QString::number(event);
+}
+
+QString NyvelSingleTest::EventStringUser(unsigned int event)
+{
+    const char* text = EventText(event);
+    return text ? tr(text) : QString();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Orvo/NyvelSuite.h"
+#include "Tests/SingleTest.h"
+
+#include "Sdk/Orvo/NyvelSDK.h"
+
+#include <QString>
+
+#include <string>
+
+// The base of every test of the Orvo family and of the Travo table tests: the suite's device,
+// the SDK's options as text, and the texts of the SDK's result codes and device events.
+class NyvelSingleTest : public SingleTest
+{
+    Q_OBJECT
+
+public:
+    NyvelSingleTest(const QString& userName, const QString& developerName, NyvelSuite* suite);
+
+    NyvelSuite* GetParentSuite() const override;
+
+    NYVEL_Device_*& Dev();
+    bool IsDevValid() const;
+    char DeviceRevision() const;
+    // The instrument is connected, open or not.
+    bool IsOrvoOpen() const;
+    int SetOption(const char* key, const char* value);
+    QString GetOption(const char* key) const;
+    QString GetOption(int id, int bufferSize) const;
+
+    static QString GetOption(const char* key, NYVEL_Device_* device);
+    static QString GetGlobalOption(const char* key);
+    static QString GetGlobalOption(int id, int bufferSize);
+    // "NYVELT_" and the number for the scanning table's options, the bare number otherwise.
+    static std::string OptionKey(int id);
+    static bool IsTravoOption(int id);
+
+    static QString ResultString(unsigned int code);
+    static QString ResultStringUser(unsigned int code);
+    static QString EventString(unsigned int event);
+    static QString EventStringUser(unsigned int event);
+};
