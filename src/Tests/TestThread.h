@@ -55,6 +55,6 @@ private:
     QWidget* mUiParent;
     std::shared_ptr<TestSuite> mSuite;
     std::shared_ptr<SingleTest> mCurrentTest;
-    mutable QMutex mMutex;
+    QMutex mMutex;
     std::atomic_bool mAbortRequested { false };
 };

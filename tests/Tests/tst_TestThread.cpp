@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -70,6 +72,7 @@ private Q_SLOTS:
     void repeat();
     void abort_data();
     void abort();
+    void stopWhileAStepStartsIsSeen();
 };
 
 void tst_TestThread::runs_data()
@@ -308,6 +311,40 @@ void tst_TestThread::abort()
     QTEST(harness.UserLog(), "user");
     QCOMPARE(a->tearDownCalls.load(), 1);
     QCOMPARE(suite->tearDownCalls.load(), 1);
+}
+
+// Stop lands at random points of a run of many short steps; a step that starts after Stop has
+// returned must see its test aborting, or a wait in it would not end.
+void tst_TestThread::stopWhileAStepStartsIsSeen()
+{
+    constexpr int Steps = 20000;
+    constexpr int Runs = 20;
+    for (int run = 0; run < Runs; ++run) {
+        RunnerHarness harness;
+        auto suite = std::make_shared<ScriptedSuite>();
+        auto test = AddTest(*suite, "A");
+        std::atomic_int started { 0 };
+        std::atomic_bool stopped { false };
+        std::atomic_bool lost { false };
+        for (int s = 0; s < Steps; ++s) {
+            test->Then([&](ScriptedTest& t) {
+                ++started;
+                const bool stopReturned = stopped;
+                if (stopReturned && !t.IsAborting())
+                    lost = true;
+                return true;
+            });
+        }
+        harness.Start(suite);
+        const int stopAt = 500 + run * 400;
+        while (started < stopAt)
+            QThread::yieldCurrentThread();
+        harness.Abort();
+        stopped = true;
+        QVERIFY(harness.WaitFinished(60000));
+        QCOMPARE(harness.status, int(Quillon::TestAbort));
+        QVERIFY2(!lost, qPrintable(QStringLiteral("run %1").arg(run)));
+    }
 }
 
 QTEST_MAIN(tst_TestThread)
