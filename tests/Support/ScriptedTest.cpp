@@ -1,10 +1,6 @@
 #include "Support/ScriptedTest.h"
 
-#include "Utilities/System/Timing.h"
-
-#include <QMutexLocker>
-
-using Korvel::Utilities::Time::Timing;
+#include "Tests/TestWait.h"
 
 namespace QuillonTest {
 
@@ -36,7 +32,10 @@ ScriptedTest::Script ScriptedTest::WaitingForAbort(const QString& xTitle, unsign
 {
     return [xTitle, xClockMs](ScriptedTest& test) {
         test.SetTitleString(xTitle, xTitle);
-        const bool aborted = test.WaitForAbort(xClockMs);
+        test.mWaiting.release();
+        const bool aborted = test.Wait()->WaitFor([](TestWait::State&) { return false; },
+                                 static_cast<long>(xClockMs))
+            == TestWait::Outcome::Stopped;
         test.AppendStepString(
             aborted ? QStringLiteral(" stopped") : QStringLiteral(" timed out"), QString());
         test.AppendStepResult(false);
@@ -53,13 +52,6 @@ ScriptedTest& ScriptedTest::Then(const Script& xStep)
 bool ScriptedTest::WaitUntilWaiting(int xRealTimeoutMs)
 {
     return mWaiting.tryAcquire(1, xRealTimeoutMs);
-}
-
-void ScriptedTest::Abort()
-{
-    QMutexLocker lock(&mWaitMutex);
-    SingleTest::Abort();
-    mWake.wakeAll();
 }
 
 bool ScriptedTest::AllowsRetry() const
@@ -89,20 +81,6 @@ void ScriptedTest::Setup()
 void ScriptedTest::TearDown()
 {
     ++tearDownCalls;
-}
-
-bool ScriptedTest::WaitForAbort(unsigned long xClockMs)
-{
-    QMutexLocker lock(&mWaitMutex);
-    mWaiting.release();
-    const auto start = Timing::NowMicroseconds();
-    while (!IsAborting()) {
-        const auto left = static_cast<std::int64_t>(xClockMs) - Timing::MillisecondsSince(start);
-        if (left <= 0)
-            return false;
-        Timing::Wait(mWake, mWaitMutex, static_cast<unsigned long>(left));
-    }
-    return true;
 }
 
 } // namespace QuillonTest

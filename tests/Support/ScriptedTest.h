@@ -2,9 +2,7 @@
 
 #include "Tests/SingleTest.h"
 
-#include <QMutex>
 #include <QSemaphore>
-#include <QWaitCondition>
 #include <atomic>
 #include <functional>
 #include <vector>
@@ -24,7 +22,7 @@ public:
     // Steps that write "title: Successful" or "title: Fail" and return that verdict.
     static Script Passing(const QString& xTitle);
     static Script Failing(const QString& xTitle);
-    // A step that waits (clock time) until the test is aborted; it then fails.
+    // A step that waits on the test's wait (clock time) until the test is aborted; it fails.
     static Script WaitingForAbort(const QString& xTitle, unsigned long xClockMs);
 
     ScriptedTest& Then(const Script& xStep);
@@ -39,7 +37,6 @@ public:
     std::atomic_int setupCalls { 0 };
     std::atomic_int tearDownCalls { 0 };
 
-    void Abort() override;
     bool AllowsRetry() const override;
     QString FailTip() const override;
     void CreateTests() override;
@@ -47,12 +44,8 @@ public:
     void TearDown() override;
 
 private:
-    bool WaitForAbort(unsigned long xClockMs);
-
     bool mAllowsRetry;
     std::vector<Script> mScripts;
-    QMutex mWaitMutex;
-    QWaitCondition mWake;
     QSemaphore mWaiting;
 };
 
