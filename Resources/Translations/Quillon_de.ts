@@ -44,6 +44,37 @@
     </message>
 </context>
 <context>
+    <name>EmissionTest</name>
+    <message>
+        <source>White measurement</source>
+        <translation>Weißmessung</translation>
+    </message>
+    <message>
+        <source>Gray measurement</source>
+        <translation>Graumessung</translation>
+    </message>
+    <message>
+        <source>Black measurement</source>
+        <translation>Schwarzmessung</translation>
+    </message>
+    <message>
+        <source>Red measurement</source>
+        <translation>Rotmessung</translation>
+    </message>
+    <message>
+        <source>Green measurement</source>
+        <translation>Grünmessung</translation>
+    </message>
+    <message>
+        <source>Blue measurement</source>
+        <translation>Blaumessung</translation>
+    </message>
+    <message>
+        <source>Emission</source>
+        <translation>Emission</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>My locale</source>

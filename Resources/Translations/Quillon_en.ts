@@ -44,6 +44,37 @@
     </message>
 </context>
 <context>
+    <name>EmissionTest</name>
+    <message>
+        <source>White measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emission</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>My locale</source>
