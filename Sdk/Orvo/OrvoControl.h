@@ -16,6 +16,10 @@ inline constexpr char cKnobMeasurementMilliseconds[] = "MeasurementMilliseconds"
 inline constexpr char cKnobLampDriftPerHour[] = "LampDriftPerHour"; // double 0.3 (L* per hour)
 inline constexpr char cKnobRulerDistance[] = "RulerDistance"; // double 0.45 (metres scanned)
 inline constexpr char cKnobMemorySize[] = "MemorySize"; // int 8192 (bytes of the memory image)
+// QString, of an Orvo: the path of the table it sits on, or cStandalone; by default the table
+// on its hub. The hands set it when they mount an Orvo.
+inline constexpr char cKnobPlacement[] = "Placement";
+inline constexpr char cStandalone[] = "standalone";
 // A faulty instrument: the information record's memory size, and the memory read's count of
 // bytes read, in place of the true ones (unset: the true ones).
 inline constexpr char cKnobReportedMemorySize[] = "ReportedMemorySize"; // uint

@@ -92,6 +92,13 @@ void OrvoInstrument::Forget()
     mRulerPositions.clear();
 }
 
+void OrvoInstrument::SeatOn(const QString& tablePath)
+{
+    if (tablePath != mSeat)
+        Forget();
+    mSeat = tablePath;
+}
+
 std::uint32_t OrvoInstrument::SerialNumber() const
 {
     return SerialSeed::Number(mUsb.serial);

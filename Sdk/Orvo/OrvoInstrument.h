@@ -31,6 +31,9 @@ public:
     void SetOpen(bool open);
     // Everything the program set or measured is gone (SDK reset, instrument unplugged).
     void Forget();
+    // Where the instrument is plugged in: a table's path, or empty on its own. Moving it
+    // unplugs it, so it forgets.
+    void SeatOn(const QString& tablePath);
 
     // Device options (keys without the table prefix); NYVEL_ERR_INVALID_ARGUMENT for a key
     // the instrument does not know, NYVEL_ERR_NO_DATA for one it cannot tell now.
@@ -68,6 +71,7 @@ private:
 
     Bench::UsbInstrument mUsb;
     bool mOpen = false;
+    QString mSeat;
     QHash<QString, QString> mSettings;
     QSet<QString> mCalibratedModes;
     boost::posix_time::ptime mCalibrationTime;

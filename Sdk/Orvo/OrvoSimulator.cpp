@@ -3,10 +3,8 @@
 #include "Sdk/Bench/BusMonitor.h"
 #include "Sdk/Bench/OptionText.h"
 #include "Sdk/Bench/ScreenProbe.h"
-#include "Sdk/Bench/UsbBus.h"
 #include "Sdk/Orvo/OrvoControl.h"
 #include "Utilities/System/Timing.h"
-#include "Utilities/USB/USBIdentifiers.h"
 
 #include <QPoint>
 
@@ -17,16 +15,11 @@
 namespace Korvel::Sdk::Orvo {
 
 using Bench::BenchControl;
-using Bench::UsbBus;
 using Bench::UsbInstrument;
 using Korvel::Utilities::Time::Timing;
-using Korvel::Utilities::USB::IdentifierOfType;
 
 namespace {
 
-constexpr int cOrvoType = 1;
-constexpr int cVeskType = 2;
-constexpr int cTravoType = 3;
 const QString cTablePrefix = QStringLiteral("NYVELT_");
 const QString cSdkVersion = QStringLiteral("5.4.2");
 const QString cTableSdkVersion = QStringLiteral("2.1.0");
@@ -41,12 +34,6 @@ constexpr float cWhiteTileReach = 1.0f;
 QString Text(const char* text)
 {
     return QString::fromLatin1(text);
-}
-
-bool IsType(const UsbInstrument& usb, int type)
-{
-    const auto id = IdentifierOfType(type);
-    return usb.vendorId == id.vendorId && usb.productId == id.productId;
 }
 
 std::uint32_t CopyOption(const QString& value, char* buffer, std::uint32_t* size)
@@ -104,20 +91,11 @@ OrvoSimulator& OrvoSimulator::Instance()
 }
 
 OrvoSimulator::OrvoSimulator()
+    : mBench(mControl)
 {
     mControl.SetEventSink([this](const QString& path, unsigned int event) {
         Lock lock(mMutex);
-        // An event for an Orvo on a table comes from the table's handle.
-        NYVEL_Device_* device = nullptr;
-        if (mDevices[1].count(path))
-            device = mDevices[1].at(path).get();
-        else if (const auto usb = UsbBus::Lookup(path); usb && IsType(*usb, cTravoType))
-            device = DeviceFor(path, true);
-        else if (const auto table = usb ? TableOnHub(usb->hubPath) : std::nullopt)
-            device = DeviceFor(table->path, true);
-        else
-            device = DeviceFor(path, false);
-        mEvents.Post(device, event);
+        mEvents.Post(mBench.Reporter(path), event);
     });
     mMonitor = std::make_unique<Bench::BusMonitor>(
         [this](const UsbInstrument& usb, bool arrived) { OnBus(usb, arrived); });
@@ -126,108 +104,6 @@ OrvoSimulator::OrvoSimulator()
 OrvoSimulator::~OrvoSimulator()
 {
     mMonitor.reset();
-}
-
-bool OrvoSimulator::Known(const NYVEL_Device_* device) const
-{
-    if (!device)
-        return false;
-    for (const auto& devices : mDevices) {
-        for (const auto& entry : devices) {
-            if (entry.second.get() == device)
-                return true;
-        }
-    }
-    return false;
-}
-
-NYVEL_Device_* OrvoSimulator::DeviceFor(const QString& path, bool table)
-{
-    std::unique_ptr<NYVEL_Device_>& device = mDevices[table ? 1 : 0][path];
-    if (!device) {
-        device = std::make_unique<NYVEL_Device_>();
-        device->path = path;
-        device->table = table;
-    }
-    return device.get();
-}
-
-OrvoInstrument& OrvoSimulator::InstrumentFor(const UsbInstrument& usb)
-{
-    std::unique_ptr<OrvoInstrument>& orvo = mInstruments[usb.path];
-    if (!orvo)
-        orvo = std::make_unique<OrvoInstrument>(usb);
-    else if (!usb.serial.isEmpty() || usb.vendorId != 0)
-        orvo->SetUsb(usb);
-    return *orvo;
-}
-
-TravoTable& OrvoSimulator::TableFor(const UsbInstrument& usb)
-{
-    std::unique_ptr<TravoTable>& table = mTables[usb.path];
-    if (!table)
-        table = std::make_unique<TravoTable>(usb);
-    else if (!usb.serial.isEmpty() || usb.vendorId != 0)
-        table->SetUsb(usb);
-    return *table;
-}
-
-QList<UsbInstrument> OrvoSimulator::Orvos() const
-{
-    QList<UsbInstrument> orvos;
-    for (const int type : { cOrvoType, cVeskType }) {
-        const auto id = IdentifierOfType(type);
-        orvos.append(UsbBus::Find(id.vendorId, id.productId));
-    }
-    return orvos;
-}
-
-QList<UsbInstrument> OrvoSimulator::Tables() const
-{
-    const auto id = IdentifierOfType(cTravoType);
-    return UsbBus::Find(id.vendorId, id.productId);
-}
-
-std::optional<UsbInstrument> OrvoSimulator::TableOnHub(const QString& hubPath) const
-{
-    if (hubPath.isEmpty())
-        return std::nullopt;
-    for (const UsbInstrument& table : Tables()) {
-        if (table.hubPath == hubPath)
-            return table;
-    }
-    return std::nullopt;
-}
-
-OrvoSimulator::View OrvoSimulator::Look(NYVEL_Device_* device)
-{
-    View view;
-    view.device = device;
-    const auto usb = UsbBus::Lookup(device->path);
-    if (!device->table) {
-        view.present = usb && !TableOnHub(usb->hubPath);
-        if (view.present)
-            view.orvo = &InstrumentFor(*usb);
-        else if (mInstruments.count(device->path))
-            view.orvo = mInstruments.at(device->path).get();
-        return view;
-    }
-    view.present = usb.has_value();
-    if (!view.present) {
-        if (mTables.count(device->path))
-            view.table = mTables.at(device->path).get();
-        return view;
-    }
-    view.table = &TableFor(*usb);
-    if (!usb->hubPath.isEmpty()) {
-        for (const UsbInstrument& orvo : Orvos()) {
-            if (orvo.hubPath == usb->hubPath) {
-                view.orvo = &InstrumentFor(orvo);
-                break;
-            }
-        }
-    }
-    return view;
 }
 
 QStringList OrvoSimulator::OrvoPaths(const View& view) const
@@ -268,9 +144,9 @@ std::optional<std::uint32_t> OrvoSimulator::Injected(
 std::optional<std::uint32_t> OrvoSimulator::CheckDevice(Lock&, NYVEL_Device_* device,
     const char* function, View& view, bool needOrvo, bool needOpen, const QString& key)
 {
-    if (!Known(device))
+    if (!mBench.Known(device))
         return Fail(NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Invalid device handle"));
-    view = Look(device);
+    view = mBench.Look(device);
     if (const auto code = Injected(OrvoPaths(view), function, key))
         return code;
     if (!view.present || (needOrvo && !view.orvo))
@@ -298,27 +174,7 @@ std::uint32_t OrvoSimulator::GetDevices(NYVEL_Device_*** devices, std::uint32_t*
         return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
     if (const auto code = Injected({ BenchControl::cGlobal }, "NYVEL_GetDevices"))
         return *code;
-    std::vector<std::pair<QString, NYVEL_Device_*>> found;
-    const QList<UsbInstrument> tables = Tables();
-    for (const UsbInstrument& table : tables) {
-        TableFor(table);
-        found.emplace_back(table.path, DeviceFor(table.path, true));
-    }
-    for (const UsbInstrument& orvo : Orvos()) {
-        const bool mounted
-            = std::any_of(tables.cbegin(), tables.cend(), [&orvo](const UsbInstrument& table) {
-                  return !orvo.hubPath.isEmpty() && table.hubPath == orvo.hubPath;
-              });
-        if (mounted)
-            continue;
-        InstrumentFor(orvo);
-        found.emplace_back(orvo.path, DeviceFor(orvo.path, false));
-    }
-    std::sort(
-        found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<NYVEL_Device_*> list;
-    for (const auto& entry : found)
-        list.push_back(entry.second);
+    const std::vector<NYVEL_Device_*> list = mBench.Listed();
     // A list handed out stays valid: a changed list is a new one.
     if (mLists.empty() || mLists.back() != list)
         mLists.push_back(list);
@@ -330,10 +186,10 @@ std::uint32_t OrvoSimulator::GetDevices(NYVEL_Device_*** devices, std::uint32_t*
 std::uint32_t OrvoSimulator::Open(NYVEL_Device_* device)
 {
     Lock lock(mMutex);
-    if (Known(device))
+    if (mBench.Known(device))
         Record(device->path, QStringLiteral("NYVEL_OpenDevice"));
     View view;
-    const bool standalone = Known(device) && !device->table;
+    const bool standalone = mBench.Known(device) && !device->table;
     if (const auto code = CheckDevice(lock, device, "NYVEL_OpenDevice", view, standalone, false))
         return *code;
     const bool orvoOpen = !view.orvo || view.orvo->IsOpen();
@@ -350,7 +206,7 @@ std::uint32_t OrvoSimulator::Open(NYVEL_Device_* device)
 std::uint32_t OrvoSimulator::Close(NYVEL_Device_* device)
 {
     Lock lock(mMutex);
-    if (Known(device))
+    if (mBench.Known(device))
         Record(device->path, QStringLiteral("NYVEL_CloseDevice"));
     View view;
     if (const auto code = CheckDevice(lock, device, "NYVEL_CloseDevice", view, false, false))
@@ -365,10 +221,10 @@ std::uint32_t OrvoSimulator::Close(NYVEL_Device_* device)
 std::uint32_t OrvoSimulator::Status(NYVEL_Device_* device)
 {
     Lock lock(mMutex);
-    if (!Known(device))
+    if (!mBench.Known(device))
         return 0;
     Record(device->path, QStringLiteral("NYVEL_GetConnectionStatus"));
-    const View view = Look(device);
+    const View view = mBench.Look(device);
     if (const auto status = Injected(OrvoPaths(view), "NYVEL_GetConnectionStatus"))
         return *status;
     if (!view.present)
@@ -385,12 +241,12 @@ std::uint32_t OrvoSimulator::GetOption(
     NYVEL_Device_* device, const char* key, char* buffer, std::uint32_t* size)
 {
     Lock lock(mMutex);
-    if (!Known(device) || !key || !size)
+    if (!mBench.Known(device) || !key || !size)
         return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
     const QString name = Text(key);
     Record(device->path, QStringLiteral("NYVEL_GetOption"), { name });
     const bool tableKey = device->table && name.startsWith(cTablePrefix);
-    View view = Look(device);
+    View view = mBench.Look(device);
     const QStringList paths = tableKey ? QStringList { device->path } : OrvoPaths(view);
     if (const auto code = Injected(paths, "NYVEL_GetOption", name))
         return *code;
@@ -420,7 +276,7 @@ std::uint32_t OrvoSimulator::GetOption(
 std::uint32_t OrvoSimulator::SetOption(NYVEL_Device_* device, const char* key, const char* value)
 {
     Lock lock(mMutex);
-    if (!Known(device) || !key || !value)
+    if (!mBench.Known(device) || !key || !value)
         return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
     const QString name = Text(key);
     Record(device->path, QStringLiteral("NYVEL_SetOption"), { name, Text(value) });
@@ -446,19 +302,12 @@ std::optional<QString> OrvoSimulator::GlobalValue(const QString& key) const
         return cSdkVersion;
     if (key == QLatin1String("NYVELT_SDKVersion"))
         return cTableSdkVersion;
-    if (key == QLatin1String("NYVELT_44012")) {
-        QStringList paths;
-        for (const UsbInstrument& table : Tables())
-            paths.append(table.path);
-        return paths.join(QLatin1Char(';'));
-    }
+    if (key == QLatin1String("NYVELT_44012"))
+        return mBench.TablePaths().join(QLatin1Char(';'));
     if (key == QLatin1String("NYVELT_44015")) {
         // The table that the Orvo chosen with 44016 is mounted on.
-        const auto orvo = UsbBus::Lookup(mGlobals.count(QStringLiteral("NYVELT_44016"))
-                ? mGlobals.at(QStringLiteral("NYVELT_44016"))
-                : QString());
-        const auto table = orvo ? TableOnHub(orvo->hubPath) : std::nullopt;
-        return table ? table->path : QString();
+        const auto chosen = mGlobals.find(QStringLiteral("NYVELT_44016"));
+        return chosen == mGlobals.end() ? QString() : mBench.TableOf(chosen->second);
     }
     const auto set = mGlobals.find(key);
     if (set != mGlobals.end())
@@ -522,10 +371,7 @@ std::uint32_t OrvoSimulator::SetGlobalOption(const char* key, const char* value)
 
 void OrvoSimulator::ResetAll()
 {
-    for (auto& orvo : mInstruments)
-        orvo.second->Forget();
-    for (auto& table : mTables)
-        table.second->Forget();
+    mBench.ForgetAll();
     mGlobals.clear();
     mLastErrorText.clear();
     mLastErrorNumber = 0;
@@ -537,9 +383,9 @@ std::uint32_t OrvoSimulator::RegisterHandler(NYVEL_DeviceEventHandler handler, v
         Lock lock(mMutex);
         Record(BenchControl::cGlobal, QStringLiteral("NYVEL_RegisterDeviceEventHandler"),
             { handler ? QStringLiteral("handler") : QStringLiteral("null") });
-        for (const QString& press : mPresses)
+        for (const QString& press : mHandActions)
             mHands.Cancel(press);
-        mPresses.clear();
+        mHandActions.clear();
     }
     // Outside the lock: the old handler may be calling into the SDK right now.
     if (handler) {
@@ -551,37 +397,49 @@ std::uint32_t OrvoSimulator::RegisterHandler(NYVEL_DeviceEventHandler handler, v
     }
     if (handler) {
         Lock lock(mMutex);
-        ScheduleButtonPresses();
+        ScheduleHands();
     }
     return NYVEL_OK;
 }
 
-void OrvoSimulator::ScheduleButtonPresses()
+void OrvoSimulator::ScheduleHands()
 {
-    // Whoever waits for events now may wait for the button: the hands press it on every open
-    // Orvo a little later.
-    for (const auto& devices : mDevices) {
-        for (const auto& entry : devices) {
-            NYVEL_Device_* device = entry.second.get();
-            const View view = Look(device);
-            if (!view.present || !view.orvo || !view.orvo->IsOpen()
-                || !mControl.Hands(view.orvo->Usb().path))
+    // Whoever waits for events now may wait for the user: the hands press the button of every
+    // open Orvo, and mount a standalone Orvo on an open table without one, a little later.
+    const std::vector<NYVEL_Device_*> devices = mBench.Devices();
+    for (NYVEL_Device_* device : devices) {
+        const View view = mBench.Look(device);
+        if (!view.present)
+            continue;
+        QString name;
+        Bench::Hands::Action action;
+        if (view.orvo && view.orvo->IsOpen() && mControl.Hands(view.orvo->Usb().path)) {
+            name = QStringLiteral("button ") + device->path;
+            action
+                = [this, path = device->path, table = device->table] { PressButton(path, table); };
+        } else if (view.table && view.table->IsOpen() && !view.orvo) {
+            const auto orvo
+                = std::find_if(devices.cbegin(), devices.cend(), [this](NYVEL_Device_* other) {
+                      const View standalone = mBench.Look(other);
+                      return !other->table && standalone.present && mControl.Hands(other->path);
+                  });
+            if (orvo == devices.cend())
                 continue;
-            const QString name = QStringLiteral("button ") + device->path;
-            const QString path = device->path;
-            const bool table = device->table;
-            mHands.Schedule(
-                name, mControl.HandsDelay(), [this, path, table] { PressButton(path, table); });
-            mPresses.append(name);
+            name = QStringLiteral("mount ") + device->path;
+            action = [this, table = device->path, path = (*orvo)->path] { Mount(path, table); };
+        } else {
+            continue;
         }
+        mHands.Schedule(name, mControl.HandsDelay(), action);
+        mHandActions.append(name);
     }
 }
 
 void OrvoSimulator::PressButton(const QString& devicePath, bool table)
 {
     Lock lock(mMutex);
-    NYVEL_Device_* device = DeviceFor(devicePath, table);
-    const View view = Look(device);
+    NYVEL_Device_* device = mBench.DeviceFor(devicePath, table);
+    const View view = mBench.Look(device);
     if (!view.present || !view.orvo || !view.orvo->IsOpen())
         return;
     if (view.orvo->Mode() == cRulerMode) {
@@ -591,43 +449,31 @@ void OrvoSimulator::PressButton(const QString& devicePath, bool table)
     mEvents.Post(device, NYVEL_EVENT_BUTTON_PRESSED);
 }
 
+void OrvoSimulator::Mount(const QString& orvoPath, const QString& tablePath)
+{
+    Lock lock(mMutex);
+    NYVEL_Device_* standalone = mBench.DeviceFor(orvoPath, false);
+    NYVEL_Device_* table = mBench.DeviceFor(tablePath, true);
+    if (!mBench.Look(standalone).present || mBench.Look(table).orvo)
+        return;
+    // Unplugged from the computer, plugged into the table.
+    mEvents.Post(standalone, NYVEL_EVENT_ORVO_DISCONNECTED);
+    mBench.Place(orvoPath, tablePath);
+    mEvents.Post(table, NYVEL_EVENT_ORVO_ATTACHED);
+}
+
 void OrvoSimulator::OnBus(const UsbInstrument& usb, bool arrived)
 {
     Lock lock(mMutex);
-    const bool isTable = IsType(usb, cTravoType) || mTables.count(usb.path);
-    const bool isOrvo
-        = IsType(usb, cOrvoType) || IsType(usb, cVeskType) || mInstruments.count(usb.path);
-    if (isTable) {
-        TravoTable& table = TableFor(usb);
-        table.Forget();
-        mEvents.Post(DeviceFor(usb.path, true),
-            arrived ? NYVEL_EVENT_TABLE_ATTACHED : NYVEL_EVENT_TABLE_DISCONNECTED);
-        return;
-    }
-    if (!isOrvo)
-        return;
-    OrvoInstrument& orvo = InstrumentFor(usb);
-    // A removed Orvo's hub is the one it was last seen on.
-    const QString hub = usb.hubPath.isEmpty() ? orvo.Usb().hubPath : usb.hubPath;
-    orvo.Forget();
-    QString tablePath;
-    for (const auto& table : mTables) {
-        if (!hub.isEmpty() && table.second->Usb().hubPath == hub)
-            tablePath = table.first;
-    }
-    if (tablePath.isEmpty()) {
-        if (const auto table = arrived ? TableOnHub(hub) : std::nullopt)
-            tablePath = table->path;
-    }
-    NYVEL_Device_* device
-        = tablePath.isEmpty() ? DeviceFor(usb.path, false) : DeviceFor(tablePath, true);
-    mEvents.Post(device, arrived ? NYVEL_EVENT_ORVO_ATTACHED : NYVEL_EVENT_ORVO_DISCONNECTED);
+    const auto [device, event] = mBench.Change(usb, arrived);
+    if (device)
+        mEvents.Post(device, event);
 }
 
 std::uint32_t OrvoSimulator::Calibrate(NYVEL_Device_* device)
 {
     Lock lock(mMutex);
-    if (Known(device))
+    if (mBench.Known(device))
         Record(device->path, QStringLiteral("NYVEL_Calibrate"));
     View view;
     if (const auto code = CheckDevice(lock, device, "NYVEL_Calibrate", view, true, true))
@@ -646,7 +492,7 @@ std::uint32_t OrvoSimulator::Calibrate(NYVEL_Device_* device)
         Busy(lock, cLampRestoreMilliseconds);
     }
     Busy(lock, mControl.Knob(path, cKnobCalibrationMilliseconds, 300).toUInt());
-    view = Look(device);
+    view = mBench.Look(device);
     if (!view.present || !view.orvo || !view.orvo->IsOpen())
         return Fail(NYVEL_ERR_DEVICE_NOT_CONNECTED, ErrorText(NYVEL_ERR_DEVICE_NOT_CONNECTED));
     return Fail(view.orvo->Calibrate(), ErrorText(NYVEL_ERR_NO_MEASUREMODE));
@@ -655,7 +501,7 @@ std::uint32_t OrvoSimulator::Calibrate(NYVEL_Device_* device)
 std::uint32_t OrvoSimulator::Trigger(NYVEL_Device_* device)
 {
     Lock lock(mMutex);
-    if (Known(device))
+    if (mBench.Known(device))
         Record(device->path, QStringLiteral("NYVEL_TriggerMeasurement"));
     View view;
     if (const auto code = CheckDevice(lock, device, "NYVEL_TriggerMeasurement", view, true, true))
@@ -675,7 +521,7 @@ std::uint32_t OrvoSimulator::Trigger(NYVEL_Device_* device)
     const QColor shown = emission ? Bench::ScreenProbe::ColourAt(spot) : QColor();
     Timing::Sleep(duration);
     lock.lock();
-    view = Look(device);
+    view = mBench.Look(device);
     if (!view.present || !view.orvo || !view.orvo->IsOpen())
         return Fail(NYVEL_ERR_DEVICE_NOT_CONNECTED, ErrorText(NYVEL_ERR_DEVICE_NOT_CONNECTED));
     if (emission)
@@ -693,7 +539,7 @@ std::uint32_t OrvoSimulator::GetTriStimulus(
     NYVEL_Device_* device, float* values, std::uint32_t index)
 {
     Lock lock(mMutex);
-    if (Known(device))
+    if (mBench.Known(device))
         Record(device->path, QStringLiteral("NYVEL_GetTriStimulus"), { QString::number(index) });
     if (!values || index != 0)
         return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
@@ -710,7 +556,7 @@ std::uint32_t OrvoSimulator::GetSpectrum(
     NYVEL_Device_* device, float* spectrum, std::uint32_t index)
 {
     Lock lock(mMutex);
-    if (Known(device))
+    if (mBench.Known(device))
         Record(device->path, QStringLiteral("NYVEL_GetSpectrum"), { QString::number(index) });
     if (!spectrum || index != 0)
         return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
@@ -734,7 +580,7 @@ QByteArray OrvoSimulator::MemoryImage(const OrvoInstrument& orvo) const
 std::uint32_t OrvoSimulator::Private(NYVEL_Device_* device, std::uint32_t command, void* record)
 {
     Lock lock(mMutex);
-    if (Known(device))
+    if (mBench.Known(device))
         Record(device->path, QStringLiteral("NYVEL_Private"), { QString::number(command) });
     if (!record)
         return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
@@ -841,9 +687,9 @@ std::uint32_t OrvoSimulator::RegisterTableExtensions()
 std::uint32_t OrvoSimulator::GetPosition(NYVEL_Device_* table, NYVEL_Point* position)
 {
     Lock lock(mMutex);
-    if (Known(table))
+    if (mBench.Known(table))
         Record(table->path, QStringLiteral("NYVEL_GetPosition"));
-    if (!position || (Known(table) && !table->table))
+    if (!position || (mBench.Known(table) && !table->table))
         return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
     View view;
     if (const auto code = CheckDevice(lock, table, "NYVEL_GetPosition", view, false, true))
@@ -855,9 +701,9 @@ std::uint32_t OrvoSimulator::GetPosition(NYVEL_Device_* table, NYVEL_Point* posi
 std::uint32_t OrvoSimulator::SetPosition(NYVEL_Device_* table, NYVEL_Point position)
 {
     Lock lock(mMutex);
-    if (Known(table))
+    if (mBench.Known(table))
         Record(table->path, QStringLiteral("NYVEL_SetPosition"), { Point(position) });
-    if (Known(table) && !table->table)
+    if (mBench.Known(table) && !table->table)
         return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
     View view;
     if (const auto code = CheckDevice(lock, table, "NYVEL_SetPosition", view, false, true))
@@ -871,9 +717,9 @@ std::uint32_t OrvoSimulator::SetPosition(NYVEL_Device_* table, NYVEL_Point posit
 std::uint32_t OrvoSimulator::MoveHome(NYVEL_Device_* table)
 {
     Lock lock(mMutex);
-    if (Known(table))
+    if (mBench.Known(table))
         Record(table->path, QStringLiteral("NYVEL_MoveToHomePosition"));
-    if (Known(table) && !table->table)
+    if (mBench.Known(table) && !table->table)
         return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
     View view;
     if (const auto code = CheckDevice(lock, table, "NYVEL_MoveToHomePosition", view, false, true))
@@ -887,9 +733,9 @@ std::uint32_t OrvoSimulator::MoveHome(NYVEL_Device_* table)
 std::uint32_t OrvoSimulator::Scan(NYVEL_Device_* table, NYVEL_Point start, NYVEL_Point end)
 {
     Lock lock(mMutex);
-    if (Known(table))
+    if (mBench.Known(table))
         Record(table->path, QStringLiteral("NYVEL_Scan"), { Point(start), Point(end) });
-    if (Known(table) && !table->table)
+    if (mBench.Known(table) && !table->table)
         return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
     View view;
     if (const auto code = CheckDevice(lock, table, "NYVEL_Scan", view, false, true))
@@ -908,9 +754,9 @@ std::uint32_t OrvoSimulator::TablePrivate(
     NYVEL_Device_* table, std::uint32_t command, void* in, void* out)
 {
     Lock lock(mMutex);
-    if (Known(table))
+    if (mBench.Known(table))
         Record(table->path, QStringLiteral("NYVELT_Private"), { QString::number(command) });
-    if (!in || !out || (Known(table) && !table->table) || command != NYVELT_PRI_WHITE_BASE)
+    if (!in || !out || (mBench.Known(table) && !table->table) || command != NYVELT_PRI_WHITE_BASE)
         return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
     View view;
     if (const auto code

@@ -6,8 +6,7 @@
 #include "Sdk/Bench/UsbInstrument.h"
 #include "Sdk/Orvo/NyvelDevice.h"
 #include "Sdk/Orvo/NyvelSDK.h"
-#include "Sdk/Orvo/OrvoInstrument.h"
-#include "Sdk/Orvo/TravoTable.h"
+#include "Sdk/Orvo/OrvoBench.h"
 
 #include <QStringList>
 
@@ -61,25 +60,10 @@ public:
 private:
     using Lock = std::unique_lock<std::mutex>;
 
-    // A handle as the bus shows it now.
-    struct View
-    {
-        NYVEL_Device_* device = nullptr;
-        bool present = false;
-        OrvoInstrument* orvo = nullptr; // the standalone Orvo, or the one on the table's hub
-        TravoTable* table = nullptr;
-    };
+    using View = OrvoBench::View;
 
     OrvoSimulator();
 
-    bool Known(const NYVEL_Device_* device) const;
-    NYVEL_Device_* DeviceFor(const QString& path, bool table);
-    OrvoInstrument& InstrumentFor(const Bench::UsbInstrument& usb);
-    TravoTable& TableFor(const Bench::UsbInstrument& usb);
-    QList<Bench::UsbInstrument> Orvos() const;
-    QList<Bench::UsbInstrument> Tables() const;
-    std::optional<Bench::UsbInstrument> TableOnHub(const QString& hubPath) const;
-    View Look(NYVEL_Device_* device);
     // Where injected results and option values of the view's Orvo are looked up.
     QStringList OrvoPaths(const View& view) const;
 
@@ -95,23 +79,22 @@ private:
 
     std::optional<QString> GlobalValue(const QString& key) const;
     void ResetAll();
-    void ScheduleButtonPresses();
+    void ScheduleHands();
     void PressButton(const QString& devicePath, bool table);
+    void Mount(const QString& orvoPath, const QString& tablePath);
     void OnBus(const Bench::UsbInstrument& usb, bool arrived);
     QByteArray MemoryImage(const OrvoInstrument& orvo) const;
     std::uint32_t RawMeasure(Lock& lock, View& view, NYVEL_PRI_RawMeasure& request);
 
     mutable std::mutex mMutex;
     Bench::BenchControl mControl;
-    std::map<QString, std::unique_ptr<NYVEL_Device_>> mDevices[2];
-    std::map<QString, std::unique_ptr<OrvoInstrument>> mInstruments;
-    std::map<QString, std::unique_ptr<TravoTable>> mTables;
+    OrvoBench mBench;
     std::list<std::vector<NYVEL_Device_*>> mLists;
     std::map<QString, QString> mGlobals;
     std::map<std::string, std::string> mDirectTexts;
     QString mLastErrorText;
     std::uint32_t mLastErrorNumber = 0;
-    QStringList mPresses;
+    QStringList mHandActions;
     Bench::Hands mHands;
     Bench::EventDispatcher mEvents;
     std::unique_ptr<Bench::BusMonitor> mMonitor;

@@ -125,6 +125,7 @@ private slots:
     void scansTheRulerWhenTheButtonIsHeld();
     void drivesTheTable();
     void reportsArrivalsAndRemovals();
+    void handsMountAnOrvoOnAnOpenTable();
 
 private:
     std::unique_ptr<SimulatedBus> mBus;
@@ -548,6 +549,31 @@ void tst_OrvoSdk::reportsArrivalsAndRemovals()
     QVERIFY(events.WaitFor(travo, NYVEL_EVENT_TABLE_ATTACHED));
     mBus->AddInstrument(1, "1-2.2", hub, "1000123");
     QVERIFY(events.WaitFor(travo, NYVEL_EVENT_ORVO_ATTACHED));
+}
+
+void tst_OrvoSdk::handsMountAnOrvoOnAnOpenTable()
+{
+    const QString hub = mBus->AddHub("1-2", mBus->Root());
+    const QString table = mBus->AddInstrument(3, "1-2.1", hub, "2000456");
+    const QString orvo = mBus->AddInstrument(1, "1-1", mBus->Root(), "1000124");
+    NYVEL_Device_* travo = DeviceAt(table);
+    NYVEL_Device_* standalone = DeviceAt(orvo);
+    QCOMPARE(NYVEL_OpenDevice(travo), 0u);
+    QCOMPARE(NYVEL_GetConnectionStatus(travo), 12u);
+    Events events;
+    NYVEL_RegisterDeviceEventHandler(&Events::Callback, &events);
+    QVERIFY(events.WaitFor(standalone, NYVEL_EVENT_ORVO_DISCONNECTED));
+    QVERIFY(events.WaitFor(travo, NYVEL_EVENT_ORVO_ATTACHED));
+    QCOMPARE(NYVEL_GetConnectionStatus(travo), 13u);
+    QCOMPARE(NYVEL_GetConnectionStatus(standalone), 0u);
+    QCOMPARE(Option(travo, "DevicePath"), orvo);
+    QCOMPARE(NYVEL_OpenDevice(travo), 0u);
+    QCOMPARE(NYVEL_GetConnectionStatus(travo), 15u);
+
+    // A test takes it off again: it stands alone, closed.
+    Control().SetKnob(orvo, Korvel::Sdk::Orvo::cKnobPlacement, Korvel::Sdk::Orvo::cStandalone);
+    QCOMPARE(NYVEL_GetConnectionStatus(travo), 12u);
+    QCOMPARE(NYVEL_GetConnectionStatus(standalone), 1u);
 }
 
 QTEST_GUILESS_MAIN(tst_OrvoSdk)

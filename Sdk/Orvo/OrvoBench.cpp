@@ -1,0 +1,237 @@
+#include "Sdk/Orvo/OrvoBench.h"
+
+#include "Sdk/Bench/UsbBus.h"
+#include "Sdk/Orvo/OrvoControl.h"
+#include "Utilities/USB/USBIdentifiers.h"
+
+#include <algorithm>
+
+namespace Korvel::Sdk::Orvo {
+
+using Bench::UsbBus;
+using Bench::UsbInstrument;
+using Korvel::Utilities::USB::IdentifierOfType;
+
+namespace {
+
+constexpr int cOrvoType = 1;
+constexpr int cVeskType = 2;
+constexpr int cTravoType = 3;
+
+bool IsType(const UsbInstrument& usb, int type)
+{
+    const auto id = IdentifierOfType(type);
+    return usb.vendorId == id.vendorId && usb.productId == id.productId;
+}
+
+} // namespace
+
+OrvoBench::OrvoBench(Bench::BenchControl& control)
+    : mControl(control)
+{
+}
+
+bool OrvoBench::Known(const NYVEL_Device_* device) const
+{
+    if (!device)
+        return false;
+    for (const auto& devices : mDevices) {
+        for (const auto& entry : devices) {
+            if (entry.second.get() == device)
+                return true;
+        }
+    }
+    return false;
+}
+
+NYVEL_Device_* OrvoBench::DeviceFor(const QString& path, bool table)
+{
+    std::unique_ptr<NYVEL_Device_>& device = mDevices[table ? 1 : 0][path];
+    if (!device) {
+        device = std::make_unique<NYVEL_Device_>();
+        device->path = path;
+        device->table = table;
+    }
+    return device.get();
+}
+
+OrvoInstrument& OrvoBench::InstrumentFor(const UsbInstrument& usb)
+{
+    std::unique_ptr<OrvoInstrument>& orvo = mInstruments[usb.path];
+    if (!orvo)
+        orvo = std::make_unique<OrvoInstrument>(usb);
+    else if (!usb.serial.isEmpty() || usb.vendorId != 0)
+        orvo->SetUsb(usb);
+    return *orvo;
+}
+
+TravoTable& OrvoBench::TableFor(const UsbInstrument& usb)
+{
+    std::unique_ptr<TravoTable>& table = mTables[usb.path];
+    if (!table)
+        table = std::make_unique<TravoTable>(usb);
+    else if (!usb.serial.isEmpty() || usb.vendorId != 0)
+        table->SetUsb(usb);
+    return *table;
+}
+
+QList<UsbInstrument> OrvoBench::Orvos() const
+{
+    QList<UsbInstrument> orvos;
+    for (const int type : { cOrvoType, cVeskType }) {
+        const auto id = IdentifierOfType(type);
+        orvos.append(UsbBus::Find(id.vendorId, id.productId));
+    }
+    return orvos;
+}
+
+QList<UsbInstrument> OrvoBench::Tables() const
+{
+    const auto id = IdentifierOfType(cTravoType);
+    return UsbBus::Find(id.vendorId, id.productId);
+}
+
+QString OrvoBench::Placement(const UsbInstrument& orvo, const QList<UsbInstrument>& tables) const
+{
+    const QString placed = mControl.Knob(orvo.path, cKnobPlacement, QString()).toString();
+    const auto onTable = [&tables](const auto& matches) {
+        const auto table = std::find_if(tables.cbegin(), tables.cend(), matches);
+        return table == tables.cend() ? QString() : table->path;
+    };
+    if (!placed.isEmpty())
+        return onTable([&placed](const UsbInstrument& table) { return table.path == placed; });
+    if (orvo.hubPath.isEmpty())
+        return QString();
+    return onTable([&orvo](const UsbInstrument& table) { return table.hubPath == orvo.hubPath; });
+}
+
+OrvoBench::View OrvoBench::Look(NYVEL_Device_* device)
+{
+    View view;
+    view.device = device;
+    const auto usb = UsbBus::Lookup(device->path);
+    if (!device->table) {
+        view.present = usb && Placement(*usb, Tables()).isEmpty();
+        if (view.present) {
+            view.orvo = &InstrumentFor(*usb);
+            view.orvo->SeatOn(QString());
+        } else if (mInstruments.count(device->path))
+            view.orvo = mInstruments.at(device->path).get();
+        return view;
+    }
+    view.present = usb.has_value();
+    if (!view.present) {
+        if (mTables.count(device->path))
+            view.table = mTables.at(device->path).get();
+        return view;
+    }
+    view.table = &TableFor(*usb);
+    const QList<UsbInstrument> tables = Tables();
+    for (const UsbInstrument& orvo : Orvos()) {
+        if (Placement(orvo, tables) == device->path) {
+            view.orvo = &InstrumentFor(orvo);
+            view.orvo->SeatOn(device->path);
+            break;
+        }
+    }
+    return view;
+}
+
+std::vector<NYVEL_Device_*> OrvoBench::Listed()
+{
+    std::vector<std::pair<QString, NYVEL_Device_*>> found;
+    const QList<UsbInstrument> tables = Tables();
+    for (const UsbInstrument& table : tables) {
+        TableFor(table);
+        found.emplace_back(table.path, DeviceFor(table.path, true));
+    }
+    for (const UsbInstrument& orvo : Orvos()) {
+        if (!Placement(orvo, tables).isEmpty())
+            continue;
+        InstrumentFor(orvo);
+        found.emplace_back(orvo.path, DeviceFor(orvo.path, false));
+    }
+    std::sort(
+        found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<NYVEL_Device_*> listed;
+    for (const auto& entry : found)
+        listed.push_back(entry.second);
+    return listed;
+}
+
+std::vector<NYVEL_Device_*> OrvoBench::Devices() const
+{
+    std::vector<NYVEL_Device_*> devices;
+    for (const auto& kind : mDevices) {
+        for (const auto& entry : kind)
+            devices.push_back(entry.second.get());
+    }
+    return devices;
+}
+
+QStringList OrvoBench::TablePaths() const
+{
+    QStringList paths;
+    for (const UsbInstrument& table : Tables())
+        paths.append(table.path);
+    return paths;
+}
+
+QString OrvoBench::TableOf(const QString& orvoPath) const
+{
+    const auto orvo = UsbBus::Lookup(orvoPath);
+    return orvo ? Placement(*orvo, Tables()) : QString();
+}
+
+NYVEL_Device_* OrvoBench::Reporter(const QString& path)
+{
+    if (mDevices[1].count(path))
+        return mDevices[1].at(path).get();
+    const auto usb = UsbBus::Lookup(path);
+    if (usb && IsType(*usb, cTravoType))
+        return DeviceFor(path, true);
+    const QString table = TableOf(path);
+    return table.isEmpty() ? DeviceFor(path, false) : DeviceFor(table, true);
+}
+
+std::pair<NYVEL_Device_*, unsigned int> OrvoBench::Change(const UsbInstrument& usb, bool arrived)
+{
+    if (IsType(usb, cTravoType) || mTables.count(usb.path)) {
+        TableFor(usb).Forget();
+        return { DeviceFor(usb.path, true),
+            arrived ? NYVEL_EVENT_TABLE_ATTACHED : NYVEL_EVENT_TABLE_DISCONNECTED };
+    }
+    if (!IsType(usb, cOrvoType) && !IsType(usb, cVeskType) && !mInstruments.count(usb.path))
+        return { nullptr, 0 };
+    OrvoInstrument& orvo = InstrumentFor(usb);
+    orvo.Forget();
+    QString table;
+    if (arrived) {
+        table = Placement(usb, Tables());
+    } else {
+        // A removed Orvo sat where it was last seen: on the table of its hub, or where placed.
+        const QString hub = orvo.Usb().hubPath;
+        table = mControl.Knob(usb.path, cKnobPlacement, QString()).toString();
+        for (const auto& entry : mTables) {
+            if (table.isEmpty() && !hub.isEmpty() && entry.second->Usb().hubPath == hub)
+                table = entry.first;
+        }
+    }
+    return { table.isEmpty() ? DeviceFor(usb.path, false) : DeviceFor(table, true),
+        arrived ? NYVEL_EVENT_ORVO_ATTACHED : NYVEL_EVENT_ORVO_DISCONNECTED };
+}
+
+void OrvoBench::Place(const QString& orvoPath, const QString& tablePath)
+{
+    mControl.SetKnob(orvoPath, cKnobPlacement, tablePath.isEmpty() ? cStandalone : tablePath);
+}
+
+void OrvoBench::ForgetAll()
+{
+    for (auto& orvo : mInstruments)
+        orvo.second->Forget();
+    for (auto& table : mTables)
+        table.second->Forget();
+}
+
+} // namespace Korvel::Sdk::Orvo
