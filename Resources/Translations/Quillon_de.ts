@@ -257,4 +257,170 @@
         <translation>ABGEBROCHEN</translation>
     </message>
 </context>
+<context>
+    <name>NyvelTestButton</name>
+    <message>
+        <source>Button test</source>
+        <translation>Tastentest</translation>
+    </message>
+    <message>
+        <source>Press the measurement button on your Orvo.</source>
+        <translation>Drücken Sie die Messtaste Ihres Orvo.</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <comment>Name of 'button test'</comment>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Please make sure the Orvo instrument is placed properly on the matching white tile.
+Then press the measurement button on the instrument.</source>
+        <translation>Bitte stellen Sie sicher, dass das Orvo-Instrument richtig auf der passenden weißen Kachel steht.
+Drücken Sie dann die Messtaste am Instrument.</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation>Abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>NyvelTestInfo</name>
+    <message>
+        <source>Instrument information</source>
+        <translation>Instrumentinformationen</translation>
+    </message>
+    <message>
+        <source>Instrument inspection</source>
+        <translation>Instrumentprüfung</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Serial number Orvo</source>
+        <translation>Seriennummer Orvo</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Orvo</source>
+        <translation>Orvo</translation>
+    </message>
+    <message>
+        <source>Vesk</source>
+        <translation>Vesk</translation>
+    </message>
+    <message>
+        <source>Orvo (M2 only)</source>
+        <translation>Orvo (nur M2)</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>CPLD version</source>
+        <translation>CPLD-Version</translation>
+    </message>
+    <message>
+        <source>Dark measurement count</source>
+        <translation>Anzahl der Dunkelmessungen</translation>
+    </message>
+    <message>
+        <source>Lamp burning time</source>
+        <translation>Brenndauer der Lampe</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <comment>time in seconds, eg. 354 seconds</comment>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Spot measurement count</source>
+        <translation>Anzahl der Einzelmessungen</translation>
+    </message>
+    <message>
+        <source>Scan measurement count</source>
+        <translation>Anzahl der Scanmessungen</translation>
+    </message>
+    <message>
+        <source>Factory calibration</source>
+        <translation>Werkskalibrierung</translation>
+    </message>
+    <message>
+        <source>Spectral Module ID</source>
+        <translation>ID des Spektralmoduls</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Lieferant</translation>
+    </message>
+    <message>
+        <source>Recertification date</source>
+        <translation>Datum der Rezertifizierung</translation>
+    </message>
+    <message>
+        <source>Warranty start date</source>
+        <translation>Garantiebeginn</translation>
+    </message>
+</context>
+<context>
+    <name>NyvelTestOpen</name>
+    <message>
+        <source>Open instrument</source>
+        <translation>Instrument öffnen</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Instrument disconnected</source>
+        <translation>Instrument nicht verbunden</translation>
+    </message>
+    <message>
+        <source>This instrument is corrupted.
+Please contact Korvel Customer Service.</source>
+        <translation>Dieses Instrument ist beschädigt.
+Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
+    </message>
+    <message>
+        <source>Instrument corrupted</source>
+        <translation>Instrument beschädigt</translation>
+    </message>
+    <message>
+        <source>This instrument is already in use.
+Please quit all Nyvel applications first.</source>
+        <translation>Dieses Instrument wird bereits verwendet.
+Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
+    </message>
+    <message>
+        <source>Instrument is already in use</source>
+        <translation>Instrument wird bereits verwendet</translation>
+    </message>
+    <message>
+        <source>This instrument revision '%1' is not supported.</source>
+        <translation>Die Instrumentrevision '%1' wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Instrument revision</source>
+        <translation>Instrumentrevision</translation>
+    </message>
+</context>
 </TS>

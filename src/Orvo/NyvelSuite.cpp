@@ -1,6 +1,9 @@
 #include "Orvo/NyvelSuite.h"
 
 #include "Orvo/NyvelSingleTest.h"
+#include "Orvo/NyvelTestButton.h"
+#include "Orvo/NyvelTestInfo.h"
+#include "Orvo/NyvelTestOpen.h"
 #include "Utilities/USB/USBDeviceIDHolder.h"
 #include "Utilities/USB/USBDeviceType.h"
 #include "Utilities/USB/USBIdentifiers.h"
@@ -90,6 +93,11 @@ void NyvelSuite::SetDeviceRevision(char revision)
 void NyvelSuite::SetupSuite()
 {
     // The Orvo tests join here in run order as they are built.
+    AddTest(std::make_shared<NyvelTestOpen>(this));
+    AddTest(std::make_shared<NyvelTestInfo>(this));
+    AddTest(std::make_shared<NyvelTestButton>(this));
+    // Once before the emission test and once after it.
+    AddTest(std::make_shared<NyvelTestButton>(this));
 }
 
 void NyvelSuite::TearDownSuite()

@@ -42,6 +42,14 @@ public:
     }
 };
 
+// The suite without the Orvo tests, to run a test of its own.
+class BareSuite : public NyvelSuite
+{
+public:
+    using NyvelSuite::NyvelSuite;
+    void SetupSuite() override { }
+};
+
 } // namespace
 
 class tst_NyvelSuite : public QObject
@@ -172,7 +180,7 @@ void tst_NyvelSuite::startsAndResetsTheSdk()
 void tst_NyvelSuite::runsOnTheWorker()
 {
     const QString path = mBus->AddInstrument(1, "1-1", mBus->Root(), "1000124");
-    auto suite = std::make_shared<NyvelSuite>(nullptr, path);
+    auto suite = std::make_shared<BareSuite>(nullptr, path);
     suite->AddTest(std::make_shared<OpeningTest>(suite.get()));
     QuillonTest::RunnerHarness harness;
     harness.Start(suite);

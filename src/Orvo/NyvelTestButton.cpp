@@ -1,0 +1,104 @@
+#include "Orvo/NyvelTestButton.h"
+
+#include "Orvo/NyvelDialogUIHelper.h"
+#include "Orvo/NyvelSuite.h"
+#include "Tests/TestWait.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QWidget>
+
+namespace {
+
+constexpr int cTimeoutSeconds = 30;
+
+} // namespace
+
+NyvelTestButton::NyvelTestButton(NyvelSuite* suite)
+    : NyvelSingleTest(tr("Button test"), "Button Test", suite)
+{
+}
+
+NyvelTestButton::~NyvelTestButton() = default;
+
+bool NyvelTestButton::AllowsRetry() const
+{
+    return IsOrvoOpen();
+}
+
+QString NyvelTestButton::FailTip() const
+{
+    const QString tip = CustomFailTip();
+    return tip.isEmpty() ? tr("Press the measurement button on your Orvo.") : tip;
+}
+
+void NyvelTestButton::CreateTests()
+{
+    AddStep([this] { return Init(); });
+    AddStep([this] { return ButtonTest(); });
+}
+
+void NyvelTestButton::TearDown()
+{
+    NYVEL_RegisterDeviceEventHandler(nullptr, nullptr);
+    mDialog.reset();
+}
+
+bool NyvelTestButton::Init()
+{
+    QWidget* receiver = GetUiReceiver();
+    mDialog = std::make_unique<NyvelDialogUIHelper>(Wait());
+    mDialog->moveToThread(receiver ? receiver->thread() : QCoreApplication::instance()->thread());
+    QMetaObject::invokeMethod(mDialog.get(), "CreateDlg", Qt::BlockingQueuedConnection,
+        Q_ARG(QWidget*, receiver), Q_ARG(QString, GetUserName()),
+        Q_ARG(QString, QStringLiteral("NyvelCalibrateE.png")), Q_ARG(int, cTimeoutSeconds));
+    return true;
+}
+
+bool NyvelTestButton::ButtonTest()
+{
+    SetTitleString(tr("Button", "Name of 'button test'"), "Button");
+    // Forget earlier events before the callback can report new ones.
+    Wait()->Update([](TestWait::State& state) {
+        state.eventSeen = false;
+        state.lastEvent = 0;
+    });
+    NYVEL_RegisterDeviceEventHandler(&NyvelTestButton::DeviceEventFunction, this);
+    QMetaObject::invokeMethod(mDialog.get(), "SetHelpText", Qt::BlockingQueuedConnection,
+        Q_ARG(QString,
+            tr("Please make sure the Orvo instrument is placed properly on the matching white "
+               "tile.\nThen press the measurement button on the instrument.")));
+    QMetaObject::invokeMethod(mDialog.get(), "StartProgressTimer", Qt::BlockingQueuedConnection);
+
+    // A disconnection ends the wait as surely as the press does.
+    const auto outcome = Wait()->WaitFor(
+        [](TestWait::State& state) {
+            return state.lastEvent == NYVEL_EVENT_BUTTON_PRESSED
+                || state.lastEvent == NYVEL_EVENT_ORVO_DISCONNECTED;
+        },
+        mDialog->GetProgressMaxValue() * 1000L, [this] { return IsOrvoOpen(); });
+    const unsigned int lastEvent = Wait()->Peek().lastEvent;
+
+    const bool passed = lastEvent == NYVEL_EVENT_BUTTON_PRESSED;
+    AppendStepResult(passed);
+    if (passed)
+        return true;
+    if (outcome == TestWait::Outcome::TimedOut)
+        AppendStepString(" (" + tr("Timeout") + ")", " (Timeout)");
+    else if (lastEvent == NYVEL_EVENT_ORVO_DISCONNECTED)
+        AppendStepString(
+            " (" + EventString(NYVEL_EVENT_ORVO_DISCONNECTED) + ")", " (device disconnected)");
+    else if (outcome == TestWait::Outcome::Stopped || IsAborting())
+        AppendStepString(" (" + tr("Aborted", "test aborted") + ")", " (Aborted)");
+    else
+        AppendStepString(QString(), QString(" (Button 'not pressed': %1)").arg(lastEvent));
+    return false;
+}
+
+void NyvelTestButton::DeviceEventFunction(NYVEL_Device_* device, unsigned int event, void* context)
+{
+    auto* test = static_cast<NyvelTestButton*>(context);
+    if (!test || !test->GetParentSuite() || device != test->GetParentSuite()->Dev())
+        return;
+    test->Wait()->SeeEvent(device, event);
+}
