@@ -423,4 +423,92 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Instrumentrevision</translation>
     </message>
 </context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About %1</source>
+        <comment>where %1 could be 'Quillon'</comment>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <comment>%1 application version</comment>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Checks Korvel colour measurement instruments.</source>
+        <translation>Prüft Korvel-Farbmessgeräte.</translation>
+    </message>
+    <message>
+        <source>Copyright Korvel. All rights reserved.</source>
+        <translation>Copyright Korvel. Alle Rechte vorbehalten.</translation>
+    </message>
+</context>
+<context>
+    <name>Korvel::Sdk::Zephel::UpdateChecker</name>
+    <message>
+        <source>The address of the update information is not usable.</source>
+        <translation>Die Adresse der Aktualisierungsinformation ist nicht verwendbar.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Der Aktualisierungsserver war nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>Die Aktualisierungsinformation konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Softwareaktualisierung</translation>
+    </message>
+    <message>
+        <source>A new version %1 is available. You are using version %2.</source>
+        <comment>%1 the new version, %2 the running one</comment>
+        <translation>Eine neue Version %1 ist verfügbar. Sie verwenden Version %2.</translation>
+    </message>
+    <message>
+        <source>Please get it from your Korvel dealer.</source>
+        <translation>Bitte beziehen Sie sie über Ihren Korvel-Händler.</translation>
+    </message>
+    <message>
+        <source>You can get it here:
+%1</source>
+        <comment>%1 a web address</comment>
+        <translation>Sie erhalten sie hier:
+%1</translation>
+    </message>
+    <message>
+        <source>You are using the newest version.</source>
+        <translation>Sie verwenden die neueste Version.</translation>
+    </message>
+    <message>
+        <source>Version %1 is the current version.</source>
+        <comment>%1 the running version</comment>
+        <translation>Version %1 ist die aktuelle Version.</translation>
+    </message>
+    <message>
+        <source>The check for a new version failed.</source>
+        <translation>Die Suche nach einer neuen Version ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>support.html</source>
+        <comment>path to support file</comment>
+        <translation>support_de.html</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Textfeld</translation>
+    </message>
+</context>
 </TS>

@@ -419,4 +419,91 @@ Please quit all Nyvel applications first.</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About %1</source>
+        <comment>where %1 could be 'Quillon'</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Version %1</source>
+        <comment>%1 application version</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Checks Korvel colour measurement instruments.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copyright Korvel. All rights reserved.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Korvel::Sdk::Zephel::UpdateChecker</name>
+    <message>
+        <source>The address of the update information is not usable.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A new version %1 is available. You are using version %2.</source>
+        <comment>%1 the new version, %2 the running one</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please get it from your Korvel dealer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You can get it here:
+%1</source>
+        <comment>%1 a web address</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You are using the newest version.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Version %1 is the current version.</source>
+        <comment>%1 the running version</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The check for a new version failed.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>support.html</source>
+        <comment>path to support file</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>
