@@ -1,8 +1,8 @@
 #include "Gui/AboutDialog.h"
 
+#include "Core/ResourcePaths.h"
 #include "Core/Version.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QPainter>
 #include <QTimer>
@@ -54,7 +54,7 @@ AboutDialog::AboutDialog(QWidget* parent, Qt::WindowFlags flags)
 
 QPixmap AboutDialog::GetBackgroundImage()
 {
-    return QPixmap(QDir::current().absoluteFilePath(QStringLiteral("Images/About.png")));
+    return QPixmap(ImagePath(QStringLiteral("About.png")));
 }
 
 bool AboutDialog::event(QEvent* e)

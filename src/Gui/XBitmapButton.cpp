@@ -1,6 +1,7 @@
 #include "Gui/XBitmapButton.h"
 
-#include <QDir>
+#include "Core/ResourcePaths.h"
+
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
@@ -9,8 +10,7 @@ XBitmapButton::XBitmapButton(QWidget* parent, const char* name, const char* imag
     : QWidget(parent, Qt::WindowFlags())
 {
     setObjectName(QString::fromUtf8(name));
-    const QString base = QDir::current().absoluteFilePath(
-        QStringLiteral("Images/") + QString::fromUtf8(imageBase ? imageBase : name));
+    const QString base = ImagePath(QString::fromUtf8(imageBase ? imageBase : name));
     mUp = std::make_unique<QPixmap>(base + QStringLiteral("Up.png"));
     mOver = std::make_unique<QPixmap>(base + QStringLiteral("Over.png"));
     mDown = std::make_unique<QPixmap>(base + QStringLiteral("Down.png"));
