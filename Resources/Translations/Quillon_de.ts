@@ -1,5 +1,27 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About %1</source>
+        <comment>where %1 could be &apos;Quillon&apos;</comment>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <comment>%1 application version</comment>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Checks Korvel colour measurement instruments.</source>
+        <translation>Prüft Korvel-Farbmessgeräte.</translation>
+    </message>
+    <message>
+        <source>Copyright Korvel. All rights reserved.</source>
+        <translation>Copyright Korvel. Alle Rechte vorbehalten.</translation>
+    </message>
+</context>
 <context>
     <name>DeviceListWidget</name>
     <message>
@@ -74,6 +96,54 @@
     </message>
 </context>
 <context>
+    <name>Korvel::Sdk::Zephel::UpdateChecker</name>
+    <message>
+        <source>The address of the update information is not usable.</source>
+        <translation>Die Adresse der Aktualisierungsinformation ist nicht verwendbar.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Der Aktualisierungsserver war nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>Die Aktualisierungsinformation konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Softwareaktualisierung</translation>
+    </message>
+    <message>
+        <source>A new version %1 is available. You are using version %2.</source>
+        <comment>%1 the new version, %2 the running one</comment>
+        <translation>Eine neue Version %1 ist verfügbar. Sie verwenden Version %2.</translation>
+    </message>
+    <message>
+        <source>Please get it from your Korvel dealer.</source>
+        <translation>Bitte beziehen Sie sie über Ihren Korvel-Händler.</translation>
+    </message>
+    <message>
+        <source>You can get it here:
+%1</source>
+        <comment>%1 a web address</comment>
+        <translation>Sie erhalten sie hier:
+%1</translation>
+    </message>
+    <message>
+        <source>You are using the newest version.</source>
+        <translation>Sie verwenden die neueste Version.</translation>
+    </message>
+    <message>
+        <source>Version %1 is the current version.</source>
+        <comment>%1 the running version</comment>
+        <translation>Version %1 ist die aktuelle Version.</translation>
+    </message>
+    <message>
+        <source>The check for a new version failed.</source>
+        <translation>Die Suche nach einer neuen Version ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>My locale</source>
@@ -84,6 +154,14 @@
         <source>My language</source>
         <extracomment>translate to own language, eg. English, Francais, Deutsch</extracomment>
         <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>support.html</source>
+        <comment>path to support file</comment>
+        <translation>support_de.html</translation>
     </message>
 </context>
 <context>
@@ -201,63 +279,6 @@
     </message>
 </context>
 <context>
-    <name>SingleTest</name>
-    <message>
-        <source>: </source>
-        <translation>: </translation>
-    </message>
-    <message>
-        <source>Successful</source>
-        <translation>Erfolgreich</translation>
-    </message>
-    <message>
-        <source>Fail</source>
-        <translation>Fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
-        <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
-    </message>
-</context>
-<context>
-    <name>TestThread</name>
-    <message>
-        <source>Tip:
-%1</source>
-        <comment>Dialog message. Eg: 'Tip: put instrument on white tile'</comment>
-        <translation>Tipp:
-%1</translation>
-    </message>
-    <message>
-        <source>Unknown Test</source>
-        <translation>Unbekannter Test</translation>
-    </message>
-    <message>
-        <source>Repeating test...</source>
-        <translation>Test wird wiederholt...</translation>
-    </message>
-    <message>
-        <source>Do you want to repeat this test?</source>
-        <translation>Möchten Sie diesen Test wiederholen?</translation>
-    </message>
-    <message>
-        <source>Test failed</source>
-        <translation>Test fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>PASS</source>
-        <translation>BESTANDEN</translation>
-    </message>
-    <message>
-        <source>FAIL</source>
-        <translation>FEHLGESCHLAGEN</translation>
-    </message>
-    <message>
-        <source>ABORT</source>
-        <translation>ABGEBROCHEN</translation>
-    </message>
-</context>
-<context>
     <name>NyvelTestButton</name>
     <message>
         <source>Button test</source>
@@ -269,7 +290,7 @@
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of 'button test'</comment>
+        <comment>Name of &apos;button test&apos;</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -415,89 +436,12 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Instrument wird bereits verwendet</translation>
     </message>
     <message>
-        <source>This instrument revision '%1' is not supported.</source>
-        <translation>Die Instrumentrevision '%1' wird nicht unterstützt.</translation>
+        <source>This instrument revision &apos;%1&apos; is not supported.</source>
+        <translation>Die Instrumentrevision &apos;%1&apos; wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Instrument revision</source>
         <translation>Instrumentrevision</translation>
-    </message>
-</context>
-<context>
-    <name>AboutDialog</name>
-    <message>
-        <source>About %1</source>
-        <comment>where %1 could be 'Quillon'</comment>
-        <translation>Über %1</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <comment>%1 application version</comment>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Checks Korvel colour measurement instruments.</source>
-        <translation>Prüft Korvel-Farbmessgeräte.</translation>
-    </message>
-    <message>
-        <source>Copyright Korvel. All rights reserved.</source>
-        <translation>Copyright Korvel. Alle Rechte vorbehalten.</translation>
-    </message>
-</context>
-<context>
-    <name>Korvel::Sdk::Zephel::UpdateChecker</name>
-    <message>
-        <source>The address of the update information is not usable.</source>
-        <translation>Die Adresse der Aktualisierungsinformation ist nicht verwendbar.</translation>
-    </message>
-    <message>
-        <source>The update server could not be reached.</source>
-        <translation>Der Aktualisierungsserver war nicht erreichbar.</translation>
-    </message>
-    <message>
-        <source>The update information could not be read.</source>
-        <translation>Die Aktualisierungsinformation konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Software Update</source>
-        <translation>Softwareaktualisierung</translation>
-    </message>
-    <message>
-        <source>A new version %1 is available. You are using version %2.</source>
-        <comment>%1 the new version, %2 the running one</comment>
-        <translation>Eine neue Version %1 ist verfügbar. Sie verwenden Version %2.</translation>
-    </message>
-    <message>
-        <source>Please get it from your Korvel dealer.</source>
-        <translation>Bitte beziehen Sie sie über Ihren Korvel-Händler.</translation>
-    </message>
-    <message>
-        <source>You can get it here:
-%1</source>
-        <comment>%1 a web address</comment>
-        <translation>Sie erhalten sie hier:
-%1</translation>
-    </message>
-    <message>
-        <source>You are using the newest version.</source>
-        <translation>Sie verwenden die neueste Version.</translation>
-    </message>
-    <message>
-        <source>Version %1 is the current version.</source>
-        <comment>%1 the running version</comment>
-        <translation>Version %1 ist die aktuelle Version.</translation>
-    </message>
-    <message>
-        <source>The check for a new version failed.</source>
-        <translation>Die Suche nach einer neuen Version ist fehlgeschlagen.</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>support.html</source>
-        <comment>path to support file</comment>
-        <translation>support_de.html</translation>
     </message>
 </context>
 <context>
@@ -509,6 +453,63 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
     <message>
         <source>TextLabel</source>
         <translation>Textfeld</translation>
+    </message>
+</context>
+<context>
+    <name>SingleTest</name>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn&apos;t solve the issue.</source>
+        <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
+    </message>
+</context>
+<context>
+    <name>TestThread</name>
+    <message>
+        <source>Tip:
+%1</source>
+        <comment>Dialog message. Eg: &apos;Tip: put instrument on white tile&apos;</comment>
+        <translation>Tipp:
+%1</translation>
+    </message>
+    <message>
+        <source>Unknown Test</source>
+        <translation>Unbekannter Test</translation>
+    </message>
+    <message>
+        <source>Repeating test...</source>
+        <translation>Test wird wiederholt...</translation>
+    </message>
+    <message>
+        <source>Do you want to repeat this test?</source>
+        <translation>Möchten Sie diesen Test wiederholen?</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>Test fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>BESTANDEN</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>FEHLGESCHLAGEN</translation>
+    </message>
+    <message>
+        <source>ABORT</source>
+        <translation>ABGEBROCHEN</translation>
     </message>
 </context>
 </TS>
