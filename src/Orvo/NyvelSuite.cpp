@@ -3,6 +3,7 @@
 #include "Orvo/NyvelSingleTest.h"
 #include "Orvo/NyvelTestButton.h"
 #include "Orvo/NyvelTestInfo.h"
+#include "Orvo/NyvelTestNoise.h"
 #include "Orvo/NyvelTestOpen.h"
 #include "Utilities/USB/USBDeviceIDHolder.h"
 #include "Utilities/USB/USBDeviceType.h"
@@ -98,6 +99,7 @@ void NyvelSuite::SetupSuite()
     AddTest(std::make_shared<NyvelTestButton>(this));
     // Once before the emission test and once after it.
     AddTest(std::make_shared<NyvelTestButton>(this));
+    AddTest(std::make_shared<NyvelTestNoise>(this));
 }
 
 void NyvelSuite::TearDownSuite()
