@@ -99,7 +99,8 @@ void tst_NyvelTestNoise::healthyInstrumentPasses()
     OrvoBench bench;
     QVERIFY(RunNoise(bench));
     QCOMPARE(bench.Harness().status, int(Quillon::TestPass));
-    QVERIFY2(bench.Harness().DeveloperLog().contains("Noise result: Successful (electronic noise: "),
+    QVERIFY2(
+        bench.Harness().DeveloperLog().contains("Noise result: Successful (electronic noise: "),
         qPrintable(bench.Harness().DeveloperLog()));
 }
 
@@ -112,7 +113,8 @@ void tst_NyvelTestNoise::refusedReadoutFailsTheMeasurement()
     QCOMPARE(bench.Harness().status, int(Quillon::TestFail));
     QVERIFY2(bench.Harness().DeveloperLog().contains("Noise measurements: Fail ("),
         qPrintable(bench.Harness().DeveloperLog()));
-    QVERIFY2(bench.Harness().DeveloperLog().contains(" - 52)"), qPrintable(bench.Harness().DeveloperLog()));
+    QVERIFY2(bench.Harness().DeveloperLog().contains(" - 52)"),
+        qPrintable(bench.Harness().DeveloperLog()));
     QVERIFY(!bench.Harness().DeveloperLog().contains("Noise result"));
 }
 
