@@ -254,7 +254,7 @@ void PaintAbout(QPainter& p, const QSize& size)
     curve.closeSubpath();
     p.save();
     p.setClipPath(curve);
-    Spectrum(p, plot, 0, 110);
+    Spectrum(p, plot, 0, 170);
     p.restore();
     p.setPen(QPen(QColor(255, 255, 255, 200), 2));
     p.setBrush(Qt::NoBrush);
