@@ -76,8 +76,9 @@ void UpdateChecker::Received()
         return;
     }
 
+    const QByteArray content = reply->read(cMaximumFeedBytes + 1);
     UpdateFeed feed;
-    if (!feed.Parse(reply->readAll())) {
+    if (content.size() > cMaximumFeedBytes || !feed.Parse(content)) {
         Finish(Outcome::FeedUnreadable, tr("The update information could not be read."));
         return;
     }

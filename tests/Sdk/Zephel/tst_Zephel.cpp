@@ -110,6 +110,9 @@ void tst_Zephel::feed_data()
                                 << Outcome::FeedUnreadable << "could not be read";
     QTest::newRow("version with text")
         << Feed(Item("4.3 beta")) << 1 << Outcome::FeedUnreadable << "could not be read";
+    // A newer version, but in a file far larger than any feed.
+    QTest::newRow("too large") << Feed(Item("9.0") + QByteArray(1 << 20, ' ')) << 1
+                               << Outcome::FeedUnreadable << "could not be read";
     QTest::newRow("malformed, silent")
         << QByteArray("garbage") << 0 << Outcome::FeedUnreadable << QString();
 }
