@@ -85,10 +85,12 @@ void USBNotification_Linux::RunNotificatorThread()
         released = true;
     };
     try {
+        if (stopFd < 0)
+            throw KorvelException(cNotificationError, "Can't create a USB notification port");
         UdevPtr context(udev_new());
         UdevMonitorPtr monitor(
             context ? udev_monitor_new_from_netlink(context.get(), "udev") : nullptr);
-        if (!monitor || stopFd < 0)
+        if (!monitor)
             throw KorvelException(cNotificationError, "Can't create a USB notification port");
         if (udev_monitor_filter_add_match_subsystem_devtype(monitor.get(), "usb", "usb_device") < 0)
             throw KorvelException(cNotificationError, "Can't create a USB matching dictionary");
