@@ -59,17 +59,18 @@ DeviceManager::~DeviceManager()
     }
     // Not under a lock: releasing the notifier joins its thread, which may wait in Arrival.
     usbNotification.reset();
-    QMutexLocker locker(&taskMutex);
-    while (runningTasks > 0)
-        taskEnded.wait(&taskMutex);
+    WaitForEnumeration();
 }
 
 void DeviceManager::StartListening()
 {
+    // One enumeration at a time: the reports of an older one may be out of date.
+    WaitForEnumeration();
     {
         QMutexLocker locker(&deviceCacheMutex);
         AddingDevice(false);
         deviceCache.clear();
+        departedPaths.clear();
     }
     if (!usbNotification)
         usbNotification = USBNotification::Instance();
@@ -143,7 +144,8 @@ void DeviceManager::SlotDeviceArrival(
             if (owner->closing)
                 return;
         }
-        owner->Arrival(USBDeviceType::GetDeviceID(vendor, product), QString::fromStdString(path));
+        owner->ListArrival(USBDeviceType::GetDeviceID(vendor, product),
+            QString::fromStdString(path), Source::Enumeration);
     } catch (...) {
     }
 }
@@ -164,6 +166,13 @@ void DeviceManager::CheckConnections()
         0);
 }
 
+void DeviceManager::WaitForEnumeration()
+{
+    QMutexLocker locker(&taskMutex);
+    while (runningTasks > 0)
+        taskEnded.wait(&taskMutex);
+}
+
 void DeviceManager::EnumerationEnded()
 {
     QMutexLocker locker(&taskMutex);
@@ -173,13 +182,18 @@ void DeviceManager::EnumerationEnded()
 
 void DeviceManager::Arrival(int xDeviceType, QString xUsbPath)
 {
+    ListArrival(xDeviceType, xUsbPath, Source::Notifier);
+}
+
+void DeviceManager::ListArrival(int type, const QString& path, Source source)
+{
     try {
         {
             QMutexLocker locker(&deviceCacheMutex);
             while (AddingDevice())
                 addingDeviceEnded.wait(&deviceCacheMutex);
         }
-        AddDeviceToCache(xDeviceType, xUsbPath, GetDeviceDescription(xDeviceType));
+        AddToCache(type, path, GetDeviceDescription(type), source);
         Q_EMIT DeviceEvent();
     } catch (...) {
         // A device whose merge lookup failed (it vanished meanwhile) is not listed.
@@ -194,6 +208,7 @@ void DeviceManager::Departure(int xDeviceType, QString xUsbPath)
             const auto entry = FindPath(deviceCache, xUsbPath);
             if (entry != deviceCache.end())
                 deviceCache.erase(entry);
+            departedPaths.insert(xUsbPath);
             HandleOrvoTravoDeparture(xDeviceType, xUsbPath);
             HandleOrvo3Travo3Departure(xDeviceType, xUsbPath);
         }
@@ -204,7 +219,16 @@ void DeviceManager::Departure(int xDeviceType, QString xUsbPath)
 
 void DeviceManager::AddDeviceToCache(int type, const QString& path, const QString& description)
 {
+    AddToCache(type, path, description, Source::Notifier);
+}
+
+void DeviceManager::AddToCache(
+    int type, const QString& path, const QString& description, Source source)
+{
     QMutexLocker locker(&deviceCacheMutex);
+    // A device that left after the enumeration read it would stay listed for good.
+    if (source == Source::Enumeration && departedPaths.contains(path))
+        return;
     AddingDevice(true);
     try {
         if (FindPath(deviceCache, path) == deviceCache.end()

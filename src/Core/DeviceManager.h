@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QWaitCondition>
 #include <memory>
@@ -70,21 +71,30 @@ protected:
     bool AddingDevice() const;
 
 private:
+    // Whether an arrival is an enumeration's report, made from a reading that a departure may
+    // have overtaken.
+    enum class Source { Notifier, Enumeration };
+    void ListArrival(int type, const QString& path, Source source);
+    void AddToCache(int type, const QString& path, const QString& description, Source source);
+
     struct Family;
     static const Family cOrvoFamily;
     static const Family cOrvo3Family;
     bool HandleTableArrival(
         const Family& family, int type, const QString& path, const QString& description);
     bool HandleTableDeparture(const Family& family, int type, const QString& path);
+    void WaitForEnumeration();
     void EnumerationEnded();
 
     std::shared_ptr<Korvel::Utilities::USB::USBNotification> usbNotification;
     QList<Device> deviceCache;
     bool addingDevice = false;
+    // Paths that left since the enumeration began.
+    QSet<QString> departedPaths;
     mutable QMutex deviceCacheMutex;
     QWaitCondition addingDeviceEnded;
 
-    // Enumeration tasks still running; the destructor waits for them.
+    // Enumeration tasks still running; the destructor and StartListening wait for them.
     QMutex taskMutex;
     QWaitCondition taskEnded;
     int runningTasks = 0;
