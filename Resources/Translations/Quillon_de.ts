@@ -1,11 +1,10 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <comment>where %1 could be &apos;Quillon&apos;</comment>
+        <comment>where %1 could be 'Quillon'</comment>
         <translation>Über %1</translation>
     </message>
     <message>
@@ -62,6 +61,49 @@
     <message>
         <source>Travo3</source>
         <translation>Travo3</translation>
+    </message>
+</context>
+<context>
+    <name>EmissionDialog</name>
+    <message>
+        <source>Please place your Orvo instrument on the screen for emission measurements.
+
+Click below to continue the test.</source>
+        <translation>Bitte legen Sie Ihr Orvo-Messgerät für die Emissionsmessungen auf den Bildschirm.
+
+Klicken Sie unten, um den Test fortzusetzen.</translation>
+    </message>
+    <message>
+        <source>Please prepare your Dablo for emission measurement. Make sure that:
+- the instrument is in its protective case
+- the sliding door is open
+- the instrument is hanging on the monitor
+- the dial is in the down position.
+
+Click below to continue the test.</source>
+        <translation>Bitte bereiten Sie Ihr Dablo für die Emissionsmessung vor. Achten Sie darauf, dass:
+- das Messgerät in seiner Schutzhülle steckt
+- die Schiebetür offen ist
+- das Messgerät am Bildschirm hängt
+- das Drehrad unten steht.
+
+Klicken Sie unten, um den Test fortzusetzen.</translation>
+    </message>
+    <message>
+        <source>Please place your Glimo instrument on the screen for emission measurements.
+
+Click below to continue the test.</source>
+        <translation>Bitte legen Sie Ihr Glimo-Messgerät für die Emissionsmessungen auf den Bildschirm.
+
+Klicken Sie unten, um den Test fortzusetzen.</translation>
+    </message>
+    <message>
+        <source>Please place your Orvo3 instrument on the screen for emission measurements.
+
+Click below to continue the test.</source>
+        <translation>Bitte legen Sie Ihr Orvo3-Messgerät für die Emissionsmessungen auf den Bildschirm.
+
+Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
 </context>
 <context>
@@ -290,7 +332,7 @@
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of &apos;button test&apos;</comment>
+        <comment>Name of 'button test'</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -455,8 +497,8 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Instrument wird bereits verwendet</translation>
     </message>
     <message>
-        <source>This instrument revision &apos;%1&apos; is not supported.</source>
-        <translation>Die Instrumentrevision &apos;%1&apos; wird nicht unterstützt.</translation>
+        <source>This instrument revision '%1' is not supported.</source>
+        <translation>Die Instrumentrevision '%1' wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Instrument revision</source>
@@ -489,7 +531,7 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn&apos;t solve the issue.</source>
+        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
         <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
     </message>
 </context>
@@ -498,7 +540,7 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
     <message>
         <source>Tip:
 %1</source>
-        <comment>Dialog message. Eg: &apos;Tip: put instrument on white tile&apos;</comment>
+        <comment>Dialog message. Eg: 'Tip: put instrument on white tile'</comment>
         <translation>Tipp:
 %1</translation>
     </message>

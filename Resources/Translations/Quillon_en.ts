@@ -65,6 +65,37 @@
     </message>
 </context>
 <context>
+    <name>EmissionDialog</name>
+    <message>
+        <source>Please place your Orvo instrument on the screen for emission measurements.
+
+Click below to continue the test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please prepare your Dablo for emission measurement. Make sure that:
+- the instrument is in its protective case
+- the sliding door is open
+- the instrument is hanging on the monitor
+- the dial is in the down position.
+
+Click below to continue the test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please place your Glimo instrument on the screen for emission measurements.
+
+Click below to continue the test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please place your Orvo3 instrument on the screen for emission measurements.
+
+Click below to continue the test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EmissionTest</name>
     <message>
         <source>White measurement</source>

@@ -1,0 +1,43 @@
+#include "Tests/EmissionDialogUIHelper.h"
+
+#include "Tests/TestWait.h"
+
+EmissionDialogUIHelper::EmissionDialogUIHelper(std::shared_ptr<TestWait> wait)
+    : mWait(wait ? std::move(wait) : std::make_shared<TestWait>())
+{
+    qRegisterMetaType<EmissionDialog::DeviceType>("EmissionDialog::DeviceType");
+}
+
+EmissionDialogUIHelper::~EmissionDialogUIHelper()
+{
+    if (!dialog)
+        return;
+    // Accepting closes the sheet without the stop request that a rejection posts.
+    QMetaObject::invokeMethod(dialog, "accept", Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(dialog, "deleteLater", Qt::QueuedConnection);
+}
+
+std::shared_ptr<TestWait> EmissionDialogUIHelper::GetWait() const
+{
+    return mWait;
+}
+
+void EmissionDialogUIHelper::CreateDlg(
+    QWidget* parent, EmissionDialog::DeviceType devType, QString winTitle)
+{
+    dialog = new EmissionDialog(parent, devType, mWait);
+    dialog->SetWindowTitle(winTitle);
+    dialog->show();
+}
+
+void EmissionDialogUIHelper::AdjustColor(QColor xColor)
+{
+    if (dialog)
+        dialog->AdjustColor(xColor);
+}
+
+void EmissionDialogUIHelper::SetVisibleContinueButton(bool visible)
+{
+    if (dialog)
+        dialog->SetVisibleContinueButton(visible);
+}
