@@ -1,4 +1,5 @@
 #include "Gui/XBitmapButton.h"
+#include "Support/WorkerCall.h"
 #include "Tests/EmissionDialog.h"
 #include "Tests/EmissionDialogUIHelper.h"
 #include "Tests/TestWait.h"
@@ -9,9 +10,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
-#include <QThread>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -54,14 +53,6 @@ QLabel* LabelAt(EmissionDialog& dialog, const QRect& rect)
         if (label->geometry() == rect)
             return label;
     return nullptr;
-}
-
-void OnWorker(const std::function<void()>& work)
-{
-    std::unique_ptr<QThread> worker(QThread::create(work));
-    worker->start();
-    QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), 10000);
-    worker->wait();
 }
 
 bool Pressed(const std::shared_ptr<TestWait>& wait)
@@ -180,7 +171,7 @@ private Q_SLOTS:
         auto helper = std::make_unique<EmissionDialogUIHelper>(wait);
         QCOMPARE(helper->GetWait(), wait);
         helper->moveToThread(window.thread());
-        OnWorker([&] {
+        QuillonTest::WorkerCall create([&] {
             QMetaObject::invokeMethod(helper.get(), "CreateDlg", Qt::BlockingQueuedConnection,
                 Q_ARG(QWidget*, &window), Q_ARG(EmissionDialog::DeviceType, EmissionDialog::OrvoE),
                 Q_ARG(QString, QStringLiteral("Emission test")));
@@ -189,6 +180,7 @@ private Q_SLOTS:
             QMetaObject::invokeMethod(helper.get(), "AdjustColor", Qt::BlockingQueuedConnection,
                 Q_ARG(QColor, QColor(Qt::green)));
         });
+        QVERIFY(create.WaitFinished());
         QPointer<EmissionDialog> dialog = window.findChild<EmissionDialog*>();
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
@@ -199,12 +191,14 @@ private Q_SLOTS:
         QCOMPARE(patch->palette().color(QPalette::Window), QColor(Qt::green));
 
         // Destroyed on the worker, as a test's tear-down does: closed, deleted, no stop.
-        OnWorker([&] { helper.reset(); });
+        QuillonTest::WorkerCall destroy([&] { helper.reset(); });
+        QVERIFY(destroy.WaitFinished());
         QTRY_VERIFY(!dialog);
         QCOMPARE(window.stopRequests, 0);
 
         // A forwarder that never made a dialog does nothing.
-        OnWorker([] { EmissionDialogUIHelper unused; });
+        QuillonTest::WorkerCall unused([] { EmissionDialogUIHelper helper; });
+        QVERIFY(unused.WaitFinished());
     }
 };
 

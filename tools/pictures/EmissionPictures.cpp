@@ -24,14 +24,7 @@ const QRectF cTallPatch(160, 135, 180, 335);
 
 void PaintBackground(QPainter& p, const QSize& size)
 {
-    const QRectF all(QPointF(0, 0), size);
-    Panel(p, all, 0, QColor(246, 246, 244), QColor(214, 216, 218), QColor(150, 156, 166));
-    QLinearGradient band(0, 0, 0, 12);
-    band.setColorAt(0, cNavy.lighter(130));
-    band.setColorAt(1, cNavy);
-    p.setPen(Qt::NoPen);
-    p.setBrush(band);
-    p.drawRect(QRectF(0, 0, size.width(), 8));
+    SheetPanel(p, size);
 
     // The monitor: a dark bezel around the screen area that holds either patch, on its stand.
     const QRectF screen = cSquarePatch.united(cTallPatch).adjusted(-18, -18, 18, 18);

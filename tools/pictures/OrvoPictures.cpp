@@ -21,14 +21,7 @@ const QSize cInstruction(280, 310);
 // at the bottom are set off as recesses, where the sheet's own widgets sit.
 void PaintSheetBackground(QPainter& p, const QSize& size)
 {
-    const QRectF all(QPointF(0, 0), size);
-    Panel(p, all, 0, QColor(246, 246, 244), QColor(214, 216, 218), QColor(150, 156, 166));
-    QLinearGradient band(0, 0, 0, 12);
-    band.setColorAt(0, cNavy.lighter(130));
-    band.setColorAt(1, cNavy);
-    p.setPen(Qt::NoPen);
-    p.setBrush(band);
-    p.drawRect(QRectF(0, 0, size.width(), 8));
+    SheetPanel(p, size);
     Recess(p, QRectF(14, 14, 292, 322), 8, QColor(252, 252, 252));
     Spectrum(p, QRectF(320, 30, 360, 6), 3, 200);
     p.setPen(QPen(QColor(180, 184, 190), 1));

@@ -6,6 +6,20 @@
 
 namespace PaintKit {
 
+void SheetPanel(QPainter& painter, const QSize& size)
+{
+    Panel(painter, QRectF(QPointF(0, 0), size), 0, QColor(246, 246, 244), QColor(214, 216, 218),
+        QColor(150, 156, 166));
+    QLinearGradient band(0, 0, 0, 12);
+    band.setColorAt(0, cNavy.lighter(130));
+    band.setColorAt(1, cNavy);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(band);
+    painter.drawRect(QRectF(0, 0, size.width(), 8));
+    painter.restore();
+}
+
 QFont Font(qreal pixelSize, bool bold)
 {
     QFont font(QStringLiteral("DejaVu Sans"));

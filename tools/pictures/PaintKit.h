@@ -25,6 +25,9 @@ QFont Font(qreal pixelSize, bool bold = false);
 void Panel(QPainter& painter, const QRectF& rect, qreal radius, const QColor& top,
     const QColor& bottom, const QColor& border, qreal borderWidth = 1.0);
 
+// The light panel of a sheet with the navy band along its top.
+void SheetPanel(QPainter& painter, const QSize& size);
+
 // A soft shadow below a rounded rectangle.
 void Shadow(QPainter& painter, const QRectF& rect, qreal radius, int spread = 4);
 
