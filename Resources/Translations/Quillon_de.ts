@@ -1,11 +1,10 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <comment>where %1 could be &apos;Quillon&apos;</comment>
+        <comment>where %1 could be 'Quillon'</comment>
         <translation>Über %1</translation>
     </message>
     <message>
@@ -206,6 +205,189 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
         <comment>path to support file</comment>
         <translation>support_de.html</translation>
     </message>
+<message>
+        <source>&amp;File</source>
+        <comment>Menu title</comment>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Start Test</source>
+        <comment>Menu item</comment>
+        <translation>&amp;Test starten</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <comment>shortcut for command 'Start Test'</comment>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Test</source>
+        <comment>Menu item</comment>
+        <translation>Test &amp;stoppen</translation>
+    </message>
+    <message>
+        <source>Save &amp;Log As...</source>
+        <comment>Menu item</comment>
+        <translation>&amp;Log speichern unter...</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <comment>shortcut for command 'Save Log As...'</comment>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <comment>Menu item</comment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <comment>Menu title</comment>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Emergency Restore</source>
+        <comment>Menu item</comment>
+        <translation>Notfallwiederherstellung</translation>
+    </message>
+    <message>
+        <source>Travo White Transfer</source>
+        <comment>Menu item</comment>
+        <translation>Travo-Weißübertragung</translation>
+    </message>
+    <message>
+        <source>Orvo long-term lamp tests</source>
+        <comment>Menu item</comment>
+        <translation>Orvo-Langzeit-Lampentests</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <comment>Menu title</comment>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>Menu title</comment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <comment>Menu item</comment>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Update...</source>
+        <comment>Menu item</comment>
+        <translation>Nach &amp;Updates suchen...</translation>
+    </message>
+    <message>
+        <source>&amp;Support</source>
+        <comment>Menu item and toolbar</comment>
+        <translation>&amp;Support</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>Menu item</comment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Quillon</source>
+        <comment>Application name, Window title</comment>
+        <translation>Quillon</translation>
+    </message>
+    <message>
+        <source>This application performs a functionality check of your Korvel Nyvel color measurement instrument.</source>
+        <translation>Dieses Programm prüft die Funktion Ihres Korvel-Nyvel-Farbmessgeräts.</translation>
+    </message>
+    <message>
+        <source>Please connect your instrument, and press the Start button. During the testing procedure you will be prompted to operate your instrument.</source>
+        <translation>Bitte schließen Sie Ihr Instrument an und drücken Sie die Start-Taste. Während der Prüfung werden Sie aufgefordert, Ihr Instrument zu bedienen.</translation>
+    </message>
+    <message>
+        <source>Please follow the instructions carefully.</source>
+        <translation>Bitte folgen Sie den Anweisungen genau.</translation>
+    </message>
+    <message>
+        <source>Quit any other applications that may use your Korvel Nyvel instrument.</source>
+        <translation>Beenden Sie alle anderen Programme, die Ihr Korvel-Nyvel-Instrument verwenden könnten.</translation>
+    </message>
+    <message>
+        <source>Refer to the application help for additional information about the test and instructions in case of a test failure.</source>
+        <translation>Weitere Informationen zur Prüfung und Hinweise für den Fall eines Fehlschlags finden Sie in der Hilfe des Programms.</translation>
+    </message>
+    <message>
+        <source>Supported instruments:</source>
+        <translation>Unterstützte Instrumente:</translation>
+    </message>
+    <message>
+        <source> - Orvo</source>
+        <translation> - Orvo</translation>
+    </message>
+    <message>
+        <source> - Travo</source>
+        <translation> - Travo</translation>
+    </message>
+    <message>
+        <source> - Orvo3</source>
+        <translation> - Orvo3</translation>
+    </message>
+    <message>
+        <source> - Travo3</source>
+        <translation> - Travo3</translation>
+    </message>
+    <message>
+        <source> - Tintu</source>
+        <translation> - Tintu</translation>
+    </message>
+    <message>
+        <source> - Strel</source>
+        <translation> - Strel</translation>
+    </message>
+    <message>
+        <source> - Glimo 1 &amp; 2</source>
+        <translation> - Glimo 1 &amp; 2</translation>
+    </message>
+    <message>
+        <source> - Dablo Lirra &amp; Marro</source>
+        <translation> - Dablo Lirra &amp; Marro</translation>
+    </message>
+    <message>
+        <source>Welcome to %1</source>
+        <comment>where %1 could be 'Quillon'</comment>
+        <translation>Willkommen bei %1</translation>
+    </message>
+    <message>
+        <source>Overall test</source>
+        <translation>Gesamttest</translation>
+    </message>
+    <message>
+        <source>Single test</source>
+        <translation>Einzeltest</translation>
+    </message>
+    <message>
+        <source>Aborting...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>Log (*.log)</source>
+        <translation>Protokoll (*.log)</translation>
+    </message>
+    <message>
+        <source>The log could not be saved</source>
+        <translation>Das Protokoll konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Test report was not saved</source>
+        <translation>Der Prüfbericht wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Do you want to save the result of the test in a report before exiting?</source>
+        <translation>Möchten Sie das Ergebnis der Prüfung vor dem Beenden in einem Bericht speichern?</translation>
+    </message>
 </context>
 <context>
     <name>NyvelDialog</name>
@@ -333,7 +515,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of &apos;button test&apos;</comment>
+        <comment>Name of 'button test'</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -498,8 +680,8 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Instrument wird bereits verwendet</translation>
     </message>
     <message>
-        <source>This instrument revision &apos;%1&apos; is not supported.</source>
-        <translation>Die Instrumentrevision &apos;%1&apos; wird nicht unterstützt.</translation>
+        <source>This instrument revision '%1' is not supported.</source>
+        <translation>Die Instrumentrevision '%1' wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Instrument revision</source>
@@ -532,7 +714,7 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn&apos;t solve the issue.</source>
+        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
         <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
     </message>
 </context>
@@ -541,7 +723,7 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
     <message>
         <source>Tip:
 %1</source>
-        <comment>Dialog message. Eg: &apos;Tip: put instrument on white tile&apos;</comment>
+        <comment>Dialog message. Eg: 'Tip: put instrument on white tile'</comment>
         <translation>Tipp:
 %1</translation>
     </message>

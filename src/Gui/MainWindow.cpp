@@ -1,0 +1,642 @@
+#include "Gui/MainWindow.h"
+
+#include "Core/DeviceManager.h"
+#include "Core/ResourcePaths.h"
+#include "Core/Translation.h"
+#include "Gui/AboutDialog.h"
+#include "Gui/DeviceListWidget.h"
+#include "Gui/HelpPages.h"
+#include "Gui/KorvelMessageBox.h"
+#include "Gui/LogFileName.h"
+#include "Gui/TestStartSlots.h"
+#include "Gui/UpdateCheck.h"
+#include "Gui/XBitmapButton.h"
+#include "Tests/TestThread.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTextEdit>
+#include <QThread>
+#include <QTranslator>
+
+namespace {
+constexpr int kProgressRange = 1000;
+constexpr int kStripTiles = 3;
+// From this many tiles on, the strip scrolls and its area makes room for the scroll bar.
+constexpr int kScrollingTiles = 4;
+constexpr int kScrollBarRoom = 10;
+
+const char kEnglishCatalogue[] = "Quillon_en.qm";
+const char kNoTestTitle[] = "No test for this device";
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent, QTranslator* xStartupTranslator)
+    : QMainWindow(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , mTranslator(new QTranslator(this))
+    , mStartupTranslator(xStartupTranslator)
+    , mDeviceManager(new DeviceManager(this))
+{
+    CreateActions();
+    CreateMenus();
+    CreateMainWindow();
+    qRegisterMetaType<Quillon::TestExitStatus>("Quillon::TestExitStatus");
+    DeviceEvent();
+    QCoreApplication::postEvent(this, new QEvent(QEvent::LanguageChange));
+    QMetaObject::invokeMethod(this, "Zephel", Qt::QueuedConnection, Q_ARG(bool, false));
+    QMetaObject::invokeMethod(mDeviceManager, "StartListening", Qt::QueuedConnection);
+}
+
+MainWindow::~MainWindow()
+{
+    // A finished run's worker may still be releasing its suite, which knows this window.
+    if (!mRunning && mWorkerThread)
+        mWorkerThread->wait();
+}
+
+void MainWindow::CreateActions()
+{
+    auto action = [this](const char* xText, void (MainWindow::*xSlot)()) {
+        auto* a = new QAction(QString::fromLatin1(xText), this);
+        connect(a, &QAction::triggered, this, xSlot);
+        return a;
+    };
+    mStartTestAction = action("Start Test", qOverload<>(&MainWindow::StartTest));
+    mStopTestAction = action("Stop Test", &MainWindow::StopTest);
+    mStopTestAction->setVisible(false);
+    mStopTestAction->setEnabled(false);
+    mSaveLogAction = action("Save Log As...", qOverload<>(&MainWindow::SaveLogFile));
+    mSaveLogAction->setEnabled(false);
+    mExitAction = action("Exit", &MainWindow::Exit);
+    mExitAction->setMenuRole(QAction::QuitRole);
+    mEmergencyRestoreAction
+        = action("Emergency Restore", qOverload<>(&MainWindow::EmergencyRestore));
+    mEmergencyRestoreAction->setVisible(false);
+    mWhiteTransferAction = action("Travo White Transfer", &MainWindow::StartTravoWhiteTransfer);
+    mWhiteTransferAction->setVisible(false);
+    mLampTestAction = action("Orvo long-term lamp tests", &MainWindow::StartOrvoLongTermLampTest);
+    mLampTestAction->setVisible(false);
+    mAboutAction = action("About", &MainWindow::About);
+    mAboutAction->setMenuRole(QAction::AboutRole);
+    mUpdateAction = action("Check for Update...", &MainWindow::OpenUpdate);
+    mSupportAction = action("Support", &MainWindow::OpenSupport);
+    mHelpAction = action("Help", &MainWindow::OpenHelp);
+}
+
+void MainWindow::CreateMenus()
+{
+    mFileMenu = menuBar()->addMenu(QStringLiteral("File"));
+    mFileMenu->addActions({ mStartTestAction, mStopTestAction, mSaveLogAction, mExitAction });
+    mServiceMenu = menuBar()->addMenu(QStringLiteral("Service"));
+    mServiceMenu->addActions({ mEmergencyRestoreAction, mWhiteTransferAction, mLampTestAction });
+    CreateLanguageMenu();
+    mHelpMenu = menuBar()->addMenu(QStringLiteral("Help"));
+    mHelpMenu->addActions({ mAboutAction, mUpdateAction, mSupportAction, mHelpAction });
+}
+
+void MainWindow::CreateLanguageMenu()
+{
+    const QString saved
+        = QSettings().value(QStringLiteral("language"), QLocale::system().name()).toString();
+    QDir folder(TranslationsFolder());
+    QStringList entries
+        = folder.entryList(QDir::NoDotAndDotDot | QDir::AllEntries, QDir::Name | QDir::IgnoreCase);
+    const QString english = QLatin1String(kEnglishCatalogue);
+    if (entries.removeOne(english))
+        entries.prepend(english);
+
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    mLanguageMenu = menuBar()->addMenu(QStringLiteral("language"));
+    for (const QString& entry : entries) {
+        if (!entry.endsWith(QLatin1String(".qm")))
+            continue;
+        QTranslator catalogue;
+        QString label;
+        if (catalogue.load(entry, folder.absolutePath()))
+            label = CatalogueText(catalogue, language_string);
+        QString code = entry;
+        code.remove(QStringLiteral("Quillon_")).remove(QStringLiteral(".qm"));
+
+        QAction* action = mLanguageMenu->addAction(label);
+        action->setCheckable(true);
+        group->addAction(action);
+        if (code == QLatin1String("en")) {
+            action->setChecked(true);
+        } else if (saved.contains(code, Qt::CaseInsensitive)) {
+            LanguageChangeMenuItem_triggered(code);
+            action->setChecked(true);
+        }
+        connect(action, &QAction::triggered, this,
+            [this, code] { LanguageChangeMenuItem_triggered(code); });
+    }
+}
+
+void MainWindow::CreateMainWindow()
+{
+    const QPixmap background(ImagePath(QStringLiteral("MainWindow.png")));
+    auto* backgroundLabel = new QLabel(this);
+    backgroundLabel->setObjectName(QStringLiteral("background"));
+    backgroundLabel->setPixmap(background);
+    backgroundLabel->setFixedSize(background.size());
+    setCentralWidget(backgroundLabel);
+    // The menu bar lies inside the window: the window is the picture plus the menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    QPalette labelPalette = palette();
+    labelPalette.setColor(QPalette::WindowText, Qt::white);
+    QPalette listPalette = palette();
+    listPalette.setColor(QPalette::Base, QColor(229, 229, 227));
+    listPalette.setColor(QPalette::Text, QColor(0, 54, 136));
+
+    // Every widget lies on the picture, so its coordinates are the picture's.
+    QWidget* surface = backgroundLabel;
+    mDeviceList = new DeviceListWidget(mDeviceManager, nullptr);
+    mDeviceList->addActions({ mStartTestAction, mEmergencyRestoreAction, mWhiteTransferAction });
+
+    mDeviceScrollArea = new QScrollArea(surface);
+    mDeviceScrollArea->setObjectName(QStringLiteral("deviceScrollArea"));
+    mDeviceScrollArea->setGeometry(
+        76, 36, kStripTiles * mDeviceList->getItemWidth(), mDeviceList->getItemHeight());
+    mDeviceScrollArea->setPalette(listPalette);
+    mDeviceScrollArea->setFrameStyle(0);
+    mDeviceScrollArea->setFrameShape(QFrame::NoFrame);
+    mDeviceScrollArea->setFrameShadow(QFrame::Plain);
+    mDeviceScrollArea->setLineWidth(0);
+    mDeviceScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mDeviceScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mDeviceScrollArea->setWidget(mDeviceList);
+
+    connect(
+        mDeviceManager, &DeviceManager::DeviceEvent, mDeviceList, &DeviceListWidget::DeviceEvent);
+    connect(mDeviceManager, &DeviceManager::DeviceEvent, this, &MainWindow::DeviceEvent);
+    connect(
+        mDeviceList, &DeviceListWidget::currentIndexChanged, this, &MainWindow::DeviceIndexChanged);
+    connect(mDeviceList, &DeviceListWidget::DoubleClick, mStartTestAction, &QAction::trigger);
+
+    mHelpButton = new XBitmapButton(surface, "buttonHelp", nullptr);
+    mHelpButton->setGeometry(602, 86, 59, 20);
+    connect(mHelpButton, &XBitmapButton::clicked, mHelpAction, &QAction::trigger);
+    mSupportButton = new XBitmapButton(surface, "buttonSupport", nullptr);
+    mSupportButton->setGeometry(602, 125, 59, 20);
+    connect(mSupportButton, &XBitmapButton::clicked, mSupportAction, &QAction::trigger);
+    mStartButton = new XBitmapButton(surface, "buttonStart", nullptr);
+    mStartButton->setGeometry(77, 158, 39, 27);
+    connect(mStartButton, &XBitmapButton::clicked, mStartTestAction, &QAction::trigger);
+
+    mResultPicture = new QLabel(surface);
+    mResultPicture->setObjectName(QStringLiteral("resultPicture"));
+    mResultPicture->setGeometry(130, 162, 20, 20);
+    mStatusLabel = new QLabel(surface);
+    mStatusLabel->setObjectName(QStringLiteral("statusLabel"));
+    mStatusLabel->setGeometry(160, 165, 500, 17);
+    mStatusLabel->setPalette(labelPalette);
+    mStatusLabel->installEventFilter(this);
+    mSingleLabel = new QLabel(surface);
+    mSingleLabel->setObjectName(QStringLiteral("singleLabel"));
+    mSingleLabel->setGeometry(92, 212, 283, 17);
+    mSingleLabel->setPalette(labelPalette);
+    mOverallLabel = new QLabel(surface);
+    mOverallLabel->setObjectName(QStringLiteral("overallLabel"));
+    mOverallLabel->setGeometry(358, 212, 283, 17);
+    mOverallLabel->setPalette(labelPalette);
+    mOverallLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto bar = [surface](const char* xName) {
+        auto* b = new QProgressBar(surface);
+        b->setObjectName(QLatin1String(xName));
+        b->setRange(0, kProgressRange);
+        b->setTextVisible(false);
+        return b;
+    };
+    mSingleBar = bar("singleBar");
+    mSingleBar->setGeometry(92, 238, 263, 16);
+    mOverallBar = bar("overallBar");
+    mOverallBar->setGeometry(378, 238, 263, 16);
+
+    mLogView = new QTextEdit(surface);
+    mLogView->setObjectName(QStringLiteral("logView"));
+    mLogView->setGeometry(76, 285, 586, 252);
+    mLogView->setReadOnly(true);
+    mLogView->setPalette(listPalette);
+}
+
+void MainWindow::DeviceEvent()
+{
+    const int count = mDeviceManager->DeviceCache().size();
+    if (!mRunning) {
+        mStartTestAction->setEnabled(count > 0);
+        mStartButton->setEnabled(count > 0);
+    }
+    const int height
+        = mDeviceList->getItemHeight() + (count >= kScrollingTiles ? kScrollBarRoom : 0);
+    mDeviceScrollArea->resize(mDeviceScrollArea->width(), height);
+}
+
+void MainWindow::DeviceIndexChanged(int)
+{
+    if (!mRunning)
+        UpdateServiceEntries();
+}
+
+bool MainWindow::SelectedDevice(int& xDeviceType, QString& xPath) const
+{
+    const int index = mDeviceList->currentIndex();
+    const QList<DeviceManager::Device> devices = mDeviceManager->DeviceCache();
+    if (index < 0 || index >= devices.size())
+        return false;
+    xDeviceType = devices.at(index).deviceType;
+    xPath = devices.at(index).usbPath;
+    return true;
+}
+
+void MainWindow::UpdateServiceEntries()
+{
+    int type = 0;
+    QString path;
+    const bool selected = SelectedDevice(type, path);
+    mEmergencyRestoreAction->setEnabled(selected && TestStartSlots::EmergencyRestore(type));
+    mWhiteTransferAction->setEnabled(selected && TestStartSlots::WhiteTransfer(type));
+    mLampTestAction->setEnabled(selected && TestStartSlots::LampTest(type));
+}
+
+bool MainWindow::eventFilter(QObject* xObject, QEvent* xEvent)
+{
+    if (xObject == mStatusLabel && xEvent->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(xEvent);
+        if (press->button() == Qt::LeftButton && press->modifiers() == Qt::NoModifier) {
+            mEmergencyRestoreAction->setVisible(true);
+            mWhiteTransferAction->setVisible(true);
+            return true;
+        }
+        if (press->button() == Qt::RightButton
+            && press->modifiers() == (Qt::AltModifier | Qt::ShiftModifier)) {
+            mLampTestAction->setVisible(true);
+            mDeviceList->SetEnableToolTip(true);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(xObject, xEvent);
+}
+
+void MainWindow::LanguageChangeMenuItem_triggered(const QString& language)
+{
+    QCoreApplication::removeTranslator(mTranslator);
+    delete mTranslator;
+    // The chosen language replaces the start-up one: texts it lacks fall back to English.
+    if (mStartupTranslator)
+        QCoreApplication::removeTranslator(mStartupTranslator);
+    mTranslator = new QTranslator(this);
+    LoadCatalogue(*mTranslator, language);
+    QCoreApplication::installTranslator(mTranslator);
+    QSettings().setValue(QStringLiteral("language"), language);
+    QCoreApplication::postEvent(this, new QEvent(QEvent::LanguageChange));
+}
+
+void MainWindow::LanguageChange()
+{
+    mFileMenu->setTitle(tr("&File", "Menu title"));
+    mStartTestAction->setText(tr("&Start Test", "Menu item"));
+    mStartTestAction->setShortcut(QKeySequence(tr("Ctrl+R", "shortcut for command 'Start Test'")));
+    mStopTestAction->setText(tr("&Stop Test", "Menu item"));
+    mSaveLogAction->setText(tr("Save &Log As...", "Menu item"));
+    mSaveLogAction->setShortcut(
+        QKeySequence(tr("Ctrl+S", "shortcut for command 'Save Log As...'")));
+    mExitAction->setText(tr("E&xit", "Menu item"));
+    mServiceMenu->setTitle(tr("Service", "Menu title"));
+    mEmergencyRestoreAction->setText(tr("Emergency Restore", "Menu item"));
+    mWhiteTransferAction->setText(tr("Travo White Transfer", "Menu item"));
+    mLampTestAction->setText(tr("Orvo long-term lamp tests", "Menu item"));
+    mLanguageMenu->setTitle(tr("&Language", "Menu title"));
+    mHelpMenu->setTitle(tr("&Help", "Menu title"));
+    mAboutAction->setText(tr("&About", "Menu item"));
+    mUpdateAction->setText(tr("Check for &Update...", "Menu item"));
+    mSupportAction->setText(tr("&Support", "Menu item and toolbar"));
+    mHelpAction->setText(tr("&Help", "Menu item"));
+    setWindowTitle(tr("Quillon", "Application name, Window title"));
+    // The strip paints its empty-list text only when asked.
+    mDeviceList->update();
+    ResetProgressBarAndLabels();
+    ResetControls(true);
+}
+
+QString MainWindow::WelcomeText() const
+{
+    QString text;
+    text += tr("This application performs a functionality check of your Korvel Nyvel color "
+               "measurement instrument.")
+        + QLatin1String("\n\n");
+    text += tr("Please connect your instrument, and press the Start button. During the testing "
+               "procedure you will be prompted to operate your instrument.")
+        + QLatin1String("\n\n");
+    text += tr("Please follow the instructions carefully.") + QLatin1String("\n");
+    text += tr("Quit any other applications that may use your Korvel Nyvel instrument.")
+        + QLatin1String("\n");
+    text += tr("Refer to the application help for additional information about the test and "
+               "instructions in case of a test failure.")
+        + QLatin1String("\n\n");
+    text += tr("Supported instruments:") + QLatin1String("\n");
+    const QString instruments[] = { tr(" - Orvo"), tr(" - Travo"), tr(" - Orvo3"), tr(" - Travo3"),
+        tr(" - Tintu"), tr(" - Strel"), tr(" - Glimo 1 & 2"), tr(" - Dablo Lirra & Marro") };
+    for (const QString& instrument : instruments)
+        text += instrument + QLatin1String("\n");
+    return text + QLatin1String("\n");
+}
+
+void MainWindow::ResetControls(bool xWelcome)
+{
+    if (xWelcome)
+        mLogView->setText(WelcomeText());
+    mResultPicture->clear();
+    mStatusLabel->setText(
+        tr("Welcome to %1", "where %1 could be 'Quillon'").arg(QStringLiteral("Quillon")));
+    ResetProgressBarAndLabels();
+}
+
+void MainWindow::ResetProgressBarAndLabels()
+{
+    mOverallLabel->setText(tr("Overall test"));
+    mSingleLabel->setText(tr("Single test"));
+    for (QProgressBar* bar : { mOverallBar, mSingleBar }) {
+        bar->setRange(0, kProgressRange);
+        bar->reset();
+    }
+}
+
+void MainWindow::UpdateTestControls(bool xRunning)
+{
+    mStartButton->setEnabled(!xRunning);
+    mStopTestAction->setVisible(xRunning);
+    mStopTestAction->setEnabled(xRunning);
+    mStartTestAction->setVisible(!xRunning);
+    if (xRunning) {
+        for (QAction* a : { mEmergencyRestoreAction, mWhiteTransferAction, mLampTestAction })
+            a->setEnabled(false);
+    } else {
+        UpdateServiceEntries();
+    }
+    mSaveLogAction->setEnabled(!xRunning && !mLogger.IsAlreadySaved());
+    mAboutAction->setEnabled(!xRunning);
+    for (QMenu* menu : { mServiceMenu, mLanguageMenu, mHelpMenu })
+        menu->menuAction()->setEnabled(!xRunning);
+}
+
+void MainWindow::StartSelected(const char* (*xSlotOf)(int))
+{
+    int type = 0;
+    QString path;
+    if (SelectedDevice(type, path)) {
+        if (const char* slot = xSlotOf(type))
+            SetupTestThread(slot, path);
+    }
+}
+
+void MainWindow::StartTest()
+{
+    StartSelected(&TestStartSlots::Test);
+}
+
+void MainWindow::StartTest(int xDeviceType, const QString& xPath)
+{
+    if (const char* slot = TestStartSlots::Test(xDeviceType))
+        SetupTestThread(slot, xPath);
+}
+
+void MainWindow::EmergencyRestore()
+{
+    StartSelected(&TestStartSlots::EmergencyRestore);
+}
+
+void MainWindow::EmergencyRestore(int xDeviceType, const QString& xPath)
+{
+    if (const char* slot = TestStartSlots::EmergencyRestore(xDeviceType))
+        SetupTestThread(slot, xPath);
+}
+
+void MainWindow::StartTravoWhiteTransfer()
+{
+    StartSelected(&TestStartSlots::WhiteTransfer);
+}
+
+void MainWindow::StartOrvoLongTermLampTest()
+{
+    StartSelected(&TestStartSlots::LampTest);
+}
+
+void MainWindow::SetupTestThread(const char* xMemberFunc, const QString& xPath)
+{
+    if (mRunning)
+        return;
+    mDeviceManager->StopListening();
+    ResetControls(false);
+    UpdateTestControls(true);
+    mLogger.Reset();
+
+    auto* thread = new QThread;
+    auto* worker = new TestThread(this);
+    connect(worker, &TestThread::progressOverallValue, mOverallBar, &QProgressBar::setValue);
+    connect(worker, &TestThread::progressSingleValue, mSingleBar, &QProgressBar::setValue);
+    connect(worker, &TestThread::progressOverallMaximum, mOverallBar, &QProgressBar::setMaximum);
+    connect(worker, &TestThread::progressSingleMaximum, mSingleBar, &QProgressBar::setMaximum);
+    connect(worker, &TestThread::suiteName, this, &MainWindow::setSuiteName);
+    connect(worker, &TestThread::singleStepName, mSingleLabel, &QLabel::setText);
+    connect(worker, &TestThread::log, this, &MainWindow::Log);
+    connect(worker, &TestThread::logTitle, &mLogger, &Logger::SetTitle);
+    connect(worker, &TestThread::finished, this, &MainWindow::TestDone);
+    connect(this, &MainWindow::Abort, worker, &TestThread::Abort, Qt::DirectConnection);
+    // The window releases the worker once it has seen the end (TestDone), so a stop request
+    // never reaches a worker that is being destroyed; the thread ends with its worker.
+    connect(worker, &QObject::destroyed, thread, &QThread::quit, Qt::DirectConnection);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+
+    worker->moveToThread(thread);
+    thread->start(QThread::InheritPriority);
+    mRunning = true;
+    mWorker = worker;
+    mWorkerThread = thread;
+    if (!QMetaObject::invokeMethod(
+            worker, xMemberFunc, Qt::QueuedConnection, Q_ARG(QString, xPath)))
+        TestDone(Quillon::TestFail, QLatin1String(kNoTestTitle));
+}
+
+void MainWindow::setSuiteName(const QString& xUser, const QString& xDeveloper)
+{
+    mStatusLabel->setText(xUser);
+    Log(xUser + QLatin1String("\n"), xDeveloper + QLatin1String("\n"));
+}
+
+void MainWindow::Log(const QString& xUser, const QString& xDeveloper)
+{
+    mLogger.Log(xUser, xDeveloper);
+    mLogView->setText(mLogger.GetUser());
+    MoveTestTextCursorToEnd();
+    mSaveLogAction->setEnabled(!mRunning);
+}
+
+void MainWindow::MoveTestTextCursorToEnd()
+{
+    QTextCursor cursor = mLogView->textCursor();
+    cursor.movePosition(QTextCursor::End, QTextCursor::MoveAnchor);
+    mLogView->setTextCursor(cursor);
+}
+
+void MainWindow::StopTest()
+{
+    QCoreApplication::postEvent(this, new QEvent(StopRequestEvent));
+}
+
+bool MainWindow::event(QEvent* xEvent)
+{
+    if (xEvent->type() == QEvent::LanguageChange) {
+        LanguageChange();
+        return QMainWindow::event(xEvent);
+    }
+    if (xEvent->type() == StopRequestEvent) {
+        emit Abort();
+        if (mRunning) {
+            mStatusLabel->setText(tr("Aborting..."));
+            mOverallBar->setRange(0, 0);
+            mSingleBar->setRange(0, 0);
+        }
+        return true;
+    }
+    return QMainWindow::event(xEvent);
+}
+
+void MainWindow::TestDone(Quillon::TestExitStatus xStatus, const QString& xTestTitle)
+{
+    if (mWorker) {
+        disconnect(this, &MainWindow::Abort, mWorker, nullptr);
+        mWorker->deleteLater();
+        mWorker = nullptr;
+    }
+    QPixmap outcome;
+    if (xStatus == Quillon::TestPass)
+        outcome = QPixmap(ImagePath(QStringLiteral("TestPass.png")));
+    else if (xStatus == Quillon::TestFail || xStatus == Quillon::TestAbort)
+        outcome = QPixmap(ImagePath(QStringLiteral("TestFail.png")));
+    mResultPicture->setPixmap(outcome);
+    ResetProgressBarAndLabels();
+    UpdateTestControls(false);
+    mStatusLabel->setText(xTestTitle);
+    mRunning = false;
+    mDeviceManager->StartListening();
+    // Listening starts from an empty list; Start follows it as the instruments are listed again.
+    DeviceEvent();
+}
+
+QString MainWindow::DefaultLogFileName() const
+{
+    const QString title = mLogger.GetUserTitle();
+    return LogFileName::Default(title.isEmpty() ? windowTitle() : title, QDate::currentDate());
+}
+
+void MainWindow::SaveLogFile()
+{
+    const QString folder = QSettings().value(QStringLiteral("savePath")).toString();
+    auto* dialog = new QFileDialog(this);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("log"));
+    dialog->setNameFilter(tr("Log (*.log)"));
+    dialog->setDirectory(folder);
+    dialog->selectFile(DefaultLogFileName());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::rejected, this, [this] { mCloseAfterSave = false; });
+    connect(dialog, &QFileDialog::fileSelected, this,
+        qOverload<const QString&>(&MainWindow::SaveLogFile));
+    dialog->open();
+}
+
+void MainWindow::SaveLogFile(const QString& fileName)
+{
+    const bool closeAfterSave = mCloseAfterSave;
+    mCloseAfterSave = false;
+    if (fileName.isEmpty())
+        return;
+    QFile file(fileName);
+    if (!mLogger.Save(file)) {
+        KorvelMessageBox box(this, tr("The log could not be saved"),
+            tr("%1 could not be written: %2")
+                .arg(QDir::toNativeSeparators(fileName), file.errorString()),
+            QMessageBox::Ok, QMessageBox::Ok, true);
+        box.exec();
+        return;
+    }
+    QSettings().setValue(
+        QStringLiteral("savePath"), QFileInfo(fileName).absoluteDir().absolutePath());
+    mSaveLogAction->setEnabled(false);
+    if (closeAfterSave)
+        close();
+}
+
+void MainWindow::OpenHelp()
+{
+    HelpPages::StartBrowser(HelpPages::HelpPage());
+}
+
+void MainWindow::OpenSupport()
+{
+    HelpPages::StartBrowser(HelpPages::SupportPage());
+}
+
+void MainWindow::OpenUpdate()
+{
+    Zephel(true);
+}
+
+void MainWindow::Zephel(bool notify)
+{
+    UpdateCheck::Zephel(notify);
+}
+
+void MainWindow::Exit()
+{
+    close();
+}
+
+void MainWindow::About()
+{
+    auto* dialog = new AboutDialog(this, Qt::WindowFlags());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->exec();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* xEvent)
+{
+    QMainWindow::resizeEvent(xEvent);
+}
+
+void MainWindow::closeEvent(QCloseEvent* xEvent)
+{
+    if (mRunning) {
+        xEvent->ignore();
+        return;
+    }
+    if (mLogger.IsAlreadySaved()) {
+        xEvent->accept();
+        return;
+    }
+    KorvelMessageBox box(this, tr("Test report was not saved"),
+        tr("Do you want to save the result of the test in a report before exiting?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, false);
+    if (box.exec() == QMessageBox::Yes) {
+        SaveLogFile();
+        xEvent->ignore();
+        mCloseAfterSave = true;
+    } else {
+        xEvent->accept();
+    }
+}
