@@ -1,9 +1,13 @@
+#include "Core/DeviceManager.h"
 #include "UsbTestbed.h"
+#include "Utilities/System/Timing.h"
 #include "Utilities/USB/Linux/UdevDevices.h"
 #include "Utilities/USB/USBIdentifiers.h"
 #include "Utilities/USB/USBTopology.h"
 
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using namespace Korvel::Utilities::USB;
@@ -63,9 +67,41 @@ private Q_SLOTS:
         }
     }
 
+    // What the device strip shows on the full bench: both tables with their spectrophotometers
+    // merged, and the four other instruments.
+    void deviceListOfFullBench()
+    {
+        UsbTestbed::RegisterInstrumentModels();
+        QVERIFY(bed->AddFromFile(Bench("all-models.umockdev")));
+        DeviceManager manager;
+        // DeviceEvent comes from the enumeration's thread: wait for it queued, with a time-out.
+        QEventLoop loop;
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+        connect(
+            &manager, &DeviceManager::DeviceEvent, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        manager.StartListening();
+        const QList<int> expected { 2, 4, 5, 6, 7, 11 };
+        const auto types = [&] {
+            QList<int> types;
+            for (const DeviceManager::Device& device : manager.DeviceCache())
+                types << device.deviceType;
+            std::sort(types.begin(), types.end());
+            return types;
+        };
+        while (types() != expected) {
+            timeout.start(int(Korvel::Utilities::Time::Timing::RealMilliseconds(5000)));
+            loop.exec();
+            if (!timeout.isActive())
+                break;
+        }
+        QCOMPARE(types(), expected);
+    }
+
 private:
     std::unique_ptr<UsbTestbed> bed;
 };
 
-QTEST_APPLESS_MAIN(tst_Benches)
+QTEST_GUILESS_MAIN(tst_Benches)
 #include "tst_Benches.moc"
