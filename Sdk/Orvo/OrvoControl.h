@@ -24,5 +24,8 @@ inline constexpr char cStandalone[] = "standalone";
 // bytes read, in place of the true ones (unset: the true ones).
 inline constexpr char cKnobReportedMemorySize[] = "ReportedMemorySize"; // uint
 inline constexpr char cKnobReportedBytesRead[] = "ReportedBytesRead"; // uint
+// bool false: an option value set by the test fills the reader's buffer without the
+// terminating zero, as far as it goes.
+inline constexpr char cKnobUnterminatedOptions[] = "UnterminatedOptions";
 
 } // namespace Korvel::Sdk::Orvo

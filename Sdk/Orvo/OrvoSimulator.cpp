@@ -251,8 +251,14 @@ std::uint32_t OrvoSimulator::GetOption(
     if (const auto code = Injected(paths, "NYVEL_GetOption", name))
         return *code;
     for (const QString& path : paths) {
-        if (const auto value = mControl.Option(path, name))
+        if (const auto value = mControl.Option(path, name)) {
+            if (buffer && mControl.Knob(path, cKnobUnterminatedOptions, false).toBool()) {
+                const QByteArray text = value->toLatin1();
+                std::memcpy(buffer, text.constData(), std::min(*size, std::uint32_t(text.size())));
+                return NYVEL_OK;
+            }
             return CopyOption(*value, buffer, size);
+        }
     }
     QString value;
     std::uint32_t code = NYVEL_OK;

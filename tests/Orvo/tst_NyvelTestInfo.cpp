@@ -184,6 +184,23 @@ private Q_SLOTS:
             QCOMPARE(int(blocks.first().eeprom.size()), imageBytes);
     }
 
+    // A text that fills the whole option buffer without its terminating zero is read up to the
+    // buffer's end and no further.
+    void unterminatedOptionTextEndsAtTheBuffer()
+    {
+        OrvoBench bench;
+        bench.Control().SetKnob(
+            bench.OrvoPath(), Korvel::Sdk::Orvo::cKnobUnterminatedOptions, true);
+        bench.Control().SetOption(bench.OrvoPath(), "SupplierName", QString(1100, 'k'));
+        bench.Control().SetOption(bench.OrvoPath(), "28042", QString(1024, '7'));
+        bench.Start({ OrvoBench::Make<NyvelTestOpen>(), OrvoBench::Make<NyvelTestInfo>() });
+        QVERIFY(bench.WaitFinished());
+        QCOMPARE(OrvoBench::Entry(bench.Harness().DeveloperLog(), "Supplier"),
+            "Supplier: '" + QString(1024, 'k') + "'");
+        QCOMPARE(OrvoBench::Entry(bench.Harness().DeveloperLog(), "Spectral Module ID"),
+            "Spectral Module ID: " + QString(1024, '7'));
+    }
+
     void serialNotANumberNamesTheBlockZero()
     {
         OrvoBench bench;
