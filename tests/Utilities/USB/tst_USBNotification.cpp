@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QTest>
 #include <QWaitCondition>
+#include <algorithm>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
@@ -96,7 +97,8 @@ private Q_SLOTS:
     void cleanup() { bed.reset(); }
 
     // The device present before arming is not reported; the unwatched one never; the
-    // watched one once on arrival and once on removal, with its full path.
+    // watched one once on arrival and once on removal, with its full path. It is plugged in
+    // right after Start, which returns only once the monitor is armed.
     void reportsWatchedArrivalAndRemoval()
     {
         const std::string before = bed->AddModel(1, "1-1", hub);

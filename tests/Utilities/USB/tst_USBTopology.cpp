@@ -5,6 +5,7 @@
 #include "Utilities/USB/USBTopology.h"
 
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 using namespace Korvel::Utilities::USB;
