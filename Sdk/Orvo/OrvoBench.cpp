@@ -196,26 +196,31 @@ NYVEL_Device_* OrvoBench::Reporter(const QString& path)
 
 std::pair<NYVEL_Device_*, unsigned int> OrvoBench::Change(const UsbInstrument& usb, bool arrived)
 {
+    // An instrument forgets when it is unplugged, not when it arrives: the program may have
+    // opened it before its arrival is reported.
     if (IsType(usb, cTravoType) || mTables.count(usb.path)) {
-        TableFor(usb).Forget();
+        if (!arrived)
+            TableFor(usb).Forget();
         return { DeviceFor(usb.path, true),
             arrived ? NYVEL_EVENT_TABLE_ATTACHED : NYVEL_EVENT_TABLE_DISCONNECTED };
     }
     if (!IsType(usb, cOrvoType) && !IsType(usb, cVeskType) && !mInstruments.count(usb.path))
         return { nullptr, 0 };
     OrvoInstrument& orvo = InstrumentFor(usb);
-    orvo.Forget();
     QString table;
     if (arrived) {
         table = Placement(usb, Tables());
     } else {
-        // A removed Orvo sat where it was last seen: on the table of its hub, or where placed.
+        orvo.Forget();
+        // It sat where it was last seen: where it was placed, or on the table of its hub.
         const QString hub = orvo.Usb().hubPath;
         table = mControl.Knob(usb.path, cKnobPlacement, QString()).toString();
         for (const auto& entry : mTables) {
             if (table.isEmpty() && !hub.isEmpty() && entry.second->Usb().hubPath == hub)
                 table = entry.first;
         }
+        if (table == QLatin1String(cStandalone))
+            table.clear();
     }
     return { table.isEmpty() ? DeviceFor(usb.path, false) : DeviceFor(table, true),
         arrived ? NYVEL_EVENT_ORVO_ATTACHED : NYVEL_EVENT_ORVO_DISCONNECTED };

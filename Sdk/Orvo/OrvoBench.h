@@ -47,7 +47,8 @@ public:
     QString TableOf(const QString& orvoPath) const;
     // The handle that reports the events of the instrument at the path.
     NYVEL_Device_* Reporter(const QString& path);
-    // An instrument arrived or left: its state is new, and the handle and event that report it.
+    // An instrument arrived or left: the handle and event that report it. An unplugged
+    // instrument forgets its state.
     std::pair<NYVEL_Device_*, unsigned int> Change(const Bench::UsbInstrument& usb, bool arrived);
     // The hands move the Orvo onto the table (an empty path: off it, standing alone).
     void Place(const QString& orvoPath, const QString& tablePath);

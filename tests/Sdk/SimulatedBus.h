@@ -21,7 +21,7 @@ public:
     SimulatedBus()
         : mTestbed(umockdev_testbed_new())
     {
-        mRoot = Add("usb1", nullptr, 0x1d6b, 0x0002, QString());
+        NewRoot();
     }
     ~SimulatedBus() { g_object_unref(mTestbed); }
     SimulatedBus(const SimulatedBus&) = delete;
@@ -45,14 +45,21 @@ public:
         umockdev_testbed_remove_device(mTestbed, syspath.constData());
         mAdded.removeAll(path);
     }
-    // Unplugs everything added since the bus was made, the last first.
+    // Unplugs everything, the last first, and starts on a new root hub: the next paths differ
+    // from the old ones, whose removal may still be on its way to a watcher.
     void Clear()
     {
         while (!mAdded.isEmpty())
             Remove(mAdded.last());
+        Remove(mRoot);
+        NewRoot();
     }
 
 private:
+    void NewRoot()
+    {
+        mRoot = Add(QStringLiteral("usb%1").arg(++mRoots), nullptr, 0x1d6b, 0x0002, QString());
+    }
     QString Add(
         const QString& name, const QString* parent, int vendor, int product, const QString& serial)
     {
@@ -82,4 +89,5 @@ private:
     UMockdevTestbed* mTestbed;
     QString mRoot;
     QStringList mAdded;
+    int mRoots = 0;
 };
