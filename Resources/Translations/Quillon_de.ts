@@ -22,6 +22,17 @@
     </message>
 </context>
 <context>
+    <name>DabloSuite</name>
+    <message>
+        <source>Dablo Tests</source>
+        <translation>Dablo-Tests</translation>
+    </message>
+    <message>
+        <source>Dablo</source>
+        <translation>Dablo</translation>
+    </message>
+</context>
+<context>
     <name>DeviceListWidget</name>
     <message>
         <source>No device connected</source>
@@ -138,6 +149,17 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
 </context>
 <context>
+    <name>Glimo2Suite</name>
+    <message>
+        <source>Glimo Tests</source>
+        <translation>Glimo-Tests</translation>
+    </message>
+    <message>
+        <source>Glimo</source>
+        <translation>Glimo</translation>
+    </message>
+</context>
+<context>
     <name>Korvel::Sdk::Zephel::UpdateChecker</name>
     <message>
         <source>The address of the update information is not usable.</source>
@@ -205,7 +227,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
         <comment>path to support file</comment>
         <translation>support_de.html</translation>
     </message>
-<message>
+    <message>
         <source>&amp;File</source>
         <comment>Menu title</comment>
         <translation>&amp;Datei</translation>
@@ -689,6 +711,17 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
     </message>
 </context>
 <context>
+    <name>Orvo3Suite</name>
+    <message>
+        <source>Orvo 3 Tests</source>
+        <translation>Orvo-3-Tests</translation>
+    </message>
+    <message>
+        <source>Orvo 3</source>
+        <translation>Orvo 3</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Progress</source>
@@ -716,6 +749,74 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
     <message>
         <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
         <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
+    </message>
+</context>
+<context>
+    <name>StrelSuite</name>
+    <message>
+        <source>Strel Tests</source>
+        <translation>Strel-Tests</translation>
+    </message>
+    <message>
+        <source>Strel</source>
+        <translation>Strel</translation>
+    </message>
+</context>
+<context>
+    <name>TestIntro</name>
+    <message>
+        <source>General Information</source>
+        <translation>Allgemeine Informationen</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Application version</source>
+        <translation>Anwendungsversion</translation>
+    </message>
+    <message>
+        <source>: %1, %2-bit</source>
+        <comment>eg 'Application version: 2.5, 32-bit'</comment>
+        <translation>: %1, %2 Bit</translation>
+    </message>
+    <message>
+        <source>SDK version %1</source>
+        <translation>SDK-Version %1</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>Plattform</translation>
+    </message>
+</context>
+<context>
+    <name>TestMissing</name>
+    <message>
+        <source>No Instrument</source>
+        <translation>Kein Messgerät</translation>
+    </message>
+    <message>
+        <source>No %1 connected</source>
+        <comment>eg. 'Orvo', 'Strel', ...</comment>
+        <translation>Kein %1 angeschlossen</translation>
+    </message>
+    <message>
+        <source>Please make sure your %1 is properly connected to the computer.</source>
+        <comment>eg. 'Orvo', 'Strel', ...</comment>
+        <translation>Bitte stellen Sie sicher, dass Ihr %1 richtig mit dem Computer verbunden ist.</translation>
+    </message>
+</context>
+<context>
+    <name>TestSuiteMissingDevice</name>
+    <message>
+        <source>No %1 instrument found</source>
+        <comment>%1 = eg. Orvo'</comment>
+        <translation>Kein %1-Messgerät gefunden</translation>
     </message>
 </context>
 <context>
@@ -754,6 +855,55 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
     <message>
         <source>ABORT</source>
         <translation>ABGEBROCHEN</translation>
+    </message>
+    <message>
+        <source>Orvo</source>
+        <comment>device name</comment>
+        <translation>Orvo</translation>
+    </message>
+    <message>
+        <source>Orvo3</source>
+        <comment>device name</comment>
+        <translation>Orvo3</translation>
+    </message>
+    <message>
+        <source>Travo</source>
+        <comment>device name</comment>
+        <translation>Travo</translation>
+    </message>
+    <message>
+        <source>Travo3</source>
+        <comment>device name</comment>
+        <translation>Travo3</translation>
+    </message>
+    <message>
+        <source>Strel</source>
+        <comment>device name</comment>
+        <translation>Strel</translation>
+    </message>
+    <message>
+        <source>Dablo</source>
+        <comment>device name</comment>
+        <translation>Dablo</translation>
+    </message>
+    <message>
+        <source>Glimo2</source>
+        <comment>device name</comment>
+        <translation>Glimo2</translation>
+    </message>
+</context>
+<context>
+    <name>Travo3Suite</name>
+    <message>
+        <source>Travo 3 Tests</source>
+        <translation>Travo-3-Tests</translation>
+    </message>
+</context>
+<context>
+    <name>TravoSuite</name>
+    <message>
+        <source>Travo Tests</source>
+        <translation>Travo-Tests</translation>
     </message>
 </context>
 </TS>

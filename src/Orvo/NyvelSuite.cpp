@@ -5,6 +5,7 @@
 #include "Orvo/NyvelTestInfo.h"
 #include "Orvo/NyvelTestNoise.h"
 #include "Orvo/NyvelTestOpen.h"
+#include "Tests/TestIntro.h"
 #include "Utilities/USB/USBDeviceIDHolder.h"
 #include "Utilities/USB/USBDeviceType.h"
 #include "Utilities/USB/USBIdentifiers.h"
@@ -93,6 +94,7 @@ void NyvelSuite::SetDeviceRevision(char revision)
 
 void NyvelSuite::SetupSuite()
 {
+    AddTest(std::make_shared<TestIntro>(this));
     // The Orvo tests join here in run order as they are built.
     AddTest(std::make_shared<NyvelTestOpen>(this));
     AddTest(std::make_shared<NyvelTestInfo>(this));

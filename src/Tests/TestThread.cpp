@@ -1,9 +1,17 @@
 #include "Tests/TestThread.h"
 
+#include "Dablo/DabloSuite.h"
+#include "Glimo2/Glimo2Suite.h"
 #include "Gui/KorvelMessageBoxSheet.h"
+#include "Orvo/NyvelSuite.h"
+#include "Orvo3/Orvo3Suite.h"
+#include "Strel/StrelSuite.h"
 #include "Tests/CheckerException.h"
 #include "Tests/SingleTest.h"
 #include "Tests/TestSuite.h"
+#include "Tests/TestSuiteMissingDevice.h"
+#include "Travo/TravoSuite.h"
+#include "Travo3/Travo3Suite.h"
 
 #include <QMessageBox>
 #include <QMutexLocker>
@@ -23,18 +31,99 @@ QString TipParagraph(const QString& xTip)
         .arg(xTip);
 }
 
+template <class Suite>
+std::shared_ptr<TestSuite> MakeSuite(QWidget* xUiParent, const QString& xPath)
+{
+    return std::make_shared<Suite>(xUiParent, xPath);
+}
+
 } // namespace
 
 TestThread::TestThread(QWidget* xUiParent)
     : mUiParent(xUiParent)
 {
+    InitializeSDKs();
 }
 
 TestThread::~TestThread()
 {
-    QMutexLocker lock(&mMutex);
-    mCurrentTest.reset();
-    mSuite.reset();
+    try {
+        QMutexLocker lock(&mMutex);
+        mCurrentTest.reset();
+        mSuite.reset();
+    } catch (...) {
+        // Releasing an instrument must not keep the SDKs from being reset.
+    }
+    CleanupSDKs();
+}
+
+void TestThread::InitializeSDKs()
+{
+    NyvelSuite::InitializeSDK();
+    Orvo3Suite::InitializeSDK();
+}
+
+void TestThread::CleanupSDKs()
+{
+    NyvelSuite::CleanupSDK();
+    Orvo3Suite::CleanupSDK();
+    StrelSuite::CleanupSDK();
+    DabloSuite::CleanupSDK();
+    Glimo2Suite::CleanupSDK();
+}
+
+void TestThread::StartTestOrvo(QString xPath)
+{
+    StartTest(
+        xPath, NyvelSuite::UsbConnectionNames(), MakeSuite<NyvelSuite>, tr("Orvo", "device name"));
+}
+
+void TestThread::StartTestOrvo3(QString xPath)
+{
+    StartTest(
+        xPath, Orvo3Suite::UsbConnectionNames(), MakeSuite<Orvo3Suite>, tr("Orvo3", "device name"));
+}
+
+void TestThread::StartTestTravo(QString xPath)
+{
+    StartTest(
+        xPath, TravoSuite::UsbConnectionNames(), MakeSuite<TravoSuite>, tr("Travo", "device name"));
+}
+
+void TestThread::StartTestTravo3(QString xPath)
+{
+    // The table is driven through the Orvo3 SDK, which starts again for its run.
+    Orvo3Suite::InitializeSDK();
+    StartTest(xPath, Travo3Suite::UsbConnectionNames(), MakeSuite<Travo3Suite>,
+        tr("Travo3", "device name"));
+}
+
+void TestThread::StartTestStrel(QString xPath)
+{
+    StartTest(
+        xPath, StrelSuite::UsbConnectionNames(), MakeSuite<StrelSuite>, tr("Strel", "device name"));
+}
+
+void TestThread::StartTestDablo(QString xPath)
+{
+    StartTest(
+        xPath, DabloSuite::UsbConnectionNames(), MakeSuite<DabloSuite>, tr("Dablo", "device name"));
+}
+
+void TestThread::StartTestGlimo2(QString xPath)
+{
+    StartTest(xPath, Glimo2Suite::UsbConnectionNames(), MakeSuite<Glimo2Suite>,
+        tr("Glimo2", "device name"));
+}
+
+void TestThread::StartTest(const QString& xPath, const QStringList& xNames,
+    const SuiteFactory& xMakeSuite, const QString& xDeviceName)
+{
+    const int index = xPath.isEmpty() ? 0 : xNames.indexOf(xPath);
+    if (index >= 0 && index < xNames.size())
+        RunSuite(xMakeSuite(mUiParent, xNames.at(index)));
+    else
+        RunSuite(std::make_shared<TestSuiteMissingDevice>(mUiParent, xDeviceName));
 }
 
 QString TestThread::GetTestTitle() const

@@ -5,7 +5,9 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -38,12 +40,31 @@ public slots:
     // The stop request; runs on the GUI thread (direct connection from the main window).
     void Abort();
 
+    // Start slots, one per instrument model, invoked queued by name: each runs the family's
+    // suite for the instrument at xPath (the first one connected when xPath is empty), or the
+    // missing-device report when that instrument is not connected; they return when the run
+    // is over.
+    void StartTestOrvo(QString xPath);
+    void StartTestOrvo3(QString xPath);
+    void StartTestTravo(QString xPath);
+    void StartTestTravo3(QString xPath);
+    void StartTestStrel(QString xPath);
+    void StartTestDablo(QString xPath);
+    void StartTestGlimo2(QString xPath);
+
 protected:
     // For the start slots: makes xSuite the suite of this run and runs it.
     void RunSuite(std::shared_ptr<TestSuite> xSuite);
     QWidget* GetUiParent() const;
 
 private:
+    using SuiteFactory = std::function<std::shared_ptr<TestSuite>(QWidget*, const QString&)>;
+
+    static void InitializeSDKs();
+    static void CleanupSDKs();
+    void StartTest(const QString& xPath, const QStringList& xNames, const SuiteFactory& xMakeSuite,
+        const QString& xDeviceName);
+
     void run();
     void RunSingleTest();
     void EvaluateStepResult(std::shared_ptr<SingleTest> xTest);

@@ -58,6 +58,11 @@ void RunnerHarness::Start(std::shared_ptr<TestSuite> xSuite)
         worker, [worker, xSuite] { worker->RunSuite(xSuite); }, Qt::QueuedConnection);
 }
 
+void RunnerHarness::StartSlot(const char* xSlot, const QString& xPath)
+{
+    QMetaObject::invokeMethod(mWorker.get(), xSlot, Qt::QueuedConnection, Q_ARG(QString, xPath));
+}
+
 bool RunnerHarness::WaitFinished(int xRealTimeoutMs)
 {
     return QTest::qWaitFor([this] { return status >= 0; }, xRealTimeoutMs);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Tests/TestSuite.h"
+
+#include <QStringList>
+
+// The suite of a Dablo, with what its tests learn of the instrument: the chip identifier and
+// the colour of its housing.
+class DabloSuite : public TestSuite
+{
+    Q_OBJECT
+
+public:
+    // The path is not used: the Dablo SDK works on the one connected instrument.
+    DabloSuite(QWidget* uiReceiver, const QString& path);
+
+    void SetupSuite() override;
+    void TearDownSuite() override;
+
+    QString GetChipID() const;
+    void SetChipID(const QString& chipId);
+    bool IsWhiteDevice() const;
+    void SetWhiteDevice(bool white);
+
+    static unsigned int InitializeSDK();
+    static void CleanupSDK();
+    static QStringList UsbConnectionNames();
+    static QString SDKVersion();
+
+private:
+    QString mChipId;
+    bool mWhiteDevice = true;
+};

@@ -1,0 +1,18 @@
+#include "Glimo2/Glimo2SingleTest.h"
+
+Glimo2SingleTest::Glimo2SingleTest(
+    const QString& userName, const QString& developerName, Glimo2Suite* suite)
+    : SingleTest(userName, developerName, suite)
+{
+}
+
+Glimo2Suite* Glimo2SingleTest::GetParentSuite() const
+{
+    return dynamic_cast<Glimo2Suite*>(SingleTest::GetParentSuite());
+}
+
+std::shared_ptr<Glimo2> Glimo2SingleTest::GetGlimo2() const
+{
+    Glimo2Suite* suite = GetParentSuite();
+    return suite ? suite->GetGlimo2() : nullptr;
+}

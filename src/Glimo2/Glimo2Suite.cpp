@@ -1,0 +1,62 @@
+#include "Glimo2/Glimo2Suite.h"
+
+#include "Glimo2/Glimo2.h"
+#include "Tests/ConnectedDevicePaths.h"
+#include "Tests/TestIntro.h"
+#include "Utilities/USB/USBDeviceIDHolder.h"
+#include "Utilities/USB/USBDeviceType.h"
+#include "Utilities/USB/USBIdentifiers.h"
+
+using namespace Korvel::Utilities::USB;
+
+namespace {
+
+USBDeviceIDHolder sUSBDeviceIDHolder_cUSB_Glimo2(
+    cUSB_Glimo2, IdentifierOfType(cUSB_Glimo2).vendorId, IdentifierOfType(cUSB_Glimo2).productId);
+
+} // namespace
+
+Glimo2Suite::Glimo2Suite(QWidget* uiReceiver, const QString& /*path*/)
+    : TestSuite(tr("Glimo Tests"), "Glimo Tests", tr("Glimo"), uiReceiver)
+{
+}
+
+Glimo2Suite::~Glimo2Suite()
+{
+    mGlimo2.reset();
+}
+
+void Glimo2Suite::SetupSuite()
+{
+    SetGlimo2(std::make_shared<Glimo2>());
+    AddTest(std::make_shared<TestIntro>(this));
+}
+
+void Glimo2Suite::TearDownSuite()
+{
+    SetGlimo2(nullptr);
+}
+
+std::shared_ptr<Glimo2> Glimo2Suite::GetGlimo2() const
+{
+    return mGlimo2;
+}
+
+void Glimo2Suite::SetGlimo2(std::shared_ptr<Glimo2> glimo2)
+{
+    mGlimo2 = std::move(glimo2);
+}
+
+void Glimo2Suite::InitializeSDK() { }
+
+void Glimo2Suite::CleanupSDK() { }
+
+QString Glimo2Suite::SDKVersion()
+{
+    return Glimo2::SDKVersion();
+}
+
+QStringList Glimo2Suite::UsbConnectionNames()
+{
+    return ConnectedDevicePaths(cUSB_Glimo2);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Orvo3/Orvo3Suite.h"
+#include "Sdk/Orvo3/Orvo3SDK.h"
+#include "Tests/SingleTest.h"
+
+#include <string>
+
+// Base of every Orvo3 and Travo3 test: the suite's device and the SDK's options by text key or
+// by number.
+class Orvo3SingleTest : public SingleTest
+{
+    Q_OBJECT
+
+public:
+    Orvo3SingleTest(const QString& userName, const QString& developerName, Orvo3Suite* suite);
+
+    Orvo3Suite* GetParentSuite() const override;
+
+    ORVO3_Device_*& Dev();
+    ORVO3_Device_* Dev() const;
+    bool IsDevValid() const;
+    char DeviceRevision() const;
+    // Connected (with or without being open).
+    bool IsOrvo3Open() const;
+
+    static QString GetOption(const char* key, ORVO3_Device_* device);
+    QString GetOption(const char* key) const;
+    QString GetOption(int id, int size) const;
+    static QString GetGlobalOption(const char* key);
+    static QString GetGlobalOption(int id, int size);
+    ORVO3_ResultType SetOption(const char* key, const char* value);
+
+    // The key of an option number: "ORVO3T_" and the number for the table's options, else the
+    // number alone.
+    static std::string OptionKey(int id);
+    static bool IsTravo3Option(int id);
+};

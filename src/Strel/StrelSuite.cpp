@@ -1,0 +1,61 @@
+#include "Strel/StrelSuite.h"
+
+#include "Sdk/Strel/StrelSDK.h"
+#include "Strel/StrelSingleTest.h"
+#include "Tests/ConnectedDevicePaths.h"
+#include "Tests/TestIntro.h"
+#include "Utilities/USB/USBDeviceIDHolder.h"
+#include "Utilities/USB/USBDeviceType.h"
+#include "Utilities/USB/USBIdentifiers.h"
+
+#include <memory>
+
+using namespace Korvel::Utilities::USB;
+
+namespace {
+
+USBDeviceIDHolder sUSBDeviceIDHolder_cUSB_Strel(
+    cUSB_Strel, IdentifierOfType(cUSB_Strel).vendorId, IdentifierOfType(cUSB_Strel).productId);
+
+} // namespace
+
+StrelSuite::StrelSuite(QWidget* uiReceiver, const QString& path)
+    : StrelSuite(tr("Strel Tests"), "Strel Tests", uiReceiver, path)
+{
+}
+
+StrelSuite::StrelSuite(const QString& userName, const QString& developerName, QWidget* uiReceiver,
+    const QString& /*path*/)
+    : TestSuite(userName, developerName, tr("Strel"), uiReceiver)
+{
+}
+
+void StrelSuite::SetupSuite()
+{
+    AddTest(std::make_shared<TestIntro>(this));
+}
+
+void StrelSuite::TearDownSuite() { }
+
+void StrelSuite::InitializeSDK()
+{
+    STREL_SetOption("Reset", "All");
+}
+
+void StrelSuite::CleanupSDK()
+{
+    STREL_SetOption("Reset", "All");
+}
+
+QString StrelSuite::SDKVersion()
+{
+    return QString("%1.%2.%3.%4")
+        .arg(StrelSingleTest::GetOption("VersionMajor"), StrelSingleTest::GetOption("VersionMinor"),
+            StrelSingleTest::GetOption("VersionRevision"),
+            StrelSingleTest::GetOption("VersionBuild"));
+}
+
+QStringList StrelSuite::UsbConnectionNames()
+{
+    return ConnectedDevicePaths(cUSB_Strel);
+}
