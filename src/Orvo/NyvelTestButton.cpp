@@ -70,7 +70,8 @@ bool NyvelTestButton::ButtonTest()
                "tile.\nThen press the measurement button on the instrument.")));
     QMetaObject::invokeMethod(mDialog.get(), "StartProgressTimer", Qt::BlockingQueuedConnection);
 
-    // A disconnection ends the wait as surely as the press does.
+    // A disconnection ends the wait as surely as the press does, also when the connection check
+    // sees it before its event arrives.
     const auto outcome = Wait()->WaitFor(
         [](TestWait::State& state) {
             return state.lastEvent == NYVEL_EVENT_BUTTON_PRESSED
@@ -85,7 +86,8 @@ bool NyvelTestButton::ButtonTest()
         return true;
     if (outcome == TestWait::Outcome::TimedOut)
         AppendStepString(" (" + tr("Timeout") + ")", " (Timeout)");
-    else if (lastEvent == NYVEL_EVENT_ORVO_DISCONNECTED)
+    else if (lastEvent == NYVEL_EVENT_ORVO_DISCONNECTED
+        || outcome == TestWait::Outcome::Disconnected)
         AppendStepString(
             " (" + EventString(NYVEL_EVENT_ORVO_DISCONNECTED) + ")", " (device disconnected)");
     else if (outcome == TestWait::Outcome::Stopped || IsAborting())
