@@ -42,6 +42,7 @@ double Linear(int channel)
 
 // The instrument's memory directory: version, length, entries of tag and address.
 constexpr int cDirectory = 0x1000;
+constexpr int cCalibrationTables = 0x0400;
 constexpr std::uint16_t cDirectoryLength = 300;
 constexpr std::uint16_t cSerialTag = 1211;
 constexpr std::uint32_t cSerialAddress = 0x0200;
@@ -356,10 +357,11 @@ void OrvoInstrument::FillInformation(
 
 QByteArray OrvoInstrument::MemoryImage(int size) const
 {
-    QByteArray image(size, '\0');
+    // Erased memory, with the instrument's calibration tables and its directory.
+    QByteArray image(size, '\xFF');
     std::mt19937 fill(SerialSeed::Of(mUsb.serial, 80));
-    for (char& byte : image)
-        byte = static_cast<char>(fill() & 0xFF);
+    for (int offset = cCalibrationTables; offset < std::min(size, cDirectory); ++offset)
+        image[offset] = static_cast<char>(fill() & 0xFF);
     if (size < cDirectory + cDirectoryLength)
         return image;
     uchar* data = reinterpret_cast<uchar*>(image.data());

@@ -4,10 +4,12 @@
 #include "Sdk/Orvo/OrvoControl.h"
 #include "Support/RunnerHarness.h"
 #include "Tests/TestExitStatus.h"
+#include "Utilities/System/Timing.h"
 #include "Utilities/USB/USBDeviceType.h"
 #include "Utilities/USB/USBIdentifiers.h"
 #include "tests/Sdk/SimulatedBus.h"
 
+#include <QWidget>
 #include <QtTest>
 
 #include <algorithm>
@@ -73,6 +75,7 @@ private slots:
     void closesTheInstrumentOnceAtTheEnd();
     void startsAndResetsTheSdk();
     void runsOnTheWorker();
+    void aHealthyOrvoPassesItsSuite();
 
 private:
     std::unique_ptr<SimulatedBus> mBus;
@@ -192,6 +195,21 @@ void tst_NyvelSuite::runsOnTheWorker()
     // The suite's tear-down closed the instrument.
     QCOMPARE(Control().CallNames(path).count("NYVEL_CloseDevice"), 1);
     QCOMPARE(NyvelSuite::UsbConnectionNames(), QStringList { path });
+}
+
+void tst_NyvelSuite::aHealthyOrvoPassesItsSuite()
+{
+    Korvel::Utilities::Time::Timing::SetSpeedFactor(100.0);
+    const QString path = mBus->AddInstrument(1, "1-1", mBus->Root(), "1000124");
+    QWidget window;
+    window.show();
+    auto suite = std::make_shared<NyvelSuite>(&window, path);
+    QuillonTest::RunnerHarness harness(&window);
+    harness.Start(suite);
+    QVERIFY(harness.WaitFinished(60000));
+    QVERIFY2(harness.status == int(Quillon::TestPass), qPrintable(harness.DeveloperLog()));
+    QCOMPARE(harness.title, QString("Orvo 1000124"));
+    Korvel::Utilities::Time::Timing::SetSpeedFactor(1.0);
 }
 
 QTEST_MAIN(tst_NyvelSuite)
