@@ -1,51 +1,18 @@
 #include "Orvo/NyvelSingleTest.h"
 
+#include "Tests/OptionReader.h"
+
 #include <QHash>
 
 #include <boost/format.hpp>
 
 #include <cstdint>
-#include <vector>
 
 namespace {
 
-constexpr std::uint32_t cOptionBuffer = 1024;
 // What a second read adds to the size the SDK asked for.
 constexpr std::uint32_t cDeviceOptionMargin = 256;
 constexpr std::uint32_t cGlobalOptionMargin = 512;
-
-// The text in the buffer up to its first zero byte, never beyond the buffer.
-QString BufferText(const std::vector<char>& buffer)
-{
-    return QString::fromLatin1(buffer.data(), qstrnlen(buffer.data(), uint(buffer.size())));
-}
-
-// One read into a zero-filled buffer; when retry says so, a second read with the size the SDK
-// reports plus the margin.
-template <typename Read, typename Retry>
-QString ReadOption(Read read, Retry retry, std::uint32_t margin)
-{
-    std::vector<char> buffer(cOptionBuffer, 0);
-    std::uint32_t size = cOptionBuffer;
-    if (!retry(read(buffer.data(), &size)))
-        return BufferText(buffer);
-    read(nullptr, &size);
-    std::vector<char> larger(std::size_t(size) + margin, 0);
-    std::uint32_t largerSize = std::uint32_t(larger.size());
-    read(larger.data(), &largerSize);
-    return BufferText(larger);
-}
-
-QString ReadOnce(const std::string& key, int bufferSize, NYVEL_Device_* device, bool global)
-{
-    std::vector<char> buffer(std::size_t(std::max(bufferSize, 1)), 0);
-    std::uint32_t size = std::uint32_t(buffer.size());
-    if (global)
-        NYVEL_GetGlobalOption(key.c_str(), buffer.data(), &size);
-    else
-        NYVEL_GetOption(device, key.c_str(), buffer.data(), &size);
-    return BufferText(buffer);
-}
 
 } // namespace
 
@@ -94,12 +61,18 @@ QString NyvelSingleTest::GetOption(const char* key) const
 
 QString NyvelSingleTest::GetOption(int id, int bufferSize) const
 {
-    return ReadOnce(OptionKey(id), bufferSize, GetParentSuite()->Dev(), false);
+    const std::string key = OptionKey(id);
+    NYVEL_Device_* device = GetParentSuite()->Dev();
+    return OptionReader::ReadOnce(
+        [&key, device](char* buffer, std::uint32_t* size) {
+            return NYVEL_GetOption(device, key.c_str(), buffer, size);
+        },
+        bufferSize);
 }
 
 QString NyvelSingleTest::GetOption(const char* key, NYVEL_Device_* device)
 {
-    return ReadOption(
+    return OptionReader::Read(
         [key, device](char* buffer, std::uint32_t* size) {
             return NYVEL_GetOption(device, key, buffer, size);
         },
@@ -108,14 +81,20 @@ QString NyvelSingleTest::GetOption(const char* key, NYVEL_Device_* device)
 
 QString NyvelSingleTest::GetGlobalOption(const char* key)
 {
-    return ReadOption([key](char* buffer,
-                          std::uint32_t* size) { return NYVEL_GetGlobalOption(key, buffer, size); },
+    return OptionReader::Read(
+        [key](
+            char* buffer, std::uint32_t* size) { return NYVEL_GetGlobalOption(key, buffer, size); },
         [](std::uint32_t result) { return result != NYVEL_OK; }, cGlobalOptionMargin);
 }
 
 QString NyvelSingleTest::GetGlobalOption(int id, int bufferSize)
 {
-    return ReadOnce(OptionKey(id), bufferSize, nullptr, true);
+    const std::string key = OptionKey(id);
+    return OptionReader::ReadOnce(
+        [&key](char* buffer, std::uint32_t* size) {
+            return NYVEL_GetGlobalOption(key.c_str(), buffer, size);
+        },
+        bufferSize);
 }
 
 std::string NyvelSingleTest::OptionKey(int id)

@@ -1,21 +1,14 @@
 #include "Orvo3/Orvo3SingleTest.h"
 
+#include "Tests/OptionReader.h"
+
 #include <boost/format.hpp>
-#include <cstring>
-#include <vector>
 
 namespace {
 
-constexpr uint32_t cOptionBufferSize = 1024;
 // Room added to the size the SDK reports, in case the value grows between the calls.
 constexpr uint32_t cDeviceOptionHeadroom = 256;
 constexpr uint32_t cGlobalOptionHeadroom = 512;
-
-// The buffer's text up to its first zero, never beyond its end.
-QString TextOf(const std::vector<char>& buffer)
-{
-    return QString::fromUtf8(buffer.data(), qstrnlen(buffer.data(), buffer.size()));
-}
 
 } // namespace
 
@@ -57,15 +50,10 @@ bool Orvo3SingleTest::IsOrvo3Open() const
 
 QString Orvo3SingleTest::GetOption(const char* key, ORVO3_Device_* device)
 {
-    std::vector<char> buffer(cOptionBufferSize, 0);
-    uint32_t size = cOptionBufferSize;
-    if (ORVO3_GetOption(device, key, buffer.data(), &size) == ORVO3_BadBuffer) {
-        ORVO3_GetOption(device, key, nullptr, &size);
-        size += cDeviceOptionHeadroom;
-        buffer.assign(size, 0);
-        ORVO3_GetOption(device, key, buffer.data(), &size);
-    }
-    return TextOf(buffer);
+    return OptionReader::Read(
+        [key, device](
+            char* buffer, uint32_t* size) { return ORVO3_GetOption(device, key, buffer, size); },
+        [](ORVO3_ResultType result) { return result == ORVO3_BadBuffer; }, cDeviceOptionHeadroom);
 }
 
 QString Orvo3SingleTest::GetOption(const char* key) const
@@ -75,31 +63,30 @@ QString Orvo3SingleTest::GetOption(const char* key) const
 
 QString Orvo3SingleTest::GetOption(int id, int size) const
 {
-    std::vector<char> buffer(size > 0 ? size : 0, 0);
-    uint32_t length = buffer.size();
-    ORVO3_GetOption(Dev(), OptionKey(id).c_str(), buffer.data(), &length);
-    return TextOf(buffer);
+    const std::string key = OptionKey(id);
+    ORVO3_Device_* device = Dev();
+    return OptionReader::ReadOnce(
+        [&key, device](char* buffer, uint32_t* length) {
+            return ORVO3_GetOption(device, key.c_str(), buffer, length);
+        },
+        size);
 }
 
 QString Orvo3SingleTest::GetGlobalOption(const char* key)
 {
-    std::vector<char> buffer(cOptionBufferSize, 0);
-    uint32_t size = cOptionBufferSize;
-    if (ORVO3_GetGlobalOption(key, buffer.data(), &size) != ORVO3_Success) {
-        ORVO3_GetGlobalOption(key, nullptr, &size);
-        size += cGlobalOptionHeadroom;
-        buffer.assign(size, 0);
-        ORVO3_GetGlobalOption(key, buffer.data(), &size);
-    }
-    return TextOf(buffer);
+    return OptionReader::Read(
+        [key](char* buffer, uint32_t* size) { return ORVO3_GetGlobalOption(key, buffer, size); },
+        [](ORVO3_ResultType result) { return result != ORVO3_Success; }, cGlobalOptionHeadroom);
 }
 
 QString Orvo3SingleTest::GetGlobalOption(int id, int size)
 {
-    std::vector<char> buffer(size > 0 ? size : 0, 0);
-    uint32_t length = buffer.size();
-    ORVO3_GetGlobalOption(OptionKey(id).c_str(), buffer.data(), &length);
-    return TextOf(buffer);
+    const std::string key = OptionKey(id);
+    return OptionReader::ReadOnce(
+        [&key](char* buffer, uint32_t* length) {
+            return ORVO3_GetGlobalOption(key.c_str(), buffer, length);
+        },
+        size);
 }
 
 ORVO3_ResultType Orvo3SingleTest::SetOption(const char* key, const char* value)
