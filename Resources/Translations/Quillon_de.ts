@@ -906,4 +906,33 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Travo-Tests</translation>
     </message>
 </context>
+<context>
+    <name>NyvelTestEmission</name>
+    <message>
+        <source>Emission test</source>
+        <translation>Emissionstest</translation>
+    </message>
+    <message>
+        <source>Emission calibration</source>
+        <translation>Emissionskalibrierung</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Check if the Orvo is positioned properly on the white tile!
+Is the protection slider of the white tile open?</source>
+        <translation>Prüfen Sie, ob das Orvo richtig auf der Weißkachel liegt!
+Ist der Schutzschieber der Weißkachel geöffnet?</translation>
+    </message>
+    <message>
+        <source>Prepare the instrument for emission measurement</source>
+        <translation>Messgerät für die Emissionsmessung vorbereiten</translation>
+    </message>
+</context>
 </TS>

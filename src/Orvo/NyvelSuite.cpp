@@ -2,6 +2,7 @@
 
 #include "Orvo/NyvelSingleTest.h"
 #include "Orvo/NyvelTestButton.h"
+#include "Orvo/NyvelTestEmission.h"
 #include "Orvo/NyvelTestInfo.h"
 #include "Orvo/NyvelTestNoise.h"
 #include "Orvo/NyvelTestOpen.h"
@@ -99,6 +100,7 @@ void NyvelSuite::SetupSuite()
     AddTest(std::make_shared<NyvelTestOpen>(this));
     AddTest(std::make_shared<NyvelTestInfo>(this));
     AddTest(std::make_shared<NyvelTestButton>(this));
+    AddTest(std::make_shared<NyvelTestEmission>(this));
     // Once before the emission test and once after it.
     AddTest(std::make_shared<NyvelTestButton>(this));
     AddTest(std::make_shared<NyvelTestNoise>(this));

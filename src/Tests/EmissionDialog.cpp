@@ -13,6 +13,8 @@
 
 namespace {
 
+const QSize cSheetSize(720, 566);
+
 struct TypeLook
 {
     const char* instrument;
@@ -56,11 +58,13 @@ EmissionDialog::EmissionDialog(QWidget* parent, DeviceType type, std::shared_ptr
     setWindowOpacity(1.0);
     setModal(true);
 
+    // Without its background picture the sheet keeps its size, so it still shows the patch.
     const QPixmap background(ImagePath(QStringLiteral("EmissionMeasure.png")));
+    const QSize size = background.isNull() ? cSheetSize : background.size();
     auto* backgroundLabel = new QLabel(this);
     backgroundLabel->setPixmap(background);
-    backgroundLabel->setGeometry(0, 0, background.width(), background.height());
-    setFixedSize(background.size());
+    backgroundLabel->setGeometry(QRect(QPoint(0, 0), size));
+    setFixedSize(size);
 
     QPalette textPalette = palette();
     textPalette.setColor(QPalette::Base, QColor(229, 229, 227));

@@ -1,0 +1,184 @@
+#include "Orvo/NyvelTestEmission.h"
+
+#include "Orvo/NyvelSuite.h"
+#include "Tests/CheckerException.h"
+#include "Tests/EmissionDialogUIHelper.h"
+#include "Tests/TestWait.h"
+#include "Utilities/System/Timing.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QWidget>
+
+using Korvel::Utilities::Time::Timing;
+
+namespace {
+
+// Seconds of calibration that a repetition needs left to skip calibrating.
+constexpr int cRetryCalibrationLeft = 120;
+// Lets the screen show the patch before the instrument measures it.
+constexpr unsigned long cPatchSettleMilliseconds = 100;
+constexpr int cLastPatch = EmissionTest::NumberOfColors - 1;
+
+} // namespace
+
+NyvelTestEmission::NyvelTestEmission(NyvelSuite* suite)
+    : NyvelSingleTest(tr("Emission test"), QStringLiteral("Emission test"), suite)
+    , mEmission(*this)
+{
+}
+
+NyvelTestEmission::~NyvelTestEmission() = default;
+
+bool NyvelTestEmission::AllowsRetry() const
+{
+    if (!IsOrvoOpen())
+        return false;
+    NYVEL_Device_* device = GetParentSuite()->Dev();
+    if (NYVEL_SetOption(device, "MeasurementMode", "EmissionSpot") != NYVEL_OK)
+        return false;
+    return GetOption("TimeUntilCalibrationExpire").toInt() > cRetryCalibrationLeft;
+}
+
+void NyvelTestEmission::CreateTests()
+{
+    if (!GetOption("AvailableMeasurementModes").contains(QLatin1String("EmissionSpot")))
+        return;
+    AddStep([this] { return Calibrate(); });
+    AddStep([this] { return PlaceNYVELOnScreen(); });
+    for (int index = 0; index < EmissionTest::NumberOfColors; ++index)
+        AddStep([this, index] { return Measure(index); });
+    AddStep([this] { return mEmission.CheckColors(); });
+}
+
+void NyvelTestEmission::TearDown()
+{
+    NYVEL_SetGlobalOption("OnMeasurementSuccessNoLedIndication", "0");
+    mDialog.reset();
+    mEmission.Reset();
+}
+
+QString NyvelTestEmission::LastError() const
+{
+    return QStringLiteral(" (") + GetGlobalOption("LastErrorText") + QStringLiteral(" - ")
+        + GetGlobalOption("LastErrorNumber") + QLatin1Char(')');
+}
+
+bool NyvelTestEmission::SdkFailure()
+{
+    AppendStepResult(false);
+    AppendStepString(QString(), LastError());
+    return false;
+}
+
+bool NyvelTestEmission::Calibrate()
+{
+    SetTitleString(tr("Emission calibration"), QStringLiteral("Emission calibration"));
+    if (!IsDevValid())
+        throw CheckerException("Device not opened in previous test");
+    // The instrument's light does not signal each patch's measurement.
+    NYVEL_SetGlobalOption("OnMeasurementSuccessNoLedIndication", "1");
+    if (SetOption("MeasurementMode", "EmissionSpot") != NYVEL_OK)
+        return SdkFailure();
+    if (GetRetry() >= 1) {
+        AppendStepString(tr(": ") + tr("Skipped"), QStringLiteral(": Skipped"));
+        return true;
+    }
+    const std::uint32_t code = NYVEL_Calibrate(Dev());
+    if (code == NYVEL_ERR_NOT_ON_WHITE_TILE) {
+        AppendStepString(QString(), LastError());
+        SetCustomFailTip(tr("Check if the Orvo is positioned properly on the white tile!\nIs the "
+                            "protection slider of the white tile open?"));
+        return false;
+    }
+    if (code != NYVEL_OK)
+        return SdkFailure();
+    if (SetOption("Colorimetric.Illumination", "Emission") != NYVEL_OK
+        || SetOption("Colorimetric.Observer", "TwoDegree") != NYVEL_OK)
+        return SdkFailure();
+    const bool xyz = SetOption("ColorSpaceDescription.Type", "CIEXYZ") == NYVEL_OK;
+    AppendStepResult(xyz);
+    if (!xyz)
+        AppendStepString(QString(), LastError());
+    return xyz;
+}
+
+bool NyvelTestEmission::PlaceNYVELOnScreen()
+{
+    SetTitleString(tr("Prepare the instrument for emission measurement"),
+        QStringLiteral("Prepare the instrument for emission measurement"));
+    // Presses and events of an earlier attempt do not count.
+    Wait()->Update([](TestWait::State& state) {
+        state.continuePressed = false;
+        state.eventSeen = false;
+        state.lastEvent = 0;
+    });
+    QWidget* receiver = GetUiReceiver();
+    mDialog = std::make_unique<EmissionDialogUIHelper>(Wait());
+    mDialog->moveToThread(receiver ? receiver->thread() : QCoreApplication::instance()->thread());
+    QMetaObject::invokeMethod(mDialog.get(), "CreateDlg", Qt::BlockingQueuedConnection,
+        Q_ARG(QWidget*, receiver), Q_ARG(EmissionDialog::DeviceType, EmissionDialog::OrvoE),
+        Q_ARG(QString, GetUserName()));
+    NYVEL_RegisterDeviceEventHandler(&NyvelTestEmission::DeviceEventFunction, this);
+
+    // The dialog's Continue or the instrument's button; a stop or an instrument that is gone
+    // ends the wait as well.
+    const auto outcome = Wait()->WaitFor(
+        [](TestWait::State& state) {
+            const bool button = state.eventSeen && state.lastEvent == NYVEL_EVENT_BUTTON_PRESSED;
+            const bool done = state.continuePressed || button;
+            state.continuePressed = false;
+            state.eventSeen = false;
+            return done;
+        },
+        TestWait::NoTimeLimit, [this] { return IsOrvoOpen(); });
+
+    QMetaObject::invokeMethod(mDialog.get(), "SetVisibleContinueButton",
+        Qt::BlockingQueuedConnection, Q_ARG(bool, false));
+    NYVEL_RegisterDeviceEventHandler(nullptr, nullptr);
+    if (outcome == TestWait::Outcome::Disconnected) {
+        AppendStepResult(false);
+        AppendStepString(QStringLiteral(" (") + EventStringUser(NYVEL_EVENT_ORVO_DISCONNECTED)
+                + QLatin1Char(')'),
+            QStringLiteral(" (") + EventString(NYVEL_EVENT_ORVO_DISCONNECTED) + QLatin1Char(')'));
+        return false;
+    }
+    return outcome == TestWait::Outcome::Done && !IsAborting();
+}
+
+bool NyvelTestEmission::Measure(int index)
+{
+    QString userTitle;
+    QString developerTitle;
+    const QColor color = mEmission.GetColor(index, userTitle, developerTitle);
+    SetTitleString(userTitle, developerTitle);
+    QMetaObject::invokeMethod(
+        mDialog.get(), "AdjustColor", Qt::BlockingQueuedConnection, Q_ARG(QColor, color));
+    Timing::Sleep(cPatchSettleMilliseconds);
+    if (NYVEL_TriggerMeasurement(Dev()) != NYVEL_OK)
+        return SdkFailure();
+    float xyz[3] = { 0.0f, 0.0f, 0.0f };
+    if (NYVEL_GetTriStimulus(Dev(), xyz, 0) != NYVEL_OK)
+        return SdkFailure();
+    mEmission.AddColor({ xyz[0], xyz[1], xyz[2] });
+    AppendStepResult(true);
+    AppendStepString(QString(),
+        QStringLiteral(" (X=%1 Y=%2 Z=%3)")
+            .arg(xyz[0], 0, 'f', 3)
+            .arg(xyz[1], 0, 'f', 3)
+            .arg(xyz[2], 0, 'f', 3));
+    // The light signals success after the last patch, before the colours are judged.
+    if (index >= cLastPatch)
+        NYVEL_SetOption(Dev(), "IndicatorLedKey", "IndicatorLedSucceeded");
+    return true;
+}
+
+void NyvelTestEmission::DeviceEventFunction(
+    NYVEL_Device_* device, unsigned int event, void* context)
+{
+    auto* test = static_cast<NyvelTestEmission*>(context);
+    if (!test || !test->GetParentSuite() || device != test->GetParentSuite()->Dev()
+        || event != NYVEL_EVENT_BUTTON_PRESSED)
+        return;
+    test->Wait()->SeeEvent(device, event);
+}
