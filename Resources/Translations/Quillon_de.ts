@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <comment>where %1 could be 'Quillon'</comment>
+        <comment>where %1 could be &apos;Quillon&apos;</comment>
         <translation>Über %1</translation>
     </message>
     <message>
@@ -239,7 +240,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <comment>shortcut for command 'Start Test'</comment>
+        <comment>shortcut for command &apos;Start Test&apos;</comment>
         <translation>Ctrl+R</translation>
     </message>
     <message>
@@ -254,7 +255,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <comment>shortcut for command 'Save Log As...'</comment>
+        <comment>shortcut for command &apos;Save Log As...&apos;</comment>
         <translation>Ctrl+S</translation>
     </message>
     <message>
@@ -375,7 +376,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Welcome to %1</source>
-        <comment>where %1 could be 'Quillon'</comment>
+        <comment>where %1 could be &apos;Quillon&apos;</comment>
         <translation>Willkommen bei %1</translation>
     </message>
     <message>
@@ -537,7 +538,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of 'button test'</comment>
+        <comment>Name of &apos;button test&apos;</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -554,6 +555,35 @@ Drücken Sie dann die Messtaste am Instrument.</translation>
         <source>Aborted</source>
         <comment>test aborted</comment>
         <translation>Abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>NyvelTestEmission</name>
+    <message>
+        <source>Emission test</source>
+        <translation>Emissionstest</translation>
+    </message>
+    <message>
+        <source>Emission calibration</source>
+        <translation>Emissionskalibrierung</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Check if the Orvo is positioned properly on the white tile!
+Is the protection slider of the white tile open?</source>
+        <translation>Prüfen Sie, ob das Orvo richtig auf der Weißkachel liegt!
+Ist der Schutzschieber der Weißkachel geöffnet?</translation>
+    </message>
+    <message>
+        <source>Prepare the instrument for emission measurement</source>
+        <translation>Messgerät für die Emissionsmessung vorbereiten</translation>
     </message>
 </context>
 <context>
@@ -702,8 +732,8 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Instrument wird bereits verwendet</translation>
     </message>
     <message>
-        <source>This instrument revision '%1' is not supported.</source>
-        <translation>Die Instrumentrevision '%1' wird nicht unterstützt.</translation>
+        <source>This instrument revision &apos;%1&apos; is not supported.</source>
+        <translation>Die Instrumentrevision &apos;%1&apos; wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Instrument revision</source>
@@ -747,7 +777,7 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
+        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn&apos;t solve the issue.</source>
         <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
     </message>
 </context>
@@ -782,7 +812,7 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
     </message>
     <message>
         <source>: %1, %2-bit</source>
-        <comment>eg 'Application version: 2.5, 32-bit'</comment>
+        <comment>eg &apos;Application version: 2.5, 32-bit&apos;</comment>
         <translation>: %1, %2 Bit</translation>
     </message>
     <message>
@@ -802,12 +832,12 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
     </message>
     <message>
         <source>No %1 connected</source>
-        <comment>eg. 'Orvo', 'Strel', ...</comment>
+        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
         <translation>Kein %1 angeschlossen</translation>
     </message>
     <message>
         <source>Please make sure your %1 is properly connected to the computer.</source>
-        <comment>eg. 'Orvo', 'Strel', ...</comment>
+        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
         <translation>Bitte stellen Sie sicher, dass Ihr %1 richtig mit dem Computer verbunden ist.</translation>
     </message>
 </context>
@@ -815,7 +845,7 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
     <name>TestSuiteMissingDevice</name>
     <message>
         <source>No %1 instrument found</source>
-        <comment>%1 = eg. Orvo'</comment>
+        <comment>%1 = eg. Orvo&apos;</comment>
         <translation>Kein %1-Messgerät gefunden</translation>
     </message>
 </context>
@@ -824,7 +854,7 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
     <message>
         <source>Tip:
 %1</source>
-        <comment>Dialog message. Eg: 'Tip: put instrument on white tile'</comment>
+        <comment>Dialog message. Eg: &apos;Tip: put instrument on white tile&apos;</comment>
         <translation>Tipp:
 %1</translation>
     </message>
@@ -904,35 +934,6 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
     <message>
         <source>Travo Tests</source>
         <translation>Travo-Tests</translation>
-    </message>
-</context>
-<context>
-    <name>NyvelTestEmission</name>
-    <message>
-        <source>Emission test</source>
-        <translation>Emissionstest</translation>
-    </message>
-    <message>
-        <source>Emission calibration</source>
-        <translation>Emissionskalibrierung</translation>
-    </message>
-    <message>
-        <source>: </source>
-        <translation>: </translation>
-    </message>
-    <message>
-        <source>Skipped</source>
-        <translation>Übersprungen</translation>
-    </message>
-    <message>
-        <source>Check if the Orvo is positioned properly on the white tile!
-Is the protection slider of the white tile open?</source>
-        <translation>Prüfen Sie, ob das Orvo richtig auf der Weißkachel liegt!
-Ist der Schutzschieber der Weißkachel geöffnet?</translation>
-    </message>
-    <message>
-        <source>Prepare the instrument for emission measurement</source>
-        <translation>Messgerät für die Emissionsmessung vorbereiten</translation>
     </message>
 </context>
 </TS>
