@@ -1,11 +1,10 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <comment>where %1 could be &apos;Quillon&apos;</comment>
+        <comment>where %1 could be 'Quillon'</comment>
         <translation>Über %1</translation>
     </message>
     <message>
@@ -240,7 +239,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <comment>shortcut for command &apos;Start Test&apos;</comment>
+        <comment>shortcut for command 'Start Test'</comment>
         <translation>Ctrl+R</translation>
     </message>
     <message>
@@ -255,7 +254,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <comment>shortcut for command &apos;Save Log As...&apos;</comment>
+        <comment>shortcut for command 'Save Log As...'</comment>
         <translation>Ctrl+S</translation>
     </message>
     <message>
@@ -376,7 +375,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Welcome to %1</source>
-        <comment>where %1 could be &apos;Quillon&apos;</comment>
+        <comment>where %1 could be 'Quillon'</comment>
         <translation>Willkommen bei %1</translation>
     </message>
     <message>
@@ -538,7 +537,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of &apos;button test&apos;</comment>
+        <comment>Name of 'button test'</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -732,8 +731,8 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Instrument wird bereits verwendet</translation>
     </message>
     <message>
-        <source>This instrument revision &apos;%1&apos; is not supported.</source>
-        <translation>Die Instrumentrevision &apos;%1&apos; wird nicht unterstützt.</translation>
+        <source>This instrument revision '%1' is not supported.</source>
+        <translation>Die Instrumentrevision '%1' wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Instrument revision</source>
@@ -777,7 +776,7 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn&apos;t solve the issue.</source>
+        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
         <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
     </message>
 </context>
@@ -812,7 +811,7 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
     </message>
     <message>
         <source>: %1, %2-bit</source>
-        <comment>eg &apos;Application version: 2.5, 32-bit&apos;</comment>
+        <comment>eg 'Application version: 2.5, 32-bit'</comment>
         <translation>: %1, %2 Bit</translation>
     </message>
     <message>
@@ -832,12 +831,12 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
     </message>
     <message>
         <source>No %1 connected</source>
-        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
+        <comment>eg. 'Orvo', 'Strel', ...</comment>
         <translation>Kein %1 angeschlossen</translation>
     </message>
     <message>
         <source>Please make sure your %1 is properly connected to the computer.</source>
-        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
+        <comment>eg. 'Orvo', 'Strel', ...</comment>
         <translation>Bitte stellen Sie sicher, dass Ihr %1 richtig mit dem Computer verbunden ist.</translation>
     </message>
 </context>
@@ -845,7 +844,7 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
     <name>TestSuiteMissingDevice</name>
     <message>
         <source>No %1 instrument found</source>
-        <comment>%1 = eg. Orvo&apos;</comment>
+        <comment>%1 = eg. Orvo'</comment>
         <translation>Kein %1-Messgerät gefunden</translation>
     </message>
 </context>
@@ -854,7 +853,7 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
     <message>
         <source>Tip:
 %1</source>
-        <comment>Dialog message. Eg: &apos;Tip: put instrument on white tile&apos;</comment>
+        <comment>Dialog message. Eg: 'Tip: put instrument on white tile'</comment>
         <translation>Tipp:
 %1</translation>
     </message>
@@ -934,6 +933,33 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
     <message>
         <source>Travo Tests</source>
         <translation>Travo-Tests</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Please close all other applications before starting the Restore process.
+Make sure that the Orvo is connected correctly.
+Do not disconnect your Orvo during the restore process!</source>
+        <translation>Bitte schließen Sie alle anderen Programme, bevor Sie die Wiederherstellung starten.
+Stellen Sie sicher, dass das Orvo richtig angeschlossen ist.
+Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</translation>
+    </message>
+    <message>
+        <source>Enter the Orvo serial number here:</source>
+        <translation>Geben Sie hier die Seriennummer des Orvo ein:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Nyvel Restore File (*.dump)</source>
+        <translation>Nyvel-Wiederherstellungsdatei (*.dump)</translation>
     </message>
 </context>
 </TS>

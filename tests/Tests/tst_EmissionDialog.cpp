@@ -1,4 +1,5 @@
 #include "Gui/XBitmapButton.h"
+#include "Support/StopRequestCounter.h"
 #include "Support/WorkerCall.h"
 #include "Tests/EmissionDialog.h"
 #include "Tests/EmissionDialogUIHelper.h"
@@ -15,20 +16,7 @@
 
 namespace {
 
-// Stands in for the main window: counts the stop requests posted to it.
-class Receiver : public QWidget
-{
-public:
-    int stopRequests = 0;
-
-protected:
-    bool event(QEvent* e) override
-    {
-        if (e->type() == QEvent::Type(EmissionDialog::StopRequestEvent))
-            ++stopRequests;
-        return QWidget::event(e);
-    }
-};
+using Receiver = QuillonTest::StopRequestCounter;
 
 // The colour the screen shows at a point of the dialog.
 QColor Shown(QWidget* dialog, const QPoint& point)
