@@ -178,6 +178,8 @@ private Q_SLOTS:
         const QByteArray own = BenchFile("Orvo-1000124.dump");
         const QByteArray other = BenchFile("Orvo-1000125.dump");
         QVERIFY(!own.isEmpty() && !other.isEmpty());
+        // The bench's file holds the healthy memory of the simulated Orvo.
+        QCOMPARE(own.mid(RestoreFile::HeaderSize, 8192), Memory(mPath));
         QCOMPARE(Restore(cSerial, other, mPath), 20);
         QCOMPARE(Restore("1000125", other, mPath), 0);
         QCOMPARE(Restore(cSerial, own, mPath), 0);
