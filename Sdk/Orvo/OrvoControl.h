@@ -15,6 +15,8 @@ inline constexpr char cKnobCalibrationMilliseconds[] = "CalibrationMilliseconds"
 inline constexpr char cKnobMeasurementMilliseconds[] = "MeasurementMilliseconds"; // int 100
 inline constexpr char cKnobLampDriftPerHour[] = "LampDriftPerHour"; // double 0.3 (L* per hour)
 inline constexpr char cKnobRulerDistance[] = "RulerDistance"; // double 0.45 (metres scanned)
+// QPoint (250, 299): where on the measuring dialog's window the Orvo hangs (the patch's centre).
+inline constexpr char cKnobMeasuringSpot[] = "MeasuringSpot";
 inline constexpr char cKnobMemorySize[] = "MemorySize"; // int 8192 (bytes of the memory image)
 // QString, of an Orvo: the path of the table it sits on, or cStandalone; by default the table
 // on its hub. The hands set it when they mount an Orvo.

@@ -518,8 +518,7 @@ std::uint32_t OrvoSimulator::Trigger(NYVEL_Device_* device)
         return Fail(NYVEL_ERR_NOT_CALIBRATED, ErrorText(NYVEL_ERR_NOT_CALIBRATED));
     const QString path = view.orvo->Usb().path;
     const bool emission = view.orvo->Mode() == QLatin1String("EmissionSpot");
-    const QPoint spot
-        = mControl.Knob(path, QStringLiteral("MeasuringSpot"), QPoint(250, 299)).toPoint();
+    const QPoint spot = mControl.Knob(path, cKnobMeasuringSpot, QPoint(250, 299)).toPoint();
     const double drift = mControl.Knob(path, cKnobLampDriftPerHour, 0.3).toDouble();
     const unsigned long duration = mControl.Knob(path, cKnobMeasurementMilliseconds, 100).toUInt();
     // The screen is read on the GUI thread, which must not find the SDK locked meanwhile.
