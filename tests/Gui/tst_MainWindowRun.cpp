@@ -1,0 +1,285 @@
+#include "Core/DeviceManager.h"
+#include "Core/ResourcePaths.h"
+#include "Gui/DeviceListWidget.h"
+#include "Gui/LogFileName.h"
+#include "Gui/MainWindow.h"
+#include "Gui/XBitmapButton.h"
+#include "Sdk/Orvo/OrvoControl.h"
+#include "Support/MessageBoxAnswerer.h"
+#include "UsbTestbed.h"
+#include "Utilities/System/Timing.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+using Korvel::Utilities::Time::Timing;
+
+namespace {
+// Names the file in the dialog and presses its Save button, as a user would.
+void ConfirmFile(QFileDialog* xDialog, const QString& xPath)
+{
+    xDialog->selectFile(xPath);
+    QPushButton* save = xDialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+    QTest::mouseClick(save, Qt::LeftButton);
+}
+
+constexpr double kClockSpeed = 100;
+constexpr int kRunTimeoutMs = 120000;
+const QString kSeparator(26, QLatin1Char('*'));
+} // namespace
+
+// The window on the simulated bench with every model, driven as a user would: select a tile,
+// press Start, follow the run, save the log; plug and unplug an instrument.
+class tst_MainWindowRun : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir mSettingsFolder;
+    QTemporaryDir mLogFolder;
+    UsbTestbed mBench;
+    std::unique_ptr<MainWindow> mWindow;
+
+    DeviceManager* Manager() { return mWindow->findChild<DeviceManager*>(); }
+    DeviceListWidget* Strip() { return mWindow->findChild<DeviceListWidget*>(); }
+    QLabel* Label(const char* xName) { return mWindow->findChild<QLabel*>(QLatin1String(xName)); }
+    QProgressBar* Bar(const char* xName)
+    {
+        return mWindow->findChild<QProgressBar*>(QLatin1String(xName));
+    }
+    QString LogText() { return mWindow->findChild<QTextEdit*>()->toPlainText(); }
+
+    QAction* Action(const QString& xText)
+    {
+        for (QAction* action : mWindow->findChildren<QAction*>()) {
+            if (action->text() == xText)
+                return action;
+        }
+        return nullptr;
+    }
+
+    int TileOf(int xDeviceType)
+    {
+        const QList<DeviceManager::Device> devices = Manager()->DeviceCache();
+        for (int i = 0; i < devices.size(); ++i) {
+            if (devices.at(i).deviceType == xDeviceType)
+                return i;
+        }
+        return -1;
+    }
+
+    void ClickTile(int xTile)
+    {
+        QTest::mouseClick(
+            Strip(), Qt::LeftButton, {}, QPoint(xTile * Strip()->getItemWidth() + 48, 40));
+    }
+
+    // Selects the instrument's tile, presses Start and waits for the outcome picture.
+    void RunFromTile(int xDeviceType, QList<int>* xOverall = nullptr)
+    {
+        QTRY_VERIFY(TileOf(xDeviceType) >= 0);
+        ClickTile(TileOf(xDeviceType));
+        QSignalSpy overall(Bar("overallBar"), &QProgressBar::valueChanged);
+        QTest::mouseClick(
+            mWindow->findChild<XBitmapButton*>(QStringLiteral("buttonStart")), Qt::LeftButton);
+        QVERIFY(Action(QStringLiteral("&Stop Test"))->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!Label("resultPicture")->pixmap().isNull(), kRunTimeoutMs);
+        if (xOverall) {
+            for (const QList<QVariant>& value : overall)
+                xOverall->append(value.at(0).toInt());
+        }
+    }
+
+    QFileDialog* WaitForFileDialog()
+    {
+        QFileDialog* shown = nullptr;
+        const bool found = QTest::qWaitFor([&] {
+            for (QFileDialog* dialog : mWindow->findChildren<QFileDialog*>()) {
+                if (dialog->isVisible())
+                    shown = dialog;
+            }
+            return shown != nullptr;
+        });
+        return found ? shown : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(mSettingsFolder.isValid() && mLogFolder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mSettingsFolder.path());
+        QCoreApplication::setOrganizationName(QStringLiteral("Korvel"));
+        QCoreApplication::setApplicationName(QStringLiteral("quillon"));
+        QSettings().setValue(QStringLiteral("language"), QStringLiteral("en"));
+        QDir::setCurrent(ResourcesFolder());
+        Timing::SetSpeedFactor(kClockSpeed);
+
+        QVERIFY(mBench.AddFromFile(QUILLON_SOURCE_DIR "/bench/all-models.umockdev"));
+    }
+
+    void init()
+    {
+        mWindow = std::make_unique<MainWindow>();
+        mWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mWindow.get()));
+        // A tile per listed instrument: the tables carry their spectrophotometers. The table
+        // of a family is listed after its spectrophotometer, so six entries come before that.
+        QTRY_VERIFY(Manager()->DeviceCache().size() == 6 && TileOf(4) >= 0 && TileOf(11) >= 0);
+    }
+
+    void cleanup() { mWindow.reset(); }
+
+    void stripShowsTheBench()
+    {
+        QTRY_COMPARE(Strip()->width(), 6 * 96);
+        QVERIFY(TileOf(2) >= 0);
+        QVERIFY(TileOf(1) < 0 && TileOf(3) < 0);
+        QVERIFY(Action(QStringLiteral("&Start Test"))->isEnabled());
+
+        // The Travo3 with its Orvo3 offers no service function: none would start.
+        QTest::mouseClick(Label("statusLabel"), Qt::LeftButton);
+        QTest::mouseClick(
+            Label("statusLabel"), Qt::RightButton, Qt::AltModifier | Qt::ShiftModifier);
+        ClickTile(TileOf(11));
+        QCOMPARE(Strip()->currentIndex(), TileOf(11));
+        QVERIFY(!Action(QStringLiteral("Emergency Restore"))->isEnabled());
+        QVERIFY(!Action(QStringLiteral("Travo White Transfer"))->isEnabled());
+        QVERIFY(!Action(QStringLiteral("Orvo long-term lamp tests"))->isEnabled());
+        ClickTile(TileOf(4));
+        QVERIFY(Action(QStringLiteral("Travo White Transfer"))->isEnabled());
+    }
+
+    void runToTheEndAndSaveTheLog()
+    {
+        QList<int> overall;
+        RunFromTile(2, &overall);
+        QVERIFY2(!overall.isEmpty(), "the overall bar never moved");
+        QVERIFY2(LogText().contains(QStringLiteral("*** PASS ***")), qPrintable(LogText()));
+        QCOMPARE(Label("resultPicture")->pixmap().toImage(),
+            QPixmap(ImagePath(QStringLiteral("TestPass.png"))).toImage());
+        QVERIFY(!Action(QStringLiteral("&Stop Test"))->isVisible());
+        QCOMPARE(Label("overallLabel")->text(), QStringLiteral("Overall test"));
+
+        // Stop pressed as the run ends reaches no worker.
+        for (int i = 0; i < 20; ++i)
+            mWindow->StopTest();
+        QCoreApplication::processEvents();
+        QVERIFY(Label("statusLabel")->text() != QLatin1String("Aborting..."));
+
+        Action(QStringLiteral("Save &Log As..."))->trigger();
+        QFileDialog* dialog = WaitForFileDialog();
+        QVERIFY(dialog);
+        const QString name = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        // The title names the instrument by its serial number.
+        QVERIFY2(name.contains(QStringLiteral("_1500042_"))
+                && name.endsWith(
+                    QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".log")),
+            qPrintable(name));
+        const QString path = mLogFolder.filePath(name);
+        ConfirmFile(dialog, path);
+
+        QFile file(path);
+        QTRY_VERIFY(file.exists());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString saved = QString::fromUtf8(file.readAll());
+        const QString middle = QStringLiteral("\n\n") + kSeparator + QStringLiteral("\n\n");
+        const int split = saved.indexOf(middle);
+        QVERIFY(split > 0);
+        QCOMPARE(saved.left(split), LogText());
+        QVERIFY(saved.endsWith(QStringLiteral("\n") + kSeparator));
+        const QString developer = saved.mid(split + middle.size());
+        QVERIFY(developer.contains(QStringLiteral("General Information")));
+        QVERIFY(developer.contains(QStringLiteral("\n*** PASS ***")));
+        QVERIFY(!Action(QStringLiteral("Save &Log As..."))->isEnabled());
+    }
+
+    void stopEndsTheRunWithAbort()
+    {
+        QTRY_VERIFY(TileOf(2) >= 0);
+        // Nobody presses the button: the run waits in the button test until stopped.
+        const QString vesk = Manager()->DeviceCache().at(TileOf(2)).usbPath;
+        Korvel::Sdk::Orvo::Control().SetHands(vesk, false);
+        ClickTile(TileOf(2));
+        Action(QStringLiteral("&Start Test"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(LogText().contains(QStringLiteral("Button test")), kRunTimeoutMs);
+
+        // Closing during a run is refused without a word.
+        QVERIFY(!mWindow->close());
+        QVERIFY(mWindow->isVisible());
+
+        Action(QStringLiteral("&Stop Test"))->trigger();
+        QTRY_COMPARE(Label("statusLabel")->text(), QStringLiteral("Aborting..."));
+        QCOMPARE(Bar("overallBar")->maximum(), 0);
+        QCOMPARE(Bar("singleBar")->maximum(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!Label("resultPicture")->pixmap().isNull(), kRunTimeoutMs);
+        QVERIFY2(LogText().contains(QStringLiteral("*** ABORT ***")), qPrintable(LogText()));
+        QCOMPARE(Label("resultPicture")->pixmap().toImage(),
+            QPixmap(ImagePath(QStringLiteral("TestFail.png"))).toImage());
+        QCOMPARE(Bar("overallBar")->maximum(), 1000);
+        QCOMPARE(Label("singleLabel")->text(), QStringLiteral("Single test"));
+        Korvel::Sdk::Orvo::Control().SetHands(vesk, true);
+    }
+
+    void pluggingUpdatesTheStrip()
+    {
+        QTRY_COMPARE(Strip()->width(), 6 * 96);
+        const QString path = QString::fromStdString(
+            mBench.AddModel(7, "1-7", "/sys/devices/pci0000:00/0000:00:14.0/usb1"));
+        QVERIFY(!path.isEmpty());
+        QTRY_COMPARE(Manager()->DeviceCache().size(), 7);
+        QTRY_COMPARE(Strip()->width(), 7 * 96);
+        QCOMPARE(Manager()->DeviceCache().last().usbPath, path);
+
+        mBench.Remove(path.toStdString());
+        QTRY_COMPARE(Manager()->DeviceCache().size(), 6);
+        QTRY_COMPARE(Strip()->width(), 6 * 96);
+    }
+
+    // Under Xvfb only: what a user sees after a run.
+    void screenshotAfterRun()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server (run by the screenshot test under xvfb-run)");
+        RunFromTile(2);
+        QTest::qWait(200);
+        const QString shot = QStringLiteral(QUILLON_SCREENSHOT);
+        QDir().mkpath(QFileInfo(shot).path());
+        QCOMPARE(QProcess::execute(QStringLiteral("import"),
+                     { QStringLiteral("-window"), QStringLiteral("root"), shot }),
+            0);
+        const QImage image(shot);
+        QVERIFY(!image.isNull());
+        const QRect window = mWindow->frameGeometry();
+        QSet<QRgb> colours;
+        for (int y = window.top(); y < window.bottom(); y += 3) {
+            for (int x = window.left(); x < window.right(); x += 3)
+                colours.insert(image.pixel(x, y));
+        }
+        QVERIFY2(colours.size() > 200, qPrintable(QString::number(colours.size())));
+        // The pass picture shows green where the outcome stands.
+        QLabel* outcome = Label("resultPicture");
+        const QRect area(outcome->mapToGlobal(QPoint(0, 0)), outcome->size());
+        int green = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                green += c.green() > c.red() + 60 && c.green() > c.blue() + 30;
+            }
+        }
+        QVERIFY2(green > 50, qPrintable(QString::number(green)));
+    }
+};
+
+QTEST_MAIN(tst_MainWindowRun)
+#include "tst_MainWindowRun.moc"
