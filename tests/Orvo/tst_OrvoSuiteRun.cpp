@@ -1,0 +1,154 @@
+#include "Core/Logger.h"
+#include "Core/ResourcePaths.h"
+#include "Gui/MainWindow.h"
+#include "Gui/XBitmapButton.h"
+#include "Orvo/DeviceDataFileOrvo.h"
+#include "Sdk/Orvo/NyvelSDK.h"
+#include "Sdk/Orvo/OrvoControl.h"
+#include "Tests/TestThread.h"
+#include "Utilities/System/Timing.h"
+#include "tests/Sdk/SimulatedBus.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QThread>
+#include <QtTest>
+
+using Korvel::Utilities::Time::Timing;
+
+namespace {
+
+QString Option(NYVEL_Device_* device, const char* key)
+{
+    std::vector<char> buffer(1024, 0);
+    std::uint32_t size = 1024;
+    NYVEL_GetOption(device, key, buffer.data(), &size);
+    return QString::fromLatin1(buffer.data());
+}
+
+// The simulated instrument's memory image, read as an inspection reads it.
+std::vector<unsigned char> MemoryImage(const QString& path)
+{
+    NYVEL_Device_** devices = nullptr;
+    std::uint32_t count = 0;
+    NYVEL_GetDevices(&devices, &count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (Option(devices[i], "DevicePath") != path)
+            continue;
+        NYVEL_PRI_Information information {};
+        information.size = sizeof information;
+        if (NYVEL_Private(devices[i], NYVEL_PRI_INFORMATION, &information) != NYVEL_OK)
+            return {};
+        std::vector<unsigned char> image(information.memorySize);
+        std::uint32_t read = 0;
+        NYVEL_PRI_MemoryRead request { sizeof(NYVEL_PRI_MemoryRead), information.memorySize,
+            image.data(), &read };
+        if (NYVEL_Private(devices[i], NYVEL_PRI_MEMORY_READ, &request) != NYVEL_OK)
+            return {};
+        return image;
+    }
+    return {};
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The Orvo suite run end to end on the simulated bench, with the simulated hands pressing the
+// button: from the worker as a start slot runs it, and from the main window as a user starts it.
+class tst_OrvoSuiteRun : public QObject
+{
+    Q_OBJECT
+
+private:
+    SimulatedBus mBus;
+    QString mOrvo;
+    QTemporaryDir mFolder;
+
+    // What a saved log of a passed run on the bench's Orvo holds.
+    void CheckSavedLog(const QByteArray& log)
+    {
+        const QString text = QString::fromUtf8(log);
+        QVERIFY2(text.contains("*** PASS ***"), qPrintable(text));
+        QCOMPARE(text.count("  Button: Successful\n"), 4); // two tests, both channels
+        QVERIFY(text.contains("  Serial number Orvo: 1000124\n"));
+        const auto blocks = DeviceDataFileOrvo::GetData(log);
+        QCOMPARE(blocks.size(), 1);
+        QCOMPARE(blocks.first().serial, 1000124u);
+        const std::vector<unsigned char> image = MemoryImage(mOrvo);
+        QVERIFY(!image.empty());
+        QVERIFY(blocks.first().eeprom == image);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(mFolder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mFolder.path());
+        QCoreApplication::setOrganizationName(QStringLiteral("Korvel"));
+        QCoreApplication::setApplicationName(QStringLiteral("quillon"));
+        QSettings().setValue(QStringLiteral("language"), QStringLiteral("en"));
+        QDir::setCurrent(ResourcesFolder());
+        mOrvo = mBus.AddInstrument(1, "1-1", mBus.Root(), "1000124");
+        Timing::SetSpeedFactor(100.0);
+    }
+
+    void cleanupTestCase() { Timing::SetSpeedFactor(1.0); }
+
+    void fromTheWorker()
+    {
+        QWidget window;
+        window.show();
+        Logger logger;
+        QThread thread;
+        auto* worker = new TestThread(&window);
+        int status = -1;
+        connect(worker, &TestThread::log, &logger, &Logger::Log);
+        connect(worker, &TestThread::logTitle, &logger, &Logger::SetTitle);
+        connect(worker, &TestThread::finished,
+            [&status](Quillon::TestExitStatus xStatus, QString) { status = xStatus; });
+        worker->moveToThread(&thread);
+        thread.start();
+        QMetaObject::invokeMethod(
+            worker, "StartTestOrvo", Qt::QueuedConnection, Q_ARG(QString, QString()));
+        QTRY_VERIFY_WITH_TIMEOUT(status >= 0, 60000);
+        QCOMPARE(status, int(Quillon::TestPass));
+        QCOMPARE(logger.GetUserTitle(), "Orvo 1000124");
+        const QString path = mFolder.filePath("worker.log");
+        QFile file(path);
+        QVERIFY(logger.Save(file));
+        file.close();
+        CheckSavedLog(FileBytes(path));
+        delete worker;
+        thread.quit();
+        thread.wait();
+    }
+
+    void fromTheMainWindow()
+    {
+        MainWindow window(nullptr, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* start = window.findChild<XBitmapButton*>(QStringLiteral("buttonStart"));
+        auto* logView = window.findChild<QTextEdit*>();
+        QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 10000);
+        QTest::mouseClick(start, Qt::LeftButton);
+        QTRY_VERIFY(!start->isEnabled());
+        // The closing line ends the run.
+        QTRY_VERIFY_WITH_TIMEOUT(logView->toPlainText().contains("\n*** "), 60000);
+        const QString path = mFolder.filePath("window.log");
+        window.SaveLogFile(path);
+        const QByteArray log = FileBytes(path);
+        QVERIFY(log.startsWith("Orvo Tests\n"));
+        CheckSavedLog(log);
+        QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 10000);
+    }
+};
+
+QTEST_MAIN(tst_OrvoSuiteRun)
+#include "tst_OrvoSuiteRun.moc"
