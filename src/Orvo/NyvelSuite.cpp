@@ -101,7 +101,7 @@ void NyvelSuite::SetupSuite()
     AddTest(std::make_shared<NyvelTestInfo>(this));
     AddTest(std::make_shared<NyvelTestButton>(this));
     AddTest(std::make_shared<NyvelTestEmission>(this));
-    // Once before the emission test and once after it.
+    // The button once more, after the emission test.
     AddTest(std::make_shared<NyvelTestButton>(this));
     AddTest(std::make_shared<NyvelTestNoise>(this));
 }
