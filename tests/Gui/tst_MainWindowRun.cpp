@@ -204,6 +204,28 @@ private slots:
         QVERIFY(!Action(QStringLiteral("Save &Log As..."))->isEnabled());
     }
 
+    void doubleClickRunsTheModelsSuite_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("Travo with Orvo") << 4;
+        QTest::newRow("Travo3 with Orvo3") << 11;
+        QTest::newRow("Dablo") << 5;
+        QTest::newRow("Strel") << 6;
+        QTest::newRow("Glimo") << 7;
+    }
+
+    void doubleClickRunsTheModelsSuite()
+    {
+        QFETCH(int, type);
+        QTRY_VERIFY(TileOf(type) >= 0);
+        QTest::mouseDClick(
+            Strip(), Qt::LeftButton, {}, QPoint(TileOf(type) * Strip()->getItemWidth() + 48, 40));
+        QVERIFY(Action(QStringLiteral("&Stop Test"))->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!Label("resultPicture")->pixmap().isNull(), kRunTimeoutMs);
+        QVERIFY2(LogText().contains(QStringLiteral("*** PASS ***")), qPrintable(LogText()));
+        QVERIFY(Label("statusLabel")->text() != QLatin1String("No test for this device"));
+    }
+
     void stopEndsTheRunWithAbort()
     {
         QTRY_VERIFY(TileOf(2) >= 0);
