@@ -306,6 +306,27 @@ private slots:
         QCOMPARE(LogFileName::Default(title, QDate(2026, 12, 15)), name);
     }
 
+    void logViewShowsTheWholeUserLog()
+    {
+        auto* view = mWindow->findChild<QTextEdit*>(QStringLiteral("logView"));
+        mWindow->setSuiteName(QStringLiteral("Orvo Tests"), QStringLiteral("Orvo Tests (dev)"));
+        QCOMPARE(Label("statusLabel")->text(), QStringLiteral("Orvo Tests"));
+        for (int i = 0; i < 40; ++i)
+            mWindow->Log(QStringLiteral("line %1\n").arg(i), QStringLiteral("developer\n"));
+        QVERIFY(view->toPlainText().startsWith(QStringLiteral("Orvo Tests\nline 0\n")));
+        QVERIFY(view->toPlainText().endsWith(QStringLiteral("line 39\n")));
+        QVERIFY(view->textCursor().atEnd());
+
+        // A language change shows the welcome text again; the log itself stays whole.
+        QCoreApplication::postEvent(mWindow.get(), new QEvent(QEvent::LanguageChange));
+        QTRY_VERIFY(view->toPlainText().startsWith(QStringLiteral("This application")));
+        const QString path = mLogFolder.filePath(QStringLiteral("whole.log"));
+        mWindow->SaveLogFile(path);
+        const QString saved = QString::fromUtf8(FileBytes(path));
+        QVERIFY(saved.startsWith(QStringLiteral("Orvo Tests\nline 0\n")));
+        QVERIFY(saved.contains(QStringLiteral("Orvo Tests (dev)\ndeveloper\n")));
+    }
+
     void saveWritesTheLogAndRemembersTheFolder()
     {
         mWindow->Log(QStringLiteral("Grüße\n"), QStringLiteral("greetings\n"));

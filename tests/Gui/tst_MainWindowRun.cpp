@@ -235,6 +235,7 @@ private slots:
         ClickTile(TileOf(2));
         Action(QStringLiteral("&Start Test"))->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(LogText().contains(QStringLiteral("Button test")), kRunTimeoutMs);
+        const QString suite = Label("statusLabel")->text();
 
         // Closing during a run is refused without a word.
         QVERIFY(!mWindow->close());
@@ -250,6 +251,7 @@ private slots:
             QPixmap(ImagePath(QStringLiteral("TestFail.png"))).toImage());
         QCOMPARE(Bar("overallBar")->maximum(), 1000);
         QCOMPARE(Label("singleLabel")->text(), QStringLiteral("Single test"));
+        QCOMPARE(Label("statusLabel")->text(), suite);
         Korvel::Sdk::Orvo::Control().SetHands(vesk, true);
     }
 
