@@ -162,7 +162,8 @@ void DeviceListWidget::paintEvent(QPaintEvent* xEvent)
     if (count > 0 && first < count) {
         if (last > 0 && last >= count)
             last = count - 1;
-        if (mCurrentIndex < 0 || mCurrentIndex > last)
+        // A paint of some tiles (the strip scrolled) keeps a selection that lies in the list.
+        if (mCurrentIndex < 0 || mCurrentIndex >= count)
             ChangeCurrentIndex(last);
         painter.setPen(Qt::black);
         const QPixmap mask(ImagePath(QStringLiteral("DL_SelectorMask.png")));

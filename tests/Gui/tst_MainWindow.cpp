@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -186,6 +187,23 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!start->isEnabled());
         QCOMPARE(area->height(), 108);
+    }
+
+    void scrollingKeepsTheSelection()
+    {
+        // Scrolling repaints only the tiles that come into view; the selection must stay.
+        List(6);
+        auto* area = mWindow->findChild<QScrollArea*>(QStringLiteral("deviceScrollArea"));
+        QScrollBar* bar = area->horizontalScrollBar();
+        bar->setValue(bar->maximum());
+        Strip()->ChangeCurrentIndex(5);
+        for (int value = bar->maximum(); value >= 0; value -= 24) {
+            bar->setValue(value);
+            QCoreApplication::processEvents();
+        }
+        bar->setValue(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(Strip()->currentIndex(), 5);
     }
 
     void serviceEntriesFollowTheSelection_data()
