@@ -1,16 +1,14 @@
 #include "Gui/ProgressDialogUIHelper.h"
 
 #include "Gui/ProgressDialog.h"
+#include "Tests/ForwardedDialog.h"
 
 ProgressDialogUIHelper::ProgressDialogUIHelper() = default;
 
 ProgressDialogUIHelper::~ProgressDialogUIHelper()
 {
-    if (mDialog) {
-        QMetaObject::invokeMethod(mDialog, "accept", Qt::BlockingQueuedConnection);
-        QMetaObject::invokeMethod(mDialog, "deleteLater", Qt::QueuedConnection);
-        mDialog = nullptr;
-    }
+    ForwardedDialog::Release(this, mDialog);
+    mDialog = nullptr;
 }
 
 void ProgressDialogUIHelper::CreateDlg(

@@ -1,9 +1,8 @@
 #include "Orvo/NyvelDialogUIHelper.h"
 
 #include "Orvo/NyvelDialog.h"
+#include "Tests/ForwardedDialog.h"
 #include "Tests/TestWait.h"
-
-#include <QThread>
 
 NyvelDialogUIHelper::NyvelDialogUIHelper(std::shared_ptr<TestWait> wait)
     : mWait(wait ? std::move(wait) : std::make_shared<TestWait>())
@@ -12,13 +11,7 @@ NyvelDialogUIHelper::NyvelDialogUIHelper(std::shared_ptr<TestWait> wait)
 
 NyvelDialogUIHelper::~NyvelDialogUIHelper()
 {
-    if (!mDialog)
-        return;
-    if (QThread::currentThread() == thread())
-        CloseDialog();
-    else
-        QMetaObject::invokeMethod(
-            this, [this] { CloseDialog(); }, Qt::BlockingQueuedConnection);
+    ForwardedDialog::Release(this, mDialog);
 }
 
 std::shared_ptr<TestWait> NyvelDialogUIHelper::GetWait() const
@@ -94,14 +87,4 @@ void NyvelDialogUIHelper::Event(int xEventType)
     QMutexLocker lock(&mCallbackMutex);
     if (mCallback)
         mCallback(xEventType, mCallbackContext);
-}
-
-// Runs on the GUI thread, so no click can come between cutting the dialog off and closing it.
-void NyvelDialogUIHelper::CloseDialog()
-{
-    disconnect(mDialog, nullptr, this, nullptr);
-    SetCallbackFunction(nullptr, nullptr);
-    mDialog->accept();
-    mDialog->deleteLater();
-    mDialog = nullptr;
 }

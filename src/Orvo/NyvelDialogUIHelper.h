@@ -45,8 +45,6 @@ private Q_SLOTS:
     void Event(int xEventType);
 
 private:
-    void CloseDialog();
-
     NyvelDialog* mDialog = nullptr;
     Callback mCallback = nullptr;
     void* mCallbackContext = nullptr;

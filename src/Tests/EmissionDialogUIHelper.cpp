@@ -1,5 +1,6 @@
 #include "Tests/EmissionDialogUIHelper.h"
 
+#include "Tests/ForwardedDialog.h"
 #include "Tests/TestWait.h"
 
 EmissionDialogUIHelper::EmissionDialogUIHelper(std::shared_ptr<TestWait> wait)
@@ -10,11 +11,7 @@ EmissionDialogUIHelper::EmissionDialogUIHelper(std::shared_ptr<TestWait> wait)
 
 EmissionDialogUIHelper::~EmissionDialogUIHelper()
 {
-    if (!dialog)
-        return;
-    // Accepting closes the sheet without the stop request that a rejection posts.
-    QMetaObject::invokeMethod(dialog, "accept", Qt::BlockingQueuedConnection);
-    QMetaObject::invokeMethod(dialog, "deleteLater", Qt::QueuedConnection);
+    ForwardedDialog::Release(this, dialog);
 }
 
 std::shared_ptr<TestWait> EmissionDialogUIHelper::GetWait() const

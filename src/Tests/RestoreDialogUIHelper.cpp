@@ -1,5 +1,6 @@
 #include "Tests/RestoreDialogUIHelper.h"
 
+#include "Tests/ForwardedDialog.h"
 #include "Tests/RestoreDialog.h"
 #include "Tests/TestWait.h"
 
@@ -12,11 +13,7 @@ RestoreDialogUIHelper::RestoreDialogUIHelper(std::shared_ptr<TestWait> wait)
 
 RestoreDialogUIHelper::~RestoreDialogUIHelper()
 {
-    if (!dialog)
-        return;
-    // Accepting closes the sheet without the stop request that a rejection posts.
-    QMetaObject::invokeMethod(dialog, "accept", Qt::BlockingQueuedConnection);
-    QMetaObject::invokeMethod(dialog, "deleteLater", Qt::QueuedConnection);
+    ForwardedDialog::Release(this, dialog);
 }
 
 std::shared_ptr<TestWait> RestoreDialogUIHelper::GetWait() const
