@@ -14,6 +14,8 @@
 #include <QTextEdit>
 #include <QThread>
 #include <QtTest>
+#include <functional>
+#include <memory>
 
 using Korvel::Utilities::Time::Timing;
 
@@ -105,17 +107,23 @@ private Q_SLOTS:
         QWidget window;
         window.show();
         Logger logger;
-        QThread thread;
-        auto* worker = new TestThread(&window);
         int status = -1;
-        connect(worker, &TestThread::log, &logger, &Logger::Log);
-        connect(worker, &TestThread::logTitle, &logger, &Logger::SetTitle);
-        connect(worker, &TestThread::finished,
+        QThread thread;
+        std::unique_ptr<TestThread, std::function<void(TestThread*)>> worker(
+            new TestThread(&window), [&thread](TestThread* worker) {
+                delete worker;
+                thread.quit();
+                thread.wait();
+            });
+        connect(worker.get(), &TestThread::log, &logger, &Logger::Log);
+        connect(worker.get(), &TestThread::logTitle, &logger, &Logger::SetTitle);
+        // Queued to this thread like the title, so it comes after it.
+        connect(worker.get(), &TestThread::finished, &logger,
             [&status](Quillon::TestExitStatus xStatus, QString) { status = xStatus; });
         worker->moveToThread(&thread);
         thread.start();
         QMetaObject::invokeMethod(
-            worker, "StartTestOrvo", Qt::QueuedConnection, Q_ARG(QString, QString()));
+            worker.get(), "StartTestOrvo", Qt::QueuedConnection, Q_ARG(QString, QString()));
         QTRY_VERIFY_WITH_TIMEOUT(status >= 0, 60000);
         QCOMPARE(status, int(Quillon::TestPass));
         QCOMPARE(logger.GetUserTitle(), "Orvo 1000124");
@@ -124,9 +132,6 @@ private Q_SLOTS:
         QVERIFY(logger.Save(file));
         file.close();
         CheckSavedLog(FileBytes(path));
-        delete worker;
-        thread.quit();
-        thread.wait();
     }
 
     void fromTheMainWindow()
