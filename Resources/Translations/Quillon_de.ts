@@ -526,6 +526,13 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
 </context>
 <context>
+    <name>NyvelSuiteRestore</name>
+    <message>
+        <source>Restore Orvo</source>
+        <translation>Orvo wiederherstellen</translation>
+    </message>
+</context>
+<context>
     <name>NyvelTestButton</name>
     <message>
         <source>Button test</source>
@@ -740,6 +747,60 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
     </message>
 </context>
 <context>
+    <name>NyvelTestRestore</name>
+    <message>
+        <source>Restore Orvo</source>
+        <translation>Orvo wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Enter your Orvo serial number in format xxxx-yyyyyy.</source>
+        <translation>Geben Sie die Seriennummer Ihres Orvo im Format xxxx-yyyyyy ein.</translation>
+    </message>
+    <message>
+        <source>No serial number was entered. Please enter the Orvo serial number.</source>
+        <comment>Tip when user entered no serial number</comment>
+        <translation>Es wurde keine Seriennummer eingegeben. Bitte geben Sie die Seriennummer des Orvo ein.</translation>
+    </message>
+    <message>
+        <source>Wait for Orvo Serial Number</source>
+        <translation>Warten auf die Seriennummer des Orvo</translation>
+    </message>
+    <message>
+        <source>Instrument disconnected</source>
+        <translation>Gerät getrennt</translation>
+    </message>
+    <message>
+        <source>Empty Serial Number</source>
+        <translation>Keine Seriennummer</translation>
+    </message>
+    <message>
+        <source>Don't disconnect the device during update procedure</source>
+        <translation>Trennen Sie das Gerät während der Aktualisierung nicht vom Computer</translation>
+    </message>
+    <message>
+        <source>Serial number doesn't match with restore file</source>
+        <translation>Die Seriennummer passt nicht zur Wiederherstellungsdatei</translation>
+    </message>
+    <message>
+        <source>Use the restore file supplied for this device.</source>
+        <translation>Verwenden Sie die für dieses Gerät gelieferte Wiederherstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>Restore file is corrupted</source>
+        <translation>Die Wiederherstellungsdatei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The restore file is corrupted.
+Please contact Korvel Customer Service.</source>
+        <translation>Die Wiederherstellungsdatei ist beschädigt.
+Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
+    </message>
+    <message>
+        <source>This device can't be restored</source>
+        <translation>Dieses Gerät kann nicht wiederhergestellt werden</translation>
+    </message>
+</context>
+<context>
     <name>Orvo3Suite</name>
     <message>
         <source>Orvo 3 Tests</source>
@@ -759,6 +820,33 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
     <message>
         <source>TextLabel</source>
         <translation>Textfeld</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Please close all other applications before starting the Restore process.
+Make sure that the Orvo is connected correctly.
+Do not disconnect your Orvo during the restore process!</source>
+        <translation>Bitte schließen Sie alle anderen Programme, bevor Sie die Wiederherstellung starten.
+Stellen Sie sicher, dass das Orvo richtig angeschlossen ist.
+Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</translation>
+    </message>
+    <message>
+        <source>Enter the Orvo serial number here:</source>
+        <translation>Geben Sie hier die Seriennummer des Orvo ein:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Nyvel Restore File (*.dump)</source>
+        <translation>Nyvel-Wiederherstellungsdatei (*.dump)</translation>
     </message>
 </context>
 <context>
@@ -933,33 +1021,6 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
     <message>
         <source>Travo Tests</source>
         <translation>Travo-Tests</translation>
-    </message>
-</context>
-<context>
-    <name>RestoreDialog</name>
-    <message>
-        <source>Restore</source>
-        <translation>Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Please close all other applications before starting the Restore process.
-Make sure that the Orvo is connected correctly.
-Do not disconnect your Orvo during the restore process!</source>
-        <translation>Bitte schließen Sie alle anderen Programme, bevor Sie die Wiederherstellung starten.
-Stellen Sie sicher, dass das Orvo richtig angeschlossen ist.
-Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</translation>
-    </message>
-    <message>
-        <source>Enter the Orvo serial number here:</source>
-        <translation>Geben Sie hier die Seriennummer des Orvo ein:</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Nyvel Restore File (*.dump)</source>
-        <translation>Nyvel-Wiederherstellungsdatei (*.dump)</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,8 @@
  *   NYVEL_RESTORE_CORRUPTED (21)         the data are not a whole, intact restore file;
  *   NYVEL_RESTORE_NOT_RESTORABLE (22)    the instrument cannot take the file's image;
  *   NYVEL_RESTORE_INVALID_ARGUMENT (2)   a null text.
+ * On the bench, a test makes it answer a code of its choice with the Orvo control interface:
+ * SetResult(devicePath, "b936c189c9b1b0ec4", code).
  * After a failure, b5ae189db26b2a1b("LastError") describes it; the text belongs to the library
  * and stays valid until the next call. Other keys answer an empty text.
  */

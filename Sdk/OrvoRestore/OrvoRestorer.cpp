@@ -13,6 +13,9 @@ namespace Korvel::Sdk::OrvoRestore {
 
 namespace {
 
+// The name under which tests inject a result (BenchControl::SetResult on the device path).
+const QString cRestoreCall = QStringLiteral("b936c189c9b1b0ec4");
+
 // Writing the memory back takes the instrument this long.
 constexpr unsigned long cRestoreMilliseconds = 1500;
 
@@ -65,6 +68,8 @@ int OrvoRestorer::Restore(
     const QString serialNumber = QString::fromLatin1(serialText);
     const QString devicePath = QString::fromLatin1(pathText);
     const QByteArray data(reinterpret_cast<const char*>(bytes), size);
+    if (const auto injected = Orvo::Control().TakeResult(devicePath, cRestoreCall))
+        return Fail(static_cast<int>(*injected), QStringLiteral("result %1").arg(*injected));
 
     QByteArray reason;
     const auto file = RestoreFile::FromBytes(data, &reason);

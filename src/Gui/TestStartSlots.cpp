@@ -1,6 +1,18 @@
 #include "Gui/TestStartSlots.h"
 
+#include "Tests/TestThread.h"
+
+#include <QByteArray>
+#include <QMetaObject>
+
 namespace {
+// The slot when the worker has it: an entry that would start nothing stays disabled.
+const char* Existing(const char* xSlot)
+{
+    const QByteArray signature = QByteArray(xSlot) + "(QString)";
+    return TestThread::staticMetaObject.indexOfSlot(signature.constData()) >= 0 ? xSlot : nullptr;
+}
+
 bool IsOrvo(int xDeviceType)
 {
     return xDeviceType == 1 || xDeviceType == 2;
@@ -39,15 +51,15 @@ const char* TestStartSlots::Test(int xDeviceType)
 
 const char* TestStartSlots::EmergencyRestore(int xDeviceType)
 {
-    return IsOrvo(xDeviceType) ? "StartEmergencyRestoreOrvo" : nullptr;
+    return IsOrvo(xDeviceType) ? Existing("StartEmergencyRestoreOrvo") : nullptr;
 }
 
 const char* TestStartSlots::WhiteTransfer(int xDeviceType)
 {
-    return IsTravo(xDeviceType) ? "StartTravoWhiteTransfer" : nullptr;
+    return IsTravo(xDeviceType) ? Existing("StartTravoWhiteTransfer") : nullptr;
 }
 
 const char* TestStartSlots::LampTest(int xDeviceType)
 {
-    return IsOrvo(xDeviceType) ? "StartOrvoLongTermLampTest" : nullptr;
+    return IsOrvo(xDeviceType) ? Existing("StartOrvoLongTermLampTest") : nullptr;
 }

@@ -4,6 +4,7 @@
 #include "Glimo2/Glimo2Suite.h"
 #include "Gui/KorvelMessageBoxSheet.h"
 #include "Orvo/NyvelSuite.h"
+#include "Orvo/NyvelSuiteRestore.h"
 #include "Orvo3/Orvo3Suite.h"
 #include "Strel/StrelSuite.h"
 #include "Tests/CheckerException.h"
@@ -114,6 +115,15 @@ void TestThread::StartTestGlimo2(QString xPath)
 {
     StartTest(xPath, Glimo2Suite::UsbConnectionNames(), MakeSuite<Glimo2Suite>,
         tr("Glimo2", "device name"));
+}
+
+void TestThread::StartEmergencyRestoreOrvo(QString xPath)
+{
+    // An empty path names no instrument to restore.
+    if (!xPath.isEmpty() && NyvelSuite::UsbConnectionNames().contains(xPath))
+        RunSuite(MakeSuite<NyvelSuiteRestore>(mUiParent, xPath));
+    else
+        RunSuite(std::make_shared<TestSuiteMissingDevice>(mUiParent, tr("Orvo", "device name")));
 }
 
 void TestThread::StartTest(const QString& xPath, const QStringList& xNames,

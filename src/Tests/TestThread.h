@@ -51,6 +51,8 @@ public slots:
     void StartTestStrel(QString xPath);
     void StartTestDablo(QString xPath);
     void StartTestGlimo2(QString xPath);
+    // Service functions: the emergency restore runs only for a connected Orvo at xPath.
+    void StartEmergencyRestoreOrvo(QString xPath);
 
 protected:
     // For the start slots: makes xSuite the suite of this run and runs it.
