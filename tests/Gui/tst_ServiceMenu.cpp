@@ -1,0 +1,198 @@
+#include "Core/DeviceManager.h"
+#include "Core/ResourcePaths.h"
+#include "Gui/DeviceListWidget.h"
+#include "Gui/MainWindow.h"
+#include "Gui/XBitmapButton.h"
+#include "Support/MessageBoxAnswerer.h"
+#include "Tests/RestoreDialog.h"
+#include "UsbTestbed.h"
+#include "Utilities/System/Timing.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+using Korvel::Utilities::Time::Timing;
+
+namespace {
+
+constexpr int kRunTimeoutMs = 120000;
+constexpr int kVesk = 2;
+
+QString BenchFile(const char* xName)
+{
+    return QStringLiteral(QUILLON_SOURCE_DIR "/bench/") + QLatin1String(xName);
+}
+
+template <class Dialog> Dialog* Shown(QWidget* xParent)
+{
+    Dialog* shown = nullptr;
+    const bool found = QTest::qWaitFor([&] {
+        for (Dialog* dialog : xParent->findChildren<Dialog*>()) {
+            if (dialog->isVisible())
+                shown = dialog;
+        }
+        return shown != nullptr;
+    });
+    return found ? shown : nullptr;
+}
+
+} // namespace
+
+// The Service menu of the window on the bench with every model, used as a service technician
+// would: reveal the entries, select the instrument's tile, choose the entry, answer its sheets.
+class tst_ServiceMenu : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mSettingsFolder;
+    QTemporaryDir mLogFolder;
+    UsbTestbed mBench;
+    std::unique_ptr<MainWindow> mWindow;
+
+    DeviceManager* Manager() { return mWindow->findChild<DeviceManager*>(); }
+    DeviceListWidget* Strip() { return mWindow->findChild<DeviceListWidget*>(); }
+    QLabel* Label(const char* xName) { return mWindow->findChild<QLabel*>(QLatin1String(xName)); }
+    QString LogText() { return mWindow->findChild<QTextEdit*>()->toPlainText(); }
+
+    QAction* Action(const QString& xText)
+    {
+        for (QAction* action : mWindow->findChildren<QAction*>()) {
+            if (action->text() == xText)
+                return action;
+        }
+        return nullptr;
+    }
+
+    // Selects the tile of the device type and chooses the Service entry; false when the entry
+    // is not offered for it.
+    bool Choose(int xDeviceType, const QString& xEntry)
+    {
+        int tile = -1;
+        if (!QTest::qWaitFor([&] {
+                const QList<DeviceManager::Device> devices = Manager()->DeviceCache();
+                for (int i = 0; i < devices.size(); ++i)
+                    if (devices.at(i).deviceType == xDeviceType)
+                        tile = i;
+                return tile >= 0;
+            }))
+            return false;
+        QTest::mouseClick(
+            Strip(), Qt::LeftButton, {}, QPoint(tile * Strip()->getItemWidth() + 48, 40));
+        QAction* entry = Action(xEntry);
+        if (!entry || !entry->isVisible() || !entry->isEnabled())
+            return false;
+        entry->trigger();
+        return true;
+    }
+
+    bool WaitForOutcome()
+    {
+        return QTest::qWaitFor(
+            [&] { return !Label("resultPicture")->pixmap().isNull(); }, kRunTimeoutMs);
+    }
+
+    // The developer channel of the saved log.
+    QString SavedDeveloperLog()
+    {
+        Action(QStringLiteral("Save &Log As..."))->trigger();
+        QFileDialog* dialog = Shown<QFileDialog>(mWindow.get());
+        if (!dialog)
+            return QString();
+        const QString path = mLogFolder.filePath(QStringLiteral("service.log"));
+        dialog->selectFile(path);
+        QTest::mouseClick(
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save), Qt::LeftButton);
+        QFile file(path);
+        if (!QTest::qWaitFor([&] { return file.exists(); }) || !file.open(QIODevice::ReadOnly))
+            return QString();
+        const QString saved = QString::fromUtf8(file.readAll());
+        return saved.mid(saved.indexOf(QString(26, QLatin1Char('*'))));
+    }
+
+    // Types the serial number into the restore sheet, presses Restore and opens the file.
+    bool AnswerRestore(const QString& xSerial, const QString& xFile)
+    {
+        RestoreDialog* sheet = Shown<RestoreDialog>(mWindow.get());
+        if (!sheet)
+            return false;
+        QTest::keyClicks(sheet->findChild<QLineEdit*>(), xSerial);
+        for (QPushButton* button : sheet->findChildren<QPushButton*>())
+            if (button->text() == QLatin1String("Restore"))
+                QTest::mouseClick(button, Qt::LeftButton);
+        QFileDialog* files = Shown<QFileDialog>(sheet);
+        if (!files)
+            return false;
+        files->selectFile(xFile);
+        QTest::mouseClick(
+            files->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open), Qt::LeftButton);
+        return true;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(mSettingsFolder.isValid() && mLogFolder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mSettingsFolder.path());
+        QCoreApplication::setOrganizationName(QStringLiteral("Korvel"));
+        QCoreApplication::setApplicationName(QStringLiteral("quillon"));
+        QSettings().setValue(QStringLiteral("language"), QStringLiteral("en"));
+        QDir::setCurrent(ResourcesFolder());
+        Timing::SetSpeedFactor(100);
+        QVERIFY(mBench.AddFromFile(QUILLON_SOURCE_DIR "/bench/all-models.umockdev"));
+    }
+
+    void init()
+    {
+        mWindow = std::make_unique<MainWindow>();
+        mWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mWindow.get()));
+        QTRY_VERIFY(Manager()->DeviceCache().size() == 6);
+        // The hidden clicks on the status line reveal the three entries.
+        QTest::mouseClick(Label("statusLabel"), Qt::LeftButton);
+        QTest::mouseClick(
+            Label("statusLabel"), Qt::RightButton, Qt::AltModifier | Qt::ShiftModifier);
+    }
+
+    void cleanup()
+    {
+        QuillonTest::MessageBoxAnswerer::CloseAll();
+        mWindow.reset();
+    }
+
+    void restoreWithTheInstrumentsFile()
+    {
+        QVERIFY(Choose(kVesk, QStringLiteral("Emergency Restore")));
+        QVERIFY(AnswerRestore(QStringLiteral("1500042"), BenchFile("Vesk-1500042.dump")));
+        QVERIFY(WaitForOutcome());
+        const QString log = LogText();
+        QVERIFY2(log.contains(QStringLiteral("Restore Orvo: Successful")), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral("Serial number Orvo: 1500042")), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral("*** PASS ***")), qPrintable(log));
+    }
+
+    void restoreWithAnotherInstrumentsFile()
+    {
+        QVERIFY(Choose(kVesk, QStringLiteral("Emergency Restore")));
+        QVERIFY(AnswerRestore(QStringLiteral("1500042"), BenchFile("Orvo-1000125.dump")));
+        QVERIFY(WaitForOutcome());
+        const QString log = LogText();
+        QVERIFY2(log.contains(QStringLiteral(
+                     "Restore Orvo: Fail (Serial number doesn't match with restore file)")),
+            qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral("*** FAIL ***")), qPrintable(log));
+        QVERIFY(SavedDeveloperLog().contains(
+            QStringLiteral("(Serial number doesn't match with restore file - the restore file "
+                           "belongs to serial number 1000125, not to '1500042')")));
+    }
+};
+
+QTEST_MAIN(tst_ServiceMenu)
+#include "tst_ServiceMenu.moc"
