@@ -3,6 +3,7 @@
 #include "Gui/DeviceListWidget.h"
 #include "Gui/LogFileName.h"
 #include "Gui/MainWindow.h"
+#include "Gui/TestStartSlots.h"
 #include "Gui/XBitmapButton.h"
 #include "Sdk/Orvo/OrvoControl.h"
 #include "Support/MessageBoxAnswerer.h"
@@ -156,8 +157,10 @@ private slots:
         QVERIFY(!Action(QStringLiteral("Emergency Restore"))->isEnabled());
         QVERIFY(!Action(QStringLiteral("Travo White Transfer"))->isEnabled());
         QVERIFY(!Action(QStringLiteral("Orvo long-term lamp tests"))->isEnabled());
+        // Offered for the Travo once the worker can start it.
         ClickTile(TileOf(4));
-        QVERIFY(Action(QStringLiteral("Travo White Transfer"))->isEnabled());
+        QCOMPARE(Action(QStringLiteral("Travo White Transfer"))->isEnabled(),
+            TestStartSlots::WhiteTransfer(4) != nullptr);
     }
 
     void runToTheEndAndSaveTheLog()
