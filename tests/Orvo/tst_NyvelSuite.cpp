@@ -209,6 +209,10 @@ void tst_NyvelSuite::aHealthyOrvoPassesItsSuite()
     QVERIFY(harness.WaitFinished(60000));
     QVERIFY2(harness.status == int(Quillon::TestPass), qPrintable(harness.DeveloperLog()));
     QCOMPARE(harness.title, QString("Orvo 1000124"));
+    // The introduction first, then the instrument's tests, on the instrument's own serial.
+    const QString log = harness.DeveloperLog();
+    QVERIFY(log.indexOf("General Information") < log.indexOf("Open instrument"));
+    QVERIFY(log.contains("Serial number Orvo: 1000124"));
     Korvel::Utilities::Time::Timing::SetSpeedFactor(1.0);
 }
 
