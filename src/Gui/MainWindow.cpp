@@ -546,7 +546,9 @@ QString MainWindow::DefaultLogFileName() const
 
 void MainWindow::SaveLogFile()
 {
-    const QString folder = QSettings().value(QStringLiteral("savePath")).toString();
+    // Before the first save the user's home, not the working directory (the resources).
+    const QString folder
+        = QSettings().value(QStringLiteral("savePath"), QDir::homePath()).toString();
     auto* dialog = new QFileDialog(this);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("log"));

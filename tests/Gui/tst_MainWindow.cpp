@@ -362,6 +362,7 @@ private slots:
         QVERIFY(dialog);
         QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
             LogFileName::Default(QStringLiteral("Quillon"), QDate::currentDate()));
+        QCOMPARE(dialog->directory().absolutePath(), QDir::homePath());
         const QString path = mLogFolder.filePath(QStringLiteral("first.log"));
         ChooseFile(path);
         QTRY_VERIFY(!save->isEnabled());
