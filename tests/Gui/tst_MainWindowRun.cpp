@@ -86,20 +86,22 @@ private:
             Strip(), Qt::LeftButton, {}, QPoint(xTile * Strip()->getItemWidth() + 48, 40));
     }
 
-    // Selects the instrument's tile, presses Start and waits for the outcome picture.
-    void RunFromTile(int xDeviceType, QList<int>* xOverall = nullptr)
+    // Selects the instrument's tile, presses Start and waits for the outcome picture; counts
+    // the moves of the overall and the single-test bar.
+    void RunFromTile(int xDeviceType, int* xOverallMoves = nullptr, int* xSingleMoves = nullptr)
     {
         QTRY_VERIFY(TileOf(xDeviceType) >= 0);
         ClickTile(TileOf(xDeviceType));
         QSignalSpy overall(Bar("overallBar"), &QProgressBar::valueChanged);
+        QSignalSpy single(Bar("singleBar"), &QProgressBar::valueChanged);
         QTest::mouseClick(
             mWindow->findChild<XBitmapButton*>(QStringLiteral("buttonStart")), Qt::LeftButton);
         QVERIFY(Action(QStringLiteral("&Stop Test"))->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!Label("resultPicture")->pixmap().isNull(), kRunTimeoutMs);
-        if (xOverall) {
-            for (const QList<QVariant>& value : overall)
-                xOverall->append(value.at(0).toInt());
-        }
+        if (xOverallMoves)
+            *xOverallMoves = overall.size();
+        if (xSingleMoves)
+            *xSingleMoves = single.size();
     }
 
     QFileDialog* WaitForFileDialog()
@@ -165,9 +167,12 @@ private slots:
 
     void runToTheEndAndSaveTheLog()
     {
-        QList<int> overall;
-        RunFromTile(2, &overall);
-        QVERIFY2(!overall.isEmpty(), "the overall bar never moved");
+        int overall = 0;
+        int single = 0;
+        RunFromTile(2, &overall, &single);
+        // Each bar moves during the run and is emptied at its end.
+        QVERIFY2(overall > 2 && single > 2,
+            qPrintable(QStringLiteral("%1 %2").arg(overall).arg(single)));
         QVERIFY2(LogText().contains(QStringLiteral("*** PASS ***")), qPrintable(LogText()));
         QCOMPARE(Label("resultPicture")->pixmap().toImage(),
             QPixmap(ImagePath(QStringLiteral("TestPass.png"))).toImage());
