@@ -1,11 +1,10 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <comment>where %1 could be &apos;Quillon&apos;</comment>
+        <comment>where %1 could be 'Quillon'</comment>
         <translation>Über %1</translation>
     </message>
     <message>
@@ -240,7 +239,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <comment>shortcut for command &apos;Start Test&apos;</comment>
+        <comment>shortcut for command 'Start Test'</comment>
         <translation>Ctrl+R</translation>
     </message>
     <message>
@@ -255,7 +254,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <comment>shortcut for command &apos;Save Log As...&apos;</comment>
+        <comment>shortcut for command 'Save Log As...'</comment>
         <translation>Ctrl+S</translation>
     </message>
     <message>
@@ -376,7 +375,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Welcome to %1</source>
-        <comment>where %1 could be &apos;Quillon&apos;</comment>
+        <comment>where %1 could be 'Quillon'</comment>
         <translation>Willkommen bei %1</translation>
     </message>
     <message>
@@ -545,7 +544,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of &apos;button test&apos;</comment>
+        <comment>Name of 'button test'</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -739,8 +738,8 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Instrument wird bereits verwendet</translation>
     </message>
     <message>
-        <source>This instrument revision &apos;%1&apos; is not supported.</source>
-        <translation>Die Instrumentrevision &apos;%1&apos; wird nicht unterstützt.</translation>
+        <source>This instrument revision '%1' is not supported.</source>
+        <translation>Die Instrumentrevision '%1' wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Instrument revision</source>
@@ -775,11 +774,11 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Keine Seriennummer</translation>
     </message>
     <message>
-        <source>Don&apos;t disconnect the device during update procedure</source>
+        <source>Don't disconnect the device during update procedure</source>
         <translation>Trennen Sie das Gerät während der Aktualisierung nicht vom Computer</translation>
     </message>
     <message>
-        <source>Serial number doesn&apos;t match with restore file</source>
+        <source>Serial number doesn't match with restore file</source>
         <translation>Die Seriennummer passt nicht zur Wiederherstellungsdatei</translation>
     </message>
     <message>
@@ -797,7 +796,7 @@ Please contact Korvel Customer Service.</source>
 Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
-        <source>This device can&apos;t be restored</source>
+        <source>This device can't be restored</source>
         <translation>Dieses Gerät kann nicht wiederhergestellt werden</translation>
     </message>
 </context>
@@ -865,7 +864,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn&apos;t solve the issue.</source>
+        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
         <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
     </message>
 </context>
@@ -900,7 +899,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     </message>
     <message>
         <source>: %1, %2-bit</source>
-        <comment>eg &apos;Application version: 2.5, 32-bit&apos;</comment>
+        <comment>eg 'Application version: 2.5, 32-bit'</comment>
         <translation>: %1, %2 Bit</translation>
     </message>
     <message>
@@ -920,12 +919,12 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     </message>
     <message>
         <source>No %1 connected</source>
-        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
+        <comment>eg. 'Orvo', 'Strel', ...</comment>
         <translation>Kein %1 angeschlossen</translation>
     </message>
     <message>
         <source>Please make sure your %1 is properly connected to the computer.</source>
-        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
+        <comment>eg. 'Orvo', 'Strel', ...</comment>
         <translation>Bitte stellen Sie sicher, dass Ihr %1 richtig mit dem Computer verbunden ist.</translation>
     </message>
 </context>
@@ -933,7 +932,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     <name>TestSuiteMissingDevice</name>
     <message>
         <source>No %1 instrument found</source>
-        <comment>%1 = eg. Orvo&apos;</comment>
+        <comment>%1 = eg. Orvo'</comment>
         <translation>Kein %1-Messgerät gefunden</translation>
     </message>
 </context>
@@ -942,7 +941,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     <message>
         <source>Tip:
 %1</source>
-        <comment>Dialog message. Eg: &apos;Tip: put instrument on white tile&apos;</comment>
+        <comment>Dialog message. Eg: 'Tip: put instrument on white tile'</comment>
         <translation>Tipp:
 %1</translation>
     </message>
@@ -1022,6 +1021,94 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     <message>
         <source>Travo Tests</source>
         <translation>Travo-Tests</translation>
+    </message>
+</context>
+<context>
+    <name>NyvelTestReflectance</name>
+    <message>
+        <source>Reflectance test</source>
+        <translation>Remissionstest</translation>
+    </message>
+    <message>
+        <source>Are the measurement head and the white tile clean?</source>
+        <translation>Sind Messkopf und Weißkachel sauber?</translation>
+    </message>
+    <message>
+        <source>Is the protective slider for the white tile open?</source>
+        <translation>Ist der Schutzschieber der Weißkachel geöffnet?</translation>
+    </message>
+    <message>
+        <source>Is the Orvo placed on the white tile?</source>
+        <translation>Liegt das Orvo auf der Weißkachel?</translation>
+    </message>
+    <message>
+        <source>Try the following steps and repeat the test</source>
+        <translation>Versuchen Sie die folgenden Schritte und wiederholen Sie den Test</translation>
+    </message>
+    <message>
+        <source>Close all other applications.</source>
+        <translation>Schließen Sie alle anderen Programme.</translation>
+    </message>
+    <message>
+        <source>Disable the sleep mode.</source>
+        <translation>Schalten Sie den Ruhezustand aus.</translation>
+    </message>
+    <message>
+        <source>Connect laptop to power.</source>
+        <translation>Schließen Sie den Laptop an das Stromnetz an.</translation>
+    </message>
+    <message>
+        <source>Remove unused PCMCIA cards.</source>
+        <translation>Entfernen Sie nicht benutzte PCMCIA-Karten.</translation>
+    </message>
+    <message>
+        <source>Please connect the Orvo directly to a main USB port. Do not connect it to the keyboard or a non powered USB hub.</source>
+        <translation>Bitte schließen Sie das Orvo direkt an einen USB-Anschluss des Computers an. Schließen Sie es nicht an die Tastatur oder an einen USB-Hub ohne eigene Stromversorgung an.</translation>
+    </message>
+    <message>
+        <source>Reflectance Spot calibration</source>
+        <translation>Kalibrierung Remission Einzelmessung</translation>
+    </message>
+    <message>
+        <source>Reflectance Spot measurement %1</source>
+        <comment>number, eg 3</comment>
+        <translation>Remission Einzelmessung %1</translation>
+    </message>
+    <message>
+        <source>Lamp test</source>
+        <translation>Lampentest</translation>
+    </message>
+    <message>
+        <source>Reflectance drift test</source>
+        <translation>Remission Drifttest</translation>
+    </message>
+    <message>
+        <source>Reflectance Scan calibration</source>
+        <translation>Kalibrierung Remission Scan</translation>
+    </message>
+    <message>
+        <source>Dual Reflectance Spot calibration</source>
+        <translation>Kalibrierung Doppelremission Einzelmessung</translation>
+    </message>
+    <message>
+        <source>Dual Reflectance Spot test</source>
+        <translation>Test Doppelremission Einzelmessung</translation>
+    </message>
+    <message>
+        <source>Dual Reflectance Scan calibration</source>
+        <translation>Kalibrierung Doppelremission Scan</translation>
+    </message>
+    <message>
+        <source>Reflectance Scan test</source>
+        <translation>Test Remission Scan</translation>
+    </message>
+    <message>
+        <source>Orvo Calibration</source>
+        <translation>Orvo-Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Restoring standard lamp conditions. This is infrequently necessary. Please leave the instrument on the white tile during the process.</source>
+        <translation>Die Standardbedingungen der Lampe werden wiederhergestellt. Das ist nur selten nötig. Bitte lassen Sie das Messgerät währenddessen auf der Weißkachel.</translation>
     </message>
 </context>
 </TS>

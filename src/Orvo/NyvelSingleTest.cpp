@@ -1,5 +1,7 @@
 #include "Orvo/NyvelSingleTest.h"
 
+#include "Orvo/NyvelInspection.h"
+
 #include "Tests/OptionReader.h"
 
 #include <QHash>
@@ -229,4 +231,16 @@ QString NyvelSingleTest::EventStringUser(unsigned int event)
 {
     const char* text = EventText(event);
     return text ? tr(text) : QString();
+}
+
+bool NyvelSingleTest::SdkFailure()
+{
+    AppendStepResult(false);
+    AppendStepString(QString(), SdkErrorDetail());
+    return false;
+}
+
+QString NyvelSingleTest::SdkErrorDetail()
+{
+    return QStringLiteral(" (") + NyvelInspection::LastError() + QLatin1Char(')');
 }

@@ -28,6 +28,11 @@ public:
     int SetOption(const char* key, const char* value);
     QString GetOption(const char* key) const;
     QString GetOption(int id, int bufferSize) const;
+    // Ends a step on a refused SDK call: the failed verdict and, for the developer, the SDK's
+    // last error text and number. Returns false.
+    bool SdkFailure();
+    // " (" + the SDK's last error text + " - " + its number + ")".
+    static QString SdkErrorDetail();
 
     static QString GetOption(const char* key, NYVEL_Device_* device);
     static QString GetGlobalOption(const char* key);

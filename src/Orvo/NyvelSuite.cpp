@@ -6,6 +6,7 @@
 #include "Orvo/NyvelTestInfo.h"
 #include "Orvo/NyvelTestNoise.h"
 #include "Orvo/NyvelTestOpen.h"
+#include "Orvo/NyvelTestReflectance.h"
 #include "Tests/TestIntro.h"
 #include "Utilities/USB/USBDeviceIDHolder.h"
 #include "Utilities/USB/USBDeviceType.h"
@@ -104,6 +105,7 @@ void NyvelSuite::SetupSuite()
     // The button once more, after the emission test.
     AddTest(std::make_shared<NyvelTestButton>(this));
     AddTest(std::make_shared<NyvelTestNoise>(this));
+    AddTest(std::make_shared<NyvelTestReflectance>(this));
 }
 
 void NyvelSuite::TearDownSuite()

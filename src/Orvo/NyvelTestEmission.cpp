@@ -58,19 +58,6 @@ void NyvelTestEmission::TearDown()
     mEmission.Reset();
 }
 
-QString NyvelTestEmission::LastError() const
-{
-    return QStringLiteral(" (") + GetGlobalOption("LastErrorText") + QStringLiteral(" - ")
-        + GetGlobalOption("LastErrorNumber") + QLatin1Char(')');
-}
-
-bool NyvelTestEmission::SdkFailure()
-{
-    AppendStepResult(false);
-    AppendStepString(QString(), LastError());
-    return false;
-}
-
 bool NyvelTestEmission::Calibrate()
 {
     SetTitleString(tr("Emission calibration"), QStringLiteral("Emission calibration"));
@@ -86,7 +73,7 @@ bool NyvelTestEmission::Calibrate()
     }
     const std::uint32_t code = NYVEL_Calibrate(Dev());
     if (code == NYVEL_ERR_NOT_ON_WHITE_TILE) {
-        AppendStepString(QString(), LastError());
+        AppendStepString(QString(), SdkErrorDetail());
         SetCustomFailTip(tr("Check if the Orvo is positioned properly on the white tile!\nIs the "
                             "protection slider of the white tile open?"));
         return false;
@@ -99,7 +86,7 @@ bool NyvelTestEmission::Calibrate()
     const bool xyz = SetOption("ColorSpaceDescription.Type", "CIEXYZ") == NYVEL_OK;
     AppendStepResult(xyz);
     if (!xyz)
-        AppendStepString(QString(), LastError());
+        AppendStepString(QString(), SdkErrorDetail());
     return xyz;
 }
 

@@ -28,9 +28,6 @@ private:
     bool Calibrate();
     bool PlaceNYVELOnScreen();
     bool Measure(int index);
-    // Records a refused SDK call: the verdict and the SDK's last error.
-    bool SdkFailure();
-    QString LastError() const;
 
     EmissionTest mEmission;
     std::unique_ptr<EmissionDialogUIHelper> mDialog;

@@ -1,5 +1,7 @@
 #include "Orvo/NyvelTestNoise.h"
 
+#include "Orvo/NyvelInspection.h"
+
 #include "Tests/CheckerException.h"
 #include "Utilities/System/Timing.h"
 
@@ -53,8 +55,7 @@ std::vector<int> NyvelTestNoise::TriggerRawMeasurement()
     request.raw = buffer.data();
     request.out = &out;
     if (NYVEL_Private(Dev(), NYVEL_PRI_RAW_MEASURE, &request) != NYVEL_OK)
-        throw CheckerException(QStringLiteral("%1 - %2").arg(
-            GetGlobalOption("LastErrorText"), GetGlobalOption("LastErrorNumber")));
+        throw CheckerException(NyvelInspection::LastError());
     return std::vector<int>(buffer.cbegin(), buffer.cend());
 }
 
