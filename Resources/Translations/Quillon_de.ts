@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <comment>where %1 could be 'Quillon'</comment>
+        <comment>where %1 could be &apos;Quillon&apos;</comment>
         <translation>Über %1</translation>
     </message>
     <message>
@@ -239,7 +240,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <comment>shortcut for command 'Start Test'</comment>
+        <comment>shortcut for command &apos;Start Test&apos;</comment>
         <translation>Ctrl+R</translation>
     </message>
     <message>
@@ -254,7 +255,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <comment>shortcut for command 'Save Log As...'</comment>
+        <comment>shortcut for command &apos;Save Log As...&apos;</comment>
         <translation>Ctrl+S</translation>
     </message>
     <message>
@@ -375,7 +376,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Welcome to %1</source>
-        <comment>where %1 could be 'Quillon'</comment>
+        <comment>where %1 could be &apos;Quillon&apos;</comment>
         <translation>Willkommen bei %1</translation>
     </message>
     <message>
@@ -544,7 +545,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of 'button test'</comment>
+        <comment>Name of &apos;button test&apos;</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -738,289 +739,12 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Instrument wird bereits verwendet</translation>
     </message>
     <message>
-        <source>This instrument revision '%1' is not supported.</source>
-        <translation>Die Instrumentrevision '%1' wird nicht unterstützt.</translation>
+        <source>This instrument revision &apos;%1&apos; is not supported.</source>
+        <translation>Die Instrumentrevision &apos;%1&apos; wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Instrument revision</source>
         <translation>Instrumentrevision</translation>
-    </message>
-</context>
-<context>
-    <name>NyvelTestRestore</name>
-    <message>
-        <source>Restore Orvo</source>
-        <translation>Orvo wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Enter your Orvo serial number in format xxxx-yyyyyy.</source>
-        <translation>Geben Sie die Seriennummer Ihres Orvo im Format xxxx-yyyyyy ein.</translation>
-    </message>
-    <message>
-        <source>No serial number was entered. Please enter the Orvo serial number.</source>
-        <comment>Tip when user entered no serial number</comment>
-        <translation>Es wurde keine Seriennummer eingegeben. Bitte geben Sie die Seriennummer des Orvo ein.</translation>
-    </message>
-    <message>
-        <source>Wait for Orvo Serial Number</source>
-        <translation>Warten auf die Seriennummer des Orvo</translation>
-    </message>
-    <message>
-        <source>Instrument disconnected</source>
-        <translation>Gerät getrennt</translation>
-    </message>
-    <message>
-        <source>Empty Serial Number</source>
-        <translation>Keine Seriennummer</translation>
-    </message>
-    <message>
-        <source>Don't disconnect the device during update procedure</source>
-        <translation>Trennen Sie das Gerät während der Aktualisierung nicht vom Computer</translation>
-    </message>
-    <message>
-        <source>Serial number doesn't match with restore file</source>
-        <translation>Die Seriennummer passt nicht zur Wiederherstellungsdatei</translation>
-    </message>
-    <message>
-        <source>Use the restore file supplied for this device.</source>
-        <translation>Verwenden Sie die für dieses Gerät gelieferte Wiederherstellungsdatei.</translation>
-    </message>
-    <message>
-        <source>Restore file is corrupted</source>
-        <translation>Die Wiederherstellungsdatei ist beschädigt</translation>
-    </message>
-    <message>
-        <source>The restore file is corrupted.
-Please contact Korvel Customer Service.</source>
-        <translation>Die Wiederherstellungsdatei ist beschädigt.
-Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
-    </message>
-    <message>
-        <source>This device can't be restored</source>
-        <translation>Dieses Gerät kann nicht wiederhergestellt werden</translation>
-    </message>
-</context>
-<context>
-    <name>Orvo3Suite</name>
-    <message>
-        <source>Orvo 3 Tests</source>
-        <translation>Orvo-3-Tests</translation>
-    </message>
-    <message>
-        <source>Orvo 3</source>
-        <translation>Orvo 3</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressDialog</name>
-    <message>
-        <source>Progress</source>
-        <translation>Fortschritt</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>Textfeld</translation>
-    </message>
-</context>
-<context>
-    <name>RestoreDialog</name>
-    <message>
-        <source>Restore</source>
-        <translation>Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Please close all other applications before starting the Restore process.
-Make sure that the Orvo is connected correctly.
-Do not disconnect your Orvo during the restore process!</source>
-        <translation>Bitte schließen Sie alle anderen Programme, bevor Sie die Wiederherstellung starten.
-Stellen Sie sicher, dass das Orvo richtig angeschlossen ist.
-Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</translation>
-    </message>
-    <message>
-        <source>Enter the Orvo serial number here:</source>
-        <translation>Geben Sie hier die Seriennummer des Orvo ein:</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Nyvel Restore File (*.dump)</source>
-        <translation>Nyvel-Wiederherstellungsdatei (*.dump)</translation>
-    </message>
-</context>
-<context>
-    <name>SingleTest</name>
-    <message>
-        <source>: </source>
-        <translation>: </translation>
-    </message>
-    <message>
-        <source>Successful</source>
-        <translation>Erfolgreich</translation>
-    </message>
-    <message>
-        <source>Fail</source>
-        <translation>Fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
-        <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
-    </message>
-</context>
-<context>
-    <name>StrelSuite</name>
-    <message>
-        <source>Strel Tests</source>
-        <translation>Strel-Tests</translation>
-    </message>
-    <message>
-        <source>Strel</source>
-        <translation>Strel</translation>
-    </message>
-</context>
-<context>
-    <name>TestIntro</name>
-    <message>
-        <source>General Information</source>
-        <translation>Allgemeine Informationen</translation>
-    </message>
-    <message>
-        <source>Date and Time</source>
-        <translation>Datum und Uhrzeit</translation>
-    </message>
-    <message>
-        <source>: </source>
-        <translation>: </translation>
-    </message>
-    <message>
-        <source>Application version</source>
-        <translation>Anwendungsversion</translation>
-    </message>
-    <message>
-        <source>: %1, %2-bit</source>
-        <comment>eg 'Application version: 2.5, 32-bit'</comment>
-        <translation>: %1, %2 Bit</translation>
-    </message>
-    <message>
-        <source>SDK version %1</source>
-        <translation>SDK-Version %1</translation>
-    </message>
-    <message>
-        <source>Platform</source>
-        <translation>Plattform</translation>
-    </message>
-</context>
-<context>
-    <name>TestMissing</name>
-    <message>
-        <source>No Instrument</source>
-        <translation>Kein Messgerät</translation>
-    </message>
-    <message>
-        <source>No %1 connected</source>
-        <comment>eg. 'Orvo', 'Strel', ...</comment>
-        <translation>Kein %1 angeschlossen</translation>
-    </message>
-    <message>
-        <source>Please make sure your %1 is properly connected to the computer.</source>
-        <comment>eg. 'Orvo', 'Strel', ...</comment>
-        <translation>Bitte stellen Sie sicher, dass Ihr %1 richtig mit dem Computer verbunden ist.</translation>
-    </message>
-</context>
-<context>
-    <name>TestSuiteMissingDevice</name>
-    <message>
-        <source>No %1 instrument found</source>
-        <comment>%1 = eg. Orvo'</comment>
-        <translation>Kein %1-Messgerät gefunden</translation>
-    </message>
-</context>
-<context>
-    <name>TestThread</name>
-    <message>
-        <source>Tip:
-%1</source>
-        <comment>Dialog message. Eg: 'Tip: put instrument on white tile'</comment>
-        <translation>Tipp:
-%1</translation>
-    </message>
-    <message>
-        <source>Unknown Test</source>
-        <translation>Unbekannter Test</translation>
-    </message>
-    <message>
-        <source>Repeating test...</source>
-        <translation>Test wird wiederholt...</translation>
-    </message>
-    <message>
-        <source>Do you want to repeat this test?</source>
-        <translation>Möchten Sie diesen Test wiederholen?</translation>
-    </message>
-    <message>
-        <source>Test failed</source>
-        <translation>Test fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>PASS</source>
-        <translation>BESTANDEN</translation>
-    </message>
-    <message>
-        <source>FAIL</source>
-        <translation>FEHLGESCHLAGEN</translation>
-    </message>
-    <message>
-        <source>ABORT</source>
-        <translation>ABGEBROCHEN</translation>
-    </message>
-    <message>
-        <source>Orvo</source>
-        <comment>device name</comment>
-        <translation>Orvo</translation>
-    </message>
-    <message>
-        <source>Orvo3</source>
-        <comment>device name</comment>
-        <translation>Orvo3</translation>
-    </message>
-    <message>
-        <source>Travo</source>
-        <comment>device name</comment>
-        <translation>Travo</translation>
-    </message>
-    <message>
-        <source>Travo3</source>
-        <comment>device name</comment>
-        <translation>Travo3</translation>
-    </message>
-    <message>
-        <source>Strel</source>
-        <comment>device name</comment>
-        <translation>Strel</translation>
-    </message>
-    <message>
-        <source>Dablo</source>
-        <comment>device name</comment>
-        <translation>Dablo</translation>
-    </message>
-    <message>
-        <source>Glimo2</source>
-        <comment>device name</comment>
-        <translation>Glimo2</translation>
-    </message>
-</context>
-<context>
-    <name>Travo3Suite</name>
-    <message>
-        <source>Travo 3 Tests</source>
-        <translation>Travo-3-Tests</translation>
-    </message>
-</context>
-<context>
-    <name>TravoSuite</name>
-    <message>
-        <source>Travo Tests</source>
-        <translation>Travo-Tests</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +833,283 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     <message>
         <source>Restoring standard lamp conditions. This is infrequently necessary. Please leave the instrument on the white tile during the process.</source>
         <translation>Die Standardbedingungen der Lampe werden wiederhergestellt. Das ist nur selten nötig. Bitte lassen Sie das Messgerät währenddessen auf der Weißkachel.</translation>
+    </message>
+</context>
+<context>
+    <name>NyvelTestRestore</name>
+    <message>
+        <source>Restore Orvo</source>
+        <translation>Orvo wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Enter your Orvo serial number in format xxxx-yyyyyy.</source>
+        <translation>Geben Sie die Seriennummer Ihres Orvo im Format xxxx-yyyyyy ein.</translation>
+    </message>
+    <message>
+        <source>No serial number was entered. Please enter the Orvo serial number.</source>
+        <comment>Tip when user entered no serial number</comment>
+        <translation>Es wurde keine Seriennummer eingegeben. Bitte geben Sie die Seriennummer des Orvo ein.</translation>
+    </message>
+    <message>
+        <source>Wait for Orvo Serial Number</source>
+        <translation>Warten auf die Seriennummer des Orvo</translation>
+    </message>
+    <message>
+        <source>Instrument disconnected</source>
+        <translation>Gerät getrennt</translation>
+    </message>
+    <message>
+        <source>Empty Serial Number</source>
+        <translation>Keine Seriennummer</translation>
+    </message>
+    <message>
+        <source>Don&apos;t disconnect the device during update procedure</source>
+        <translation>Trennen Sie das Gerät während der Aktualisierung nicht vom Computer</translation>
+    </message>
+    <message>
+        <source>Serial number doesn&apos;t match with restore file</source>
+        <translation>Die Seriennummer passt nicht zur Wiederherstellungsdatei</translation>
+    </message>
+    <message>
+        <source>Use the restore file supplied for this device.</source>
+        <translation>Verwenden Sie die für dieses Gerät gelieferte Wiederherstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>Restore file is corrupted</source>
+        <translation>Die Wiederherstellungsdatei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The restore file is corrupted.
+Please contact Korvel Customer Service.</source>
+        <translation>Die Wiederherstellungsdatei ist beschädigt.
+Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
+    </message>
+    <message>
+        <source>This device can&apos;t be restored</source>
+        <translation>Dieses Gerät kann nicht wiederhergestellt werden</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3Suite</name>
+    <message>
+        <source>Orvo 3 Tests</source>
+        <translation>Orvo-3-Tests</translation>
+    </message>
+    <message>
+        <source>Orvo 3</source>
+        <translation>Orvo 3</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Textfeld</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Please close all other applications before starting the Restore process.
+Make sure that the Orvo is connected correctly.
+Do not disconnect your Orvo during the restore process!</source>
+        <translation>Bitte schließen Sie alle anderen Programme, bevor Sie die Wiederherstellung starten.
+Stellen Sie sicher, dass das Orvo richtig angeschlossen ist.
+Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</translation>
+    </message>
+    <message>
+        <source>Enter the Orvo serial number here:</source>
+        <translation>Geben Sie hier die Seriennummer des Orvo ein:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Nyvel Restore File (*.dump)</source>
+        <translation>Nyvel-Wiederherstellungsdatei (*.dump)</translation>
+    </message>
+</context>
+<context>
+    <name>SingleTest</name>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn&apos;t solve the issue.</source>
+        <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
+    </message>
+</context>
+<context>
+    <name>StrelSuite</name>
+    <message>
+        <source>Strel Tests</source>
+        <translation>Strel-Tests</translation>
+    </message>
+    <message>
+        <source>Strel</source>
+        <translation>Strel</translation>
+    </message>
+</context>
+<context>
+    <name>TestIntro</name>
+    <message>
+        <source>General Information</source>
+        <translation>Allgemeine Informationen</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Application version</source>
+        <translation>Anwendungsversion</translation>
+    </message>
+    <message>
+        <source>: %1, %2-bit</source>
+        <comment>eg &apos;Application version: 2.5, 32-bit&apos;</comment>
+        <translation>: %1, %2 Bit</translation>
+    </message>
+    <message>
+        <source>SDK version %1</source>
+        <translation>SDK-Version %1</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>Plattform</translation>
+    </message>
+</context>
+<context>
+    <name>TestMissing</name>
+    <message>
+        <source>No Instrument</source>
+        <translation>Kein Messgerät</translation>
+    </message>
+    <message>
+        <source>No %1 connected</source>
+        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
+        <translation>Kein %1 angeschlossen</translation>
+    </message>
+    <message>
+        <source>Please make sure your %1 is properly connected to the computer.</source>
+        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
+        <translation>Bitte stellen Sie sicher, dass Ihr %1 richtig mit dem Computer verbunden ist.</translation>
+    </message>
+</context>
+<context>
+    <name>TestSuiteMissingDevice</name>
+    <message>
+        <source>No %1 instrument found</source>
+        <comment>%1 = eg. Orvo&apos;</comment>
+        <translation>Kein %1-Messgerät gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>TestThread</name>
+    <message>
+        <source>Tip:
+%1</source>
+        <comment>Dialog message. Eg: &apos;Tip: put instrument on white tile&apos;</comment>
+        <translation>Tipp:
+%1</translation>
+    </message>
+    <message>
+        <source>Unknown Test</source>
+        <translation>Unbekannter Test</translation>
+    </message>
+    <message>
+        <source>Repeating test...</source>
+        <translation>Test wird wiederholt...</translation>
+    </message>
+    <message>
+        <source>Do you want to repeat this test?</source>
+        <translation>Möchten Sie diesen Test wiederholen?</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>Test fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>BESTANDEN</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>FEHLGESCHLAGEN</translation>
+    </message>
+    <message>
+        <source>ABORT</source>
+        <translation>ABGEBROCHEN</translation>
+    </message>
+    <message>
+        <source>Orvo</source>
+        <comment>device name</comment>
+        <translation>Orvo</translation>
+    </message>
+    <message>
+        <source>Orvo3</source>
+        <comment>device name</comment>
+        <translation>Orvo3</translation>
+    </message>
+    <message>
+        <source>Travo</source>
+        <comment>device name</comment>
+        <translation>Travo</translation>
+    </message>
+    <message>
+        <source>Travo3</source>
+        <comment>device name</comment>
+        <translation>Travo3</translation>
+    </message>
+    <message>
+        <source>Strel</source>
+        <comment>device name</comment>
+        <translation>Strel</translation>
+    </message>
+    <message>
+        <source>Dablo</source>
+        <comment>device name</comment>
+        <translation>Dablo</translation>
+    </message>
+    <message>
+        <source>Glimo2</source>
+        <comment>device name</comment>
+        <translation>Glimo2</translation>
+    </message>
+</context>
+<context>
+    <name>Travo3Suite</name>
+    <message>
+        <source>Travo 3 Tests</source>
+        <translation>Travo-3-Tests</translation>
+    </message>
+</context>
+<context>
+    <name>TravoSuite</name>
+    <message>
+        <source>Travo Tests</source>
+        <translation>Travo-Tests</translation>
     </message>
 </context>
 </TS>
