@@ -1,5 +1,6 @@
 #include "Orvo/NyvelDialog.h"
 #include "Orvo/NyvelDialogUIHelper.h"
+#include "Support/WorkerCall.h"
 #include "Tests/TestWait.h"
 #include "Utilities/System/Timing.h"
 
@@ -13,7 +14,6 @@
 #include <QTest>
 #include <QThread>
 #include <atomic>
-#include <functional>
 #include <memory>
 
 using Korvel::Utilities::Time::Timing;
@@ -54,15 +54,6 @@ QPushButton* Button(QWidget* dialog, const QString& text)
         if (button->text() == text)
             return button;
     return nullptr;
-}
-
-// Runs work on a worker thread, as a test does, while the GUI thread turns its event loop.
-void OnWorker(const std::function<void()>& work)
-{
-    std::unique_ptr<QThread> worker(QThread::create(work));
-    worker->start();
-    QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), 10000);
-    worker->wait();
 }
 
 } // namespace
@@ -266,10 +257,11 @@ private Q_SLOTS:
     void destroyedWithoutDialogDoesNothing()
     {
         Receiver window;
-        OnWorker([&] {
+        QuillonTest::WorkerCall worker([&] {
             auto helper = std::make_unique<NyvelDialogUIHelper>();
             helper->moveToThread(window.thread());
         });
+        QVERIFY(worker.WaitFinished());
         QVERIFY(window.findChildren<NyvelDialog*>().isEmpty());
     }
 

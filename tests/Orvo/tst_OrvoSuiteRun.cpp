@@ -3,6 +3,7 @@
 #include "Gui/MainWindow.h"
 #include "Gui/XBitmapButton.h"
 #include "Orvo/DeviceDataFileOrvo.h"
+#include "Orvo/NyvelSingleTest.h"
 #include "Sdk/Orvo/NyvelSDK.h"
 #include "Sdk/Orvo/OrvoControl.h"
 #include "Tests/TestThread.h"
@@ -21,14 +22,6 @@ using Korvel::Utilities::Time::Timing;
 
 namespace {
 
-QString Option(NYVEL_Device_* device, const char* key)
-{
-    std::vector<char> buffer(1024, 0);
-    std::uint32_t size = 1024;
-    NYVEL_GetOption(device, key, buffer.data(), &size);
-    return QString::fromLatin1(buffer.data());
-}
-
 // The simulated instrument's memory image, read as an inspection reads it.
 std::vector<unsigned char> MemoryImage(const QString& path)
 {
@@ -36,7 +29,7 @@ std::vector<unsigned char> MemoryImage(const QString& path)
     std::uint32_t count = 0;
     NYVEL_GetDevices(&devices, &count);
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (Option(devices[i], "DevicePath") != path)
+        if (NyvelSingleTest::GetOption("DevicePath", devices[i]) != path)
             continue;
         NYVEL_PRI_Information information {};
         information.size = sizeof information;
