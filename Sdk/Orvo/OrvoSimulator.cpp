@@ -198,8 +198,12 @@ std::uint32_t OrvoSimulator::Open(NYVEL_Device_* device)
     Busy(lock, cOpenMilliseconds);
     if (view.table)
         view.table->SetOpen(true);
-    if (view.orvo)
+    if (view.orvo) {
         view.orvo->SetOpen(true);
+        // Opened while the program waits for events: it will ask for the button.
+        if (mEvents.HasCallback())
+            PressLater(*view.orvo, device);
+    }
     return NYVEL_OK;
 }
 
@@ -215,6 +219,12 @@ std::uint32_t OrvoSimulator::Close(NYVEL_Device_* device)
         view.table->SetOpen(false);
     if (view.orvo)
         view.orvo->SetOpen(false);
+    // Closed while the program waits: the hands plug an Orvo they took off its table back in.
+    const auto unplugged = mUnplugged.find(device->path);
+    if (!device->table && unplugged != mUnplugged.end() && mEvents.HasCallback()) {
+        Hand(QStringLiteral("replug ") + device->path,
+            [this, orvo = device->path, table = unplugged->second] { Replug(orvo, table, true); });
+    }
     return NYVEL_OK;
 }
 
@@ -410,35 +420,57 @@ std::uint32_t OrvoSimulator::RegisterHandler(NYVEL_DeviceEventHandler handler, v
 
 void OrvoSimulator::ScheduleHands()
 {
-    // Whoever waits for events now may wait for the user: the hands press the button of every
-    // open Orvo, and mount a standalone Orvo on an open table without one, a little later.
+    // Whoever waits for events now may wait for the user, and the hands act a little later:
+    // they press the button of every open Orvo, mount a standalone Orvo on an open table
+    // without one, and, while nothing is open, take an Orvo off its closed table and connect it
+    // to the computer.
     const std::vector<NYVEL_Device_*> devices = mBench.Devices();
+    bool anythingOpen = false;
+    for (NYVEL_Device_* device : devices) {
+        const View view = mBench.Look(device);
+        anythingOpen = anythingOpen || (view.present && view.orvo && view.orvo->IsOpen())
+            || (view.present && view.table && view.table->IsOpen());
+    }
     for (NYVEL_Device_* device : devices) {
         const View view = mBench.Look(device);
         if (!view.present)
             continue;
-        QString name;
-        Bench::Hands::Action action;
-        if (view.orvo && view.orvo->IsOpen() && mControl.Hands(view.orvo->Usb().path)) {
-            name = QStringLiteral("button ") + device->path;
-            action
-                = [this, path = device->path, table = device->table] { PressButton(path, table); };
+        if (view.orvo && view.orvo->IsOpen()) {
+            PressLater(*view.orvo, device);
         } else if (view.table && view.table->IsOpen() && !view.orvo) {
             const auto orvo
                 = std::find_if(devices.cbegin(), devices.cend(), [this](NYVEL_Device_* other) {
                       const View standalone = mBench.Look(other);
                       return !other->table && standalone.present && mControl.Hands(other->path);
                   });
-            if (orvo == devices.cend())
-                continue;
-            name = QStringLiteral("mount ") + device->path;
-            action = [this, table = device->path, path = (*orvo)->path] { Mount(path, table); };
-        } else {
-            continue;
+            if (orvo != devices.cend()) {
+                Hand(QStringLiteral("mount ") + device->path,
+                    [this, table = device->path, path = (*orvo)->path] {
+                        Replug(path, table, true);
+                    });
+            }
+        } else if (view.table && view.orvo && !anythingOpen
+            && mControl.Hands(view.orvo->Usb().path)) {
+            Hand(QStringLiteral("unplug ") + device->path,
+                [this, table = device->path, path = view.orvo->Usb().path] {
+                    Replug(path, table, false);
+                });
         }
-        mHands.Schedule(name, mControl.HandsDelay(), action);
-        mHandActions.append(name);
     }
+}
+
+void OrvoSimulator::Hand(const QString& name, Bench::Hands::Action action)
+{
+    mHands.Schedule(name, mControl.HandsDelay(), std::move(action));
+    mHandActions.append(name);
+}
+
+void OrvoSimulator::PressLater(const OrvoInstrument& orvo, NYVEL_Device_* device)
+{
+    if (!mControl.Hands(orvo.Usb().path))
+        return;
+    Hand(QStringLiteral("button ") + device->path,
+        [this, path = device->path, table = device->table] { PressButton(path, table); });
 }
 
 void OrvoSimulator::PressButton(const QString& devicePath, bool table)
@@ -455,17 +487,22 @@ void OrvoSimulator::PressButton(const QString& devicePath, bool table)
     mEvents.Post(device, NYVEL_EVENT_BUTTON_PRESSED);
 }
 
-void OrvoSimulator::Mount(const QString& orvoPath, const QString& tablePath)
+void OrvoSimulator::Replug(const QString& orvoPath, const QString& tablePath, bool ontoTable)
 {
     Lock lock(mMutex);
     NYVEL_Device_* standalone = mBench.DeviceFor(orvoPath, false);
     NYVEL_Device_* table = mBench.DeviceFor(tablePath, true);
-    if (!mBench.Look(standalone).present || mBench.Look(table).orvo)
+    const View onTable = mBench.Look(table);
+    if (ontoTable ? !mBench.Look(standalone).present || onTable.orvo
+                  : !onTable.orvo || onTable.orvo->Usb().path != orvoPath)
         return;
-    // Unplugged from the computer, plugged into the table.
-    mEvents.Post(standalone, NYVEL_EVENT_ORVO_DISCONNECTED);
-    mBench.Place(orvoPath, tablePath);
-    mEvents.Post(table, NYVEL_EVENT_ORVO_ATTACHED);
+    mEvents.Post(ontoTable ? standalone : table, NYVEL_EVENT_ORVO_DISCONNECTED);
+    mBench.Place(orvoPath, ontoTable ? tablePath : QString());
+    if (ontoTable)
+        mUnplugged.erase(orvoPath);
+    else
+        mUnplugged[orvoPath] = tablePath;
+    mEvents.Post(ontoTable ? table : standalone, NYVEL_EVENT_ORVO_ATTACHED);
 }
 
 void OrvoSimulator::OnBus(const UsbInstrument& usb, bool arrived)
@@ -501,7 +538,11 @@ std::uint32_t OrvoSimulator::Calibrate(NYVEL_Device_* device)
     view = mBench.Look(device);
     if (!view.present || !view.orvo || !view.orvo->IsOpen())
         return Fail(NYVEL_ERR_DEVICE_NOT_CONNECTED, ErrorText(NYVEL_ERR_DEVICE_NOT_CONNECTED));
-    return Fail(view.orvo->Calibrate(), ErrorText(NYVEL_ERR_NO_MEASUREMODE));
+    const std::uint32_t code = view.orvo->Calibrate();
+    // Calibrated while the program waits for events: the next measurement wants the button.
+    if (code == NYVEL_OK && mEvents.HasCallback())
+        PressLater(*view.orvo, device);
+    return Fail(code, ErrorText(NYVEL_ERR_NO_MEASUREMODE));
 }
 
 std::uint32_t OrvoSimulator::Trigger(NYVEL_Device_* device)

@@ -126,6 +126,7 @@ private slots:
     void drivesTheTable();
     void reportsArrivalsAndRemovals();
     void handsMountAnOrvoOnAnOpenTable();
+    void handsTakeAnOrvoOffItsTableAndBack();
 
 private:
     std::unique_ptr<SimulatedBus> mBus;
@@ -574,6 +575,43 @@ void tst_OrvoSdk::handsMountAnOrvoOnAnOpenTable()
     Control().SetKnob(orvo, Korvel::Sdk::Orvo::cKnobPlacement, Korvel::Sdk::Orvo::cStandalone);
     QCOMPARE(NYVEL_GetConnectionStatus(travo), 12u);
     QCOMPARE(NYVEL_GetConnectionStatus(standalone), 1u);
+}
+
+void tst_OrvoSdk::handsTakeAnOrvoOffItsTableAndBack()
+{
+    const QString hub = mBus->AddHub("1-2", mBus->Root());
+    const QString table = mBus->AddInstrument(3, "1-2.1", hub, "2000456");
+    const QString orvo = mBus->AddInstrument(1, "1-2.2", hub, "1000123");
+    NYVEL_Device_* travo = DeviceAt(table);
+    QCOMPARE(NYVEL_GetConnectionStatus(travo), 5u);
+    NYVEL_Device_* standalone = nullptr;
+    Events events;
+    // Waiting while nothing is open: the hands connect the Orvo to the computer.
+    NYVEL_RegisterDeviceEventHandler(&Events::Callback, &events);
+    QVERIFY(events.WaitFor(travo, NYVEL_EVENT_ORVO_DISCONNECTED));
+    standalone = DeviceAt(orvo);
+    QVERIFY(standalone);
+    QVERIFY(events.WaitFor(standalone, NYVEL_EVENT_ORVO_ATTACHED));
+    QCOMPARE(NYVEL_GetConnectionStatus(travo), 4u);
+    QCOMPARE(NYVEL_GetConnectionStatus(standalone), 1u);
+
+    // Opened, then calibrated, while the program waits: each time the button follows.
+    QCOMPARE(NYVEL_OpenDevice(standalone), 0u);
+    QVERIFY(events.WaitFor(standalone, NYVEL_EVENT_BUTTON_PRESSED));
+    {
+        QMutexLocker lock(&events.mutex);
+        events.seen.clear();
+    }
+    QCOMPARE(NYVEL_SetOption(standalone, "MeasurementMode", "ReflectanceSpot"), 0u);
+    QCOMPARE(NYVEL_Calibrate(standalone), 0u);
+    QVERIFY(events.WaitFor(standalone, NYVEL_EVENT_BUTTON_PRESSED));
+
+    // Closed: plugged back into its table.
+    QCOMPARE(NYVEL_CloseDevice(standalone), 0u);
+    QVERIFY(events.WaitFor(travo, NYVEL_EVENT_ORVO_ATTACHED));
+    QCOMPARE(NYVEL_GetConnectionStatus(travo), 5u);
+    QCOMPARE(NYVEL_GetConnectionStatus(standalone), 0u);
+    QCOMPARE(Option(travo, "SerialNumber"), QString("1000123"));
 }
 
 QTEST_GUILESS_MAIN(tst_OrvoSdk)
