@@ -1,11 +1,10 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <comment>where %1 could be &apos;Quillon&apos;</comment>
+        <comment>where %1 could be 'Quillon'</comment>
         <translation>Über %1</translation>
     </message>
     <message>
@@ -240,7 +239,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <comment>shortcut for command &apos;Start Test&apos;</comment>
+        <comment>shortcut for command 'Start Test'</comment>
         <translation>Ctrl+R</translation>
     </message>
     <message>
@@ -255,7 +254,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <comment>shortcut for command &apos;Save Log As...&apos;</comment>
+        <comment>shortcut for command 'Save Log As...'</comment>
         <translation>Ctrl+S</translation>
     </message>
     <message>
@@ -376,7 +375,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Welcome to %1</source>
-        <comment>where %1 could be &apos;Quillon&apos;</comment>
+        <comment>where %1 could be 'Quillon'</comment>
         <translation>Willkommen bei %1</translation>
     </message>
     <message>
@@ -545,7 +544,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of &apos;button test&apos;</comment>
+        <comment>Name of 'button test'</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -739,8 +738,8 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Instrument wird bereits verwendet</translation>
     </message>
     <message>
-        <source>This instrument revision &apos;%1&apos; is not supported.</source>
-        <translation>Die Instrumentrevision &apos;%1&apos; wird nicht unterstützt.</translation>
+        <source>This instrument revision '%1' is not supported.</source>
+        <translation>Die Instrumentrevision '%1' wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Instrument revision</source>
@@ -863,11 +862,11 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Keine Seriennummer</translation>
     </message>
     <message>
-        <source>Don&apos;t disconnect the device during update procedure</source>
+        <source>Don't disconnect the device during update procedure</source>
         <translation>Trennen Sie das Gerät während der Aktualisierung nicht vom Computer</translation>
     </message>
     <message>
-        <source>Serial number doesn&apos;t match with restore file</source>
+        <source>Serial number doesn't match with restore file</source>
         <translation>Die Seriennummer passt nicht zur Wiederherstellungsdatei</translation>
     </message>
     <message>
@@ -885,7 +884,7 @@ Please contact Korvel Customer Service.</source>
 Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
-        <source>This device can&apos;t be restored</source>
+        <source>This device can't be restored</source>
         <translation>Dieses Gerät kann nicht wiederhergestellt werden</translation>
     </message>
 </context>
@@ -953,7 +952,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn&apos;t solve the issue.</source>
+        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
         <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
     </message>
 </context>
@@ -988,7 +987,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     </message>
     <message>
         <source>: %1, %2-bit</source>
-        <comment>eg &apos;Application version: 2.5, 32-bit&apos;</comment>
+        <comment>eg 'Application version: 2.5, 32-bit'</comment>
         <translation>: %1, %2 Bit</translation>
     </message>
     <message>
@@ -1008,12 +1007,12 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     </message>
     <message>
         <source>No %1 connected</source>
-        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
+        <comment>eg. 'Orvo', 'Strel', ...</comment>
         <translation>Kein %1 angeschlossen</translation>
     </message>
     <message>
         <source>Please make sure your %1 is properly connected to the computer.</source>
-        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
+        <comment>eg. 'Orvo', 'Strel', ...</comment>
         <translation>Bitte stellen Sie sicher, dass Ihr %1 richtig mit dem Computer verbunden ist.</translation>
     </message>
 </context>
@@ -1021,7 +1020,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     <name>TestSuiteMissingDevice</name>
     <message>
         <source>No %1 instrument found</source>
-        <comment>%1 = eg. Orvo&apos;</comment>
+        <comment>%1 = eg. Orvo'</comment>
         <translation>Kein %1-Messgerät gefunden</translation>
     </message>
 </context>
@@ -1030,7 +1029,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     <message>
         <source>Tip:
 %1</source>
-        <comment>Dialog message. Eg: &apos;Tip: put instrument on white tile&apos;</comment>
+        <comment>Dialog message. Eg: 'Tip: put instrument on white tile'</comment>
         <translation>Tipp:
 %1</translation>
     </message>
@@ -1110,6 +1109,184 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     <message>
         <source>Travo Tests</source>
         <translation>Travo-Tests</translation>
+    </message>
+</context>
+<context>
+    <name>NyvelResultDisposer</name>
+    <message>
+        <source>Please make sure that no objects are leaning or resting on the Travo table.</source>
+        <translation>Bitte stellen Sie sicher, dass keine Gegenstände am Travo-Tisch lehnen oder darauf liegen.</translation>
+    </message>
+    <message>
+        <source>Please make sure that the Orvo is correctly mounted on the Travo table.</source>
+        <translation>Bitte stellen Sie sicher, dass der Orvo richtig auf dem Travo-Tisch angebracht ist.</translation>
+    </message>
+</context>
+<context>
+    <name>TravoTestInfo</name>
+    <message>
+        <source>Serial number Travo</source>
+        <translation>Seriennummer Travo</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Move speed</source>
+        <translation>Verfahrgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Scan speed</source>
+        <translation>Scangeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Last white transfer</source>
+        <translation>Letzte Weißübertragung</translation>
+    </message>
+    <message>
+        <source>Absolute home movements</source>
+        <translation>Absolute Fahrten in die Grundstellung</translation>
+    </message>
+    <message>
+        <source>Absolute movements</source>
+        <translation>Absolute Fahrten</translation>
+    </message>
+    <message>
+        <source>Absolute distance</source>
+        <translation>Absolute Strecke</translation>
+    </message>
+    <message>
+        <source>Relative home movements</source>
+        <translation>Relative Fahrten in die Grundstellung</translation>
+    </message>
+    <message>
+        <source>Relative movements</source>
+        <translation>Relative Fahrten</translation>
+    </message>
+    <message>
+        <source>Relative distance</source>
+        <translation>Relative Strecke</translation>
+    </message>
+    <message>
+        <source>Resets</source>
+        <translation>Rücksetzungen</translation>
+    </message>
+    <message>
+        <source>Open Travo instrument</source>
+        <translation>Travo-Instrument öffnen</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Internal instrument parameters</source>
+        <translation>Interne Instrumentparameter</translation>
+    </message>
+</context>
+<context>
+    <name>TravoTestMeasure</name>
+    <message>
+        <source>Travo measure</source>
+        <comment>test suite name</comment>
+        <translation>Travo-Messung</translation>
+    </message>
+    <message>
+        <source>Calibration test</source>
+        <translation>Kalibrierungstest</translation>
+    </message>
+    <message>
+        <source>Spot measurement test</source>
+        <translation>Einzelmessungstest</translation>
+    </message>
+    <message>
+        <source>Scan measurement test</source>
+        <translation>Scanmessungstest</translation>
+    </message>
+</context>
+<context>
+    <name>TravoTestMount</name>
+    <message>
+        <source>Orvo connection</source>
+        <translation>Orvo-Verbindung</translation>
+    </message>
+    <message>
+        <source>Insert your Orvo into your Travo instrument.</source>
+        <translation>Setzen Sie Ihren Orvo in Ihr Travo-Instrument ein.</translation>
+    </message>
+    <message>
+        <source>Mount your Orvo to the Travo and click 'Continue'.</source>
+        <translation>Bringen Sie Ihren Orvo am Travo an und klicken Sie auf „Weiter“.</translation>
+    </message>
+    <message>
+        <source>Mount Orvo on Travo</source>
+        <comment>Name of 'test'</comment>
+        <translation>Orvo am Travo anbringen</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Open Orvo</source>
+        <translation>Orvo öffnen</translation>
+    </message>
+    <message>
+        <source>Orvo not mounted and open</source>
+        <translation>Orvo nicht angebracht und geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>TravoTestMove</name>
+    <message>
+        <source>Travo mechanic</source>
+        <comment>test suite name</comment>
+        <translation>Travo-Mechanik</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Erneut öffnen</translation>
+    </message>
+    <message>
+        <source>Home position test</source>
+        <translation>Grundstellungstest</translation>
+    </message>
+    <message>
+        <source>Move test</source>
+        <translation>Bewegungstest</translation>
+    </message>
+    <message>
+        <source>Position test</source>
+        <translation>Positionstest</translation>
+    </message>
+    <message>
+        <source>Electrostatic foil test</source>
+        <translation>Test der elektrostatischen Folie</translation>
+    </message>
+</context>
+<context>
+    <name>TravoTestOpen</name>
+    <message>
+        <source>Open Travo instrument</source>
+        <translation>Travo-Instrument öffnen</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Instrument disconnected</source>
+        <translation>Instrument nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Open instrument</source>
+        <translation>Instrument öffnen</translation>
     </message>
 </context>
 </TS>

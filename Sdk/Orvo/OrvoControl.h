@@ -30,4 +30,8 @@ inline constexpr char cKnobReportedBytesRead[] = "ReportedBytesRead"; // uint
 // terminating zero, as far as it goes.
 inline constexpr char cKnobUnterminatedOptions[] = "UnterminatedOptions";
 
+// Kind of SetNextMeasurements, of a table: the positions (x, y) that the next NYVEL_GetPosition
+// calls read back in place of where the table stands.
+inline constexpr char cTablePositionKind[] = "TablePosition";
+
 } // namespace Korvel::Sdk::Orvo

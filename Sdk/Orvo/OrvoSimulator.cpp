@@ -741,6 +741,9 @@ std::uint32_t OrvoSimulator::GetPosition(NYVEL_Device_* table, NYVEL_Point* posi
     if (const auto code = CheckDevice(lock, table, "NYVEL_GetPosition", view, false, true))
         return *code;
     *position = view.table->Position();
+    if (const auto given = mControl.TakeMeasurement(table->path, cTablePositionKind);
+        given && given->size() >= 2)
+        *position = { (*given)[0], (*given)[1] };
     return NYVEL_OK;
 }
 

@@ -2,6 +2,11 @@
 
 #include "Orvo/NyvelSingleTest.h"
 #include "Tests/TestIntro.h"
+#include "Travo/TravoTestInfo.h"
+#include "Travo/TravoTestMeasure.h"
+#include "Travo/TravoTestMount.h"
+#include "Travo/TravoTestMove.h"
+#include "Travo/TravoTestOpen.h"
 
 #include <memory>
 
@@ -29,6 +34,11 @@ TravoSuite::TravoSuite(QWidget* uiReceiver, const QString& path)
 void TravoSuite::SetupSuite()
 {
     AddTest(std::make_shared<TestIntro>(this));
+    AddTest(std::make_shared<TravoTestOpen>(this));
+    AddTest(std::make_shared<TravoTestInfo>(this));
+    AddTest(std::make_shared<TravoTestMount>(this));
+    AddTest(std::make_shared<TravoTestMove>(this));
+    AddTest(std::make_shared<TravoTestMeasure>(this));
 }
 
 void TravoSuite::TearDownSuite()

@@ -1,0 +1,188 @@
+#include "Travo/TravoTestMount.h"
+
+#include "Orvo/NyvelDialogUIHelper.h"
+#include "Tests/TestWait.h"
+#include "Travo/NyvelResultDisposer.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QWidget>
+
+namespace {
+
+constexpr int cProgressMax = 30;
+constexpr long cAfterContinueMilliseconds = 200;
+constexpr std::uint32_t cMounted = NYVEL_STATUS_CONNECTED | NYVEL_STATUS_TABLE;
+constexpr std::uint32_t cMountedAndOpen
+    = NYVEL_STATUS_CONNECTED | NYVEL_STATUS_OPEN | NYVEL_STATUS_TABLE | NYVEL_STATUS_TABLE_OPEN;
+const QString cPicture = QStringLiteral("Travo2NyvelRevE.png");
+
+bool IsMounted(std::uint32_t status)
+{
+    return (status & cMounted) == cMounted;
+}
+
+} // namespace
+
+TravoTestMount::TravoTestMount(NyvelSuite* suite)
+    : NyvelSingleTest(tr("Orvo connection"), "Orvo connection", suite)
+{
+}
+
+TravoTestMount::~TravoTestMount() = default;
+
+bool TravoTestMount::AllowsRetry() const
+{
+    return false;
+}
+
+QString TravoTestMount::FailTip() const
+{
+    const QString tip = CustomFailTip();
+    return tip.isEmpty() ? tr("Insert your Orvo into your Travo instrument.") : tip;
+}
+
+void TravoTestMount::CreateTests()
+{
+    AddStep([this] { return Wait4Orvo(); });
+    AddStep([this] { return OpenOrvo(); });
+}
+
+void TravoTestMount::TearDown()
+{
+    NYVEL_RegisterDeviceEventHandler(nullptr, nullptr);
+    mDialog.reset();
+}
+
+void TravoTestMount::ShowDlg()
+{
+    if (!mDialog) {
+        QWidget* receiver = GetUiReceiver();
+        mDialog = std::make_unique<NyvelDialogUIHelper>(Wait());
+        mDialog->moveToThread(
+            receiver ? receiver->thread() : QCoreApplication::instance()->thread());
+        QMetaObject::invokeMethod(mDialog.get(), "CreateDlg", Qt::BlockingQueuedConnection,
+            Q_ARG(QWidget*, receiver), Q_ARG(QString, GetUserName()), Q_ARG(QString, cPicture),
+            Q_ARG(int, cProgressMax));
+    }
+    QMetaObject::invokeMethod(mDialog.get(), "Show", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        mDialog.get(), "SetHelpImage", Qt::QueuedConnection, Q_ARG(QString, cPicture));
+    QMetaObject::invokeMethod(mDialog.get(), "SetHelpText", Qt::BlockingQueuedConnection,
+        Q_ARG(QString, tr("Mount your Orvo to the Travo and click 'Continue'.")));
+    QMetaObject::invokeMethod(
+        mDialog.get(), "SetEnableContinueButton", Qt::BlockingQueuedConnection, Q_ARG(bool, false));
+}
+
+bool TravoTestMount::Wait4Orvo()
+{
+    SetTitleString(tr("Mount Orvo on Travo", "Name of 'test'"), "Mount Orvo on Travo");
+    NYVEL_Device_* table = Dev();
+    if (NYVEL_GetConnectionStatus(table) & NYVEL_STATUS_CONNECTED)
+        return true;
+    ShowDlg();
+
+    Wait()->Update([](TestWait::State& state) {
+        state.eventSeen = false;
+        state.lastEvent = 0;
+        state.eventDevice = nullptr;
+    });
+    NYVEL_RegisterDeviceEventHandler(&TravoTestMount::DeviceEventFunction, this);
+    const bool found = WaitForMount(table);
+    NYVEL_RegisterDeviceEventHandler(nullptr, nullptr);
+
+    if (found && WaitForContinue(table))
+        Wait()->WaitFor([](TestWait::State&) { return false; }, cAfterContinueMilliseconds);
+
+    AppendStepResult(found);
+    if (IsAborting()) {
+        AppendStepString(" (" + tr("Aborted", "test aborted") + ")", " (Aborted)");
+        return false;
+    }
+    return found;
+}
+
+bool TravoTestMount::WaitForMount(NYVEL_Device_* table)
+{
+    // The status is read again after every wake-up, so an Orvo mounted before the callback was
+    // registered, or whose event was missed, is found all the same.
+    const auto waiting = [table] {
+        const std::uint32_t status = NYVEL_GetConnectionStatus(table);
+        return status != 0 && !IsMounted(status);
+    };
+    for (;;) {
+        const std::uint32_t status = NYVEL_GetConnectionStatus(table);
+        if (IsMounted(status))
+            return true;
+        if (status == 0) {
+            Abort(); // the table has gone
+            return false;
+        }
+        unsigned int event = 0;
+        const auto outcome = Wait()->WaitFor(
+            [&event](TestWait::State& state) {
+                if (!state.eventSeen)
+                    return false;
+                state.eventSeen = false;
+                event = state.lastEvent;
+                return true;
+            },
+            TestWait::NoTimeLimit, waiting);
+        if (outcome == TestWait::Outcome::Stopped)
+            return false;
+        if (event == NYVEL_EVENT_TABLE_DISCONNECTED) {
+            Abort();
+            return false;
+        }
+    }
+}
+
+bool TravoTestMount::WaitForContinue(NYVEL_Device_* table)
+{
+    mDialog->SetCallbackFunction(&TravoTestMount::DialogEvent, this);
+    Wait()->Update([](TestWait::State& state) { state.continuePressed = false; });
+    QMetaObject::invokeMethod(
+        mDialog.get(), "SetEnableContinueButton", Qt::BlockingQueuedConnection, Q_ARG(bool, true));
+    const auto outcome
+        = Wait()->WaitFor([](TestWait::State& state) { return state.continuePressed; },
+            TestWait::NoTimeLimit, [table] { return NYVEL_GetConnectionStatus(table) != 0; });
+    mDialog->SetCallbackFunction(nullptr, nullptr);
+    if (outcome == TestWait::Outcome::Disconnected)
+        Abort();
+    return outcome == TestWait::Outcome::Done;
+}
+
+bool TravoTestMount::OpenOrvo()
+{
+    SetTitleString(tr("Open Orvo"), "Open Orvo");
+    NYVEL_Device_* table = Dev();
+    const std::uint32_t rc = NYVEL_OpenDevice(table);
+    std::uint32_t status = 0;
+    {
+        NyvelResultDisposer result(this, true);
+        const bool opened
+            = result.Evaluate(rc == NYVEL_ERR_ALREADY_OPEN ? std::uint32_t(NYVEL_OK) : rc);
+        status = NYVEL_GetConnectionStatus(table);
+        // An open that the SDK calls a success is one only with the Orvo mounted and open.
+        if (opened && status != cMountedAndOpen) {
+            result.AndResult(false);
+            result.AddUserAdditional(tr("Orvo not mounted and open"));
+            result.AddDeveloperAdditional(QStringLiteral("connection status %1").arg(status));
+        }
+    }
+    return status == cMountedAndOpen;
+}
+
+void TravoTestMount::DeviceEventFunction(NYVEL_Device_* device, unsigned int event, void* context)
+{
+    auto* test = static_cast<TravoTestMount*>(context);
+    if (!test || !test->GetParentSuite() || device != test->GetParentSuite()->Dev())
+        return;
+    test->Wait()->SeeEvent(device, event);
+}
+
+void TravoTestMount::DialogEvent(int, void* context)
+{
+    if (context)
+        static_cast<TravoTestMount*>(context)->Wait()->Update([](TestWait::State&) {});
+}

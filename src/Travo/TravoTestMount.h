@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Orvo/NyvelSingleTest.h"
+
+#include <memory>
+
+class NyvelDialogUIHelper;
+
+// Makes sure an Orvo sits on the Travo table: without one it shows the mounting instructions,
+// waits until the table reports the Orvo mounted, lets the user confirm with Continue, and then
+// opens the Orvo through the table.
+class TravoTestMount : public NyvelSingleTest
+{
+    Q_OBJECT
+
+public:
+    explicit TravoTestMount(NyvelSuite* suite);
+    ~TravoTestMount() override;
+
+    bool AllowsRetry() const override;
+    QString FailTip() const override;
+    void CreateTests() override;
+    void TearDown() override;
+
+    static void DeviceEventFunction(NYVEL_Device_* device, unsigned int event, void* context);
+    static void DialogEvent(int event, void* context);
+
+private:
+    bool Wait4Orvo();
+    bool OpenOrvo();
+    void ShowDlg();
+    // Until the table reports an Orvo on it; false when stopped or the table left.
+    bool WaitForMount(NYVEL_Device_* table);
+    bool WaitForContinue(NYVEL_Device_* table);
+
+    std::unique_ptr<NyvelDialogUIHelper> mDialog;
+};
