@@ -1289,4 +1289,39 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
         <translation>Instrument öffnen</translation>
     </message>
 </context>
+<context>
+    <name>NyvelSuiteProLamp</name>
+    <message>
+        <source>Orvo long-term lamp test</source>
+        <translation>Orvo-Langzeit-Lampentest</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoTestLamp</name>
+    <message>
+        <source>Orvo Lamp test</source>
+        <translation>Orvo-Lampentest</translation>
+    </message>
+    <message>
+        <source>Wait for %1 minutes</source>
+        <translation>%1 Minuten warten</translation>
+    </message>
+    <message>
+        <source>This test will take a few moments.</source>
+        <translation>Dieser Test dauert einen Moment.</translation>
+    </message>
+    <message>
+        <source>Please do not touch the instrument and do not use any Nyvel application during the test.</source>
+        <translation>Bitte berühren Sie das Gerät nicht und verwenden Sie während des Tests keine Nyvel-Anwendung.</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Reflectance long-term drift test</source>
+        <translation>Remission Langzeit-Drifttest</translation>
+    </message>
+</context>
 </TS>

@@ -1268,4 +1268,39 @@ Do not disconnect your Orvo during the restore process!</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>NyvelSuiteProLamp</name>
+    <message>
+        <source>Orvo long-term lamp test</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OrvoTestLamp</name>
+    <message>
+        <source>Orvo Lamp test</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wait for %1 minutes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This test will take a few moments.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please do not touch the instrument and do not use any Nyvel application during the test.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reflectance long-term drift test</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

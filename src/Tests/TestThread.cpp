@@ -4,6 +4,7 @@
 #include "Glimo2/Glimo2Suite.h"
 #include "Gui/KorvelMessageBoxSheet.h"
 #include "Orvo/NyvelSuite.h"
+#include "Orvo/NyvelSuiteProLamp.h"
 #include "Orvo/NyvelSuiteRestore.h"
 #include "Orvo3/Orvo3Suite.h"
 #include "Strel/StrelSuite.h"
@@ -124,6 +125,11 @@ void TestThread::StartEmergencyRestoreOrvo(QString xPath)
         RunSuite(MakeSuite<NyvelSuiteRestore>(mUiParent, xPath));
     else
         RunSuite(std::make_shared<TestSuiteMissingDevice>(mUiParent, tr("Orvo", "device name")));
+}
+
+void TestThread::StartOrvoLongTermLampTest(QString xPath)
+{
+    RunSuite(MakeSuite<NyvelSuiteProLamp>(mUiParent, xPath));
 }
 
 void TestThread::StartTest(const QString& xPath, const QStringList& xNames,

@@ -53,6 +53,8 @@ public slots:
     void StartTestGlimo2(QString xPath);
     // Service functions: the emergency restore runs only for a connected Orvo at xPath.
     void StartEmergencyRestoreOrvo(QString xPath);
+    // The lamp test runs for the Orvo at xPath without checking that it is connected.
+    void StartOrvoLongTermLampTest(QString xPath);
 
 protected:
     // For the start slots: makes xSuite the suite of this run and runs it.

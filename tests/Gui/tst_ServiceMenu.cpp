@@ -24,6 +24,7 @@ using Korvel::Utilities::Time::Timing;
 namespace {
 
 constexpr int kRunTimeoutMs = 120000;
+constexpr int kOrvo = 1;
 constexpr int kVesk = 2;
 
 QString BenchFile(const char* xName)
@@ -191,6 +192,25 @@ private Q_SLOTS:
         QVERIFY(SavedDeveloperLog().contains(
             QStringLiteral("(Serial number doesn't match with restore file - the restore file "
                            "belongs to serial number 1000125, not to '1500042')")));
+    }
+
+    // Ten minutes of rest on the clock that runs a hundred times faster, for an Orvo plugged in
+    // beside the bench (the Vesk measures no reflectance spots, so its lamp test has no steps).
+    void longTermLampTest()
+    {
+        const std::string orvo = mBench.AddDevice(
+            "1-7", "/sys/devices/pci0000:00/0000:00:14.0/usb1", 0xf1e0, 0x0001, "1000124");
+        QTRY_COMPARE(Manager()->DeviceCache().size(), 7);
+        const auto start = Timing::NowMicroseconds();
+        QVERIFY(Choose(kOrvo, QStringLiteral("Orvo long-term lamp tests")));
+        QVERIFY(WaitForOutcome());
+        QVERIFY2(Timing::MillisecondsSince(start) >= 600000, qPrintable(LogText()));
+        const QString log = LogText();
+        QVERIFY2(log.contains(QStringLiteral("Wait for 10 minutes: Successful")), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral("Reflectance long-term drift test: Successful")),
+            qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral("*** PASS ***")), qPrintable(log));
+        mBench.Remove(orvo);
     }
 };
 

@@ -1,0 +1,80 @@
+#include "Orvo/OrvoTestLamp.h"
+
+#include "Orvo/NyvelDialogUIHelper.h"
+#include "Tests/CheckerException.h"
+#include "Tests/TestWait.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QWidget>
+
+OrvoTestLamp::OrvoTestLamp(NyvelSuite* suite)
+    : NyvelTestReflectance(tr("Orvo Lamp test"), "Orvo Lamp test", suite)
+{
+}
+
+void OrvoTestLamp::CreateTests()
+{
+    if (!IsDevValid())
+        throw CheckerException("Device not opened in previous test");
+    if (!GetOption("AvailableMeasurementModes").contains(QLatin1String("ReflectanceSpot")))
+        return;
+    const auto series = [this](SpotList& spots) {
+        for (int i = 0; i < NumberOfSpots; ++i)
+            AddStep([this, i, &spots] { return Spot(i, spots); });
+        AddStep([this, &spots] { return CheckLamp(spots); });
+        AddStep([this, &spots] { return CheckDrift(spots, SeriesDriftLimit); });
+    };
+    AddStep([this] { return CalibrateSpot(); });
+    series(mFirstSeries);
+    AddStep([this] { return WaitTest(WaitSeconds); });
+    series(mSecondSeries);
+    AddStep([this] { return CheckLongTermDrift(mFirstSeries, mSecondSeries, LongTermDriftLimit); });
+}
+
+void OrvoTestLamp::TearDown() { }
+
+bool OrvoTestLamp::WaitTest(int seconds)
+{
+    const int minutes = seconds / 60;
+    SetTitleString(
+        tr("Wait for %1 minutes").arg(minutes), QStringLiteral("Wait for %1 minutes").arg(minutes));
+    QWidget* receiver = GetUiReceiver();
+    NyvelDialogUIHelper dialog(Wait());
+    dialog.moveToThread(receiver ? receiver->thread() : QCoreApplication::instance()->thread());
+    QMetaObject::invokeMethod(&dialog, "CreateDlg", Qt::BlockingQueuedConnection,
+        Q_ARG(QWidget*, receiver), Q_ARG(QString, GetUserName()),
+        Q_ARG(QString, QStringLiteral("NyvelTimerE.png")), Q_ARG(int, seconds));
+    QMetaObject::invokeMethod(&dialog, "SetHelpText", Qt::BlockingQueuedConnection,
+        Q_ARG(QString,
+            tr("This test will take a few moments.") + QLatin1Char('\n')
+                + tr("Please do not touch the instrument and do not use any Nyvel application "
+                     "during the test.")));
+    QMetaObject::invokeMethod(&dialog, "StartProgressTimer", Qt::BlockingQueuedConnection);
+
+    // Nothing but the full time or a stop ends the rest; a press of Continue does not.
+    const auto outcome = Wait()->WaitFor(
+        [](TestWait::State&) { return false; }, seconds * 1000L, [this] { return IsOrvoOpen(); });
+    if (outcome == TestWait::Outcome::TimedOut) {
+        AppendStepResult(true);
+        return true;
+    }
+    if (outcome == TestWait::Outcome::Disconnected && !IsAborting()) {
+        AppendStepResult(false);
+        AppendStepString(
+            " (" + EventString(NYVEL_EVENT_ORVO_DISCONNECTED) + ")", " (device disconnected)");
+        return false;
+    }
+    AppendStepString(" (" + tr("Aborted", "test aborted") + ")", " (Aborted)");
+    return false;
+}
+
+bool OrvoTestLamp::CheckLongTermDrift(const SpotList& first, const SpotList& second, double limit)
+{
+    SetTitleString(tr("Reflectance long-term drift test"), "Reflectance long-term drift test");
+    const double difference = CalculateDelta(MeanSpec(first), MeanSpec(second));
+    const bool passed = difference < limit;
+    AppendStepResult(passed);
+    AppendStepString(QString(), QStringLiteral(" (%1)").arg(difference, 0, 'f', 3));
+    return passed;
+}

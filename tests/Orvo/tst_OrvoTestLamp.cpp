@@ -1,0 +1,182 @@
+#include "Orvo/NyvelDialog.h"
+#include "Orvo/NyvelTestOpen.h"
+#include "Orvo/OrvoTestLamp.h"
+#include "OrvoBench.h"
+#include "Tests/CheckerException.h"
+
+#include <QtTest>
+
+using Korvel::Utilities::Time::Timing;
+using SpotList = NyvelTestReflectance::SpotList;
+
+namespace {
+
+SpotList Series(float lightness)
+{
+    return SpotList(NyvelTestReflectance::NumberOfSpots, { lightness, -0.5f, 1.25f });
+}
+
+QList<QVector<float>> Measurements(float first, float second)
+{
+    QList<QVector<float>> values;
+    for (int i = 0; i < NyvelTestReflectance::NumberOfSpots; ++i)
+        values.append({ first, -0.5f, 1.25f });
+    for (int i = 0; i < NyvelTestReflectance::NumberOfSpots; ++i)
+        values.append({ second, -0.5f, 1.25f });
+    return values;
+}
+
+NyvelDialog* Sheet(QWidget& window)
+{
+    for (auto* sheet : window.findChildren<NyvelDialog*>())
+        if (sheet->isVisible())
+            return sheet;
+    return nullptr;
+}
+
+} // namespace
+
+class tst_OrvoTestLamp : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The means of the two series differ by d; below 1.0 passes, 1.0 itself fails.
+    void longTermDrift_data()
+    {
+        QTest::addColumn<float>("second");
+        QTest::addColumn<bool>("passed");
+        QTest::addColumn<QString>("developer");
+        QTest::newRow("identical series") << 90.0f << true << ": Successful (0.000)";
+        QTest::newRow("just below the limit") << 90.999f << true << ": Successful (0.999)";
+        QTest::newRow("at the limit") << 91.0f << false << ": Fail (1.000)";
+        QTest::newRow("beyond the limit") << 88.5f << false << ": Fail (1.500)";
+    }
+    void longTermDrift()
+    {
+        QFETCH(float, second);
+        QFETCH(bool, passed);
+        QFETCH(QString, developer);
+        OrvoBench bench;
+        OrvoBench::PartSuite suite(&bench, bench.OrvoPath(), {});
+        OrvoTestLamp lamp(&suite);
+        QCOMPARE(lamp.CheckLongTermDrift(
+                     Series(90.0f), Series(second), OrvoTestLamp::LongTermDriftLimit),
+            passed);
+        QString user;
+        QString developerText;
+        lamp.SetStepResult(passed);
+        lamp.GetLastTestResult(user, developerText);
+        QCOMPARE(developerText, "  Reflectance long-term drift test" + developer + "\n");
+        // The user channel gets the verdict only.
+        QCOMPARE(user,
+            QString("  Reflectance long-term drift test: ") + (passed ? "Successful" : "Fail")
+                + "\n");
+    }
+
+    // The step list follows the instrument's modes (a substring search) and needs the device.
+    void steps_data()
+    {
+        QTest::addColumn<QString>("modes");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("spot among others") << "ReflectanceScan;ReflectanceSpot" << 27;
+        QTest::newRow("dual spot alone") << "DualReflectanceSpot" << 27;
+        QTest::newRow("no spot") << "ReflectanceScan;Emission" << 0;
+    }
+    void steps()
+    {
+        QFETCH(QString, modes);
+        QFETCH(int, steps);
+        OrvoBench bench;
+        bench.Control().SetOption(bench.OrvoPath(), "AvailableMeasurementModes", modes);
+        OrvoBench::PartSuite suite(&bench, bench.OrvoPath(), {});
+        OrvoTestLamp lamp(&suite);
+        lamp.CreateTests();
+        QCOMPARE(lamp.NumberOfSteps(), steps);
+        QVERIFY(!lamp.AllowsRetry());
+    }
+    void noDevice()
+    {
+        OrvoBench bench;
+        OrvoBench::PartSuite suite(&bench, "/sys/devices/none", {});
+        OrvoTestLamp lamp(&suite);
+        QVERIFY_THROWS_EXCEPTION(CheckerException, lamp.CreateTests());
+    }
+
+    // Two series ten minutes apart on the sped-up clock, the second one shifted by a drift at
+    // and around the limit.
+    void run_data()
+    {
+        QTest::addColumn<float>("second");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("longTerm");
+        QTest::newRow("stable lamp")
+            << 95.0f << 0 << "Reflectance long-term drift test: Successful (0.000)";
+        QTest::newRow("drift below the limit")
+            << 94.01f << 0 << "Reflectance long-term drift test: Successful (0.990)";
+        QTest::newRow("drift at the limit")
+            << 96.0f << 1 << "Reflectance long-term drift test: Fail (1.000)";
+    }
+    void run()
+    {
+        QFETCH(float, second);
+        QFETCH(int, status);
+        QFETCH(QString, longTerm);
+        OrvoBench bench;
+        bench.Control().SetNextMeasurements(
+            bench.OrvoPath(), "TriStimulus", Measurements(95.0f, second));
+        const auto start = Timing::NowMicroseconds();
+        bench.Start({ OrvoBench::Make<NyvelTestOpen>(), OrvoBench::Make<OrvoTestLamp>() });
+        QTRY_VERIFY_WITH_TIMEOUT(Sheet(bench), 20000);
+        QCOMPARE(Sheet(bench)->windowTitle(), "Orvo Lamp test");
+        QVERIFY(bench.WaitFinished());
+        QVERIFY(Timing::MillisecondsSince(start) >= OrvoTestLamp::WaitSeconds * 1000);
+        QCOMPARE(bench.Harness().status, status);
+        const QString developer = bench.Harness().DeveloperLog();
+        QCOMPARE(
+            OrvoBench::Entry(developer, "Wait for 10 minutes"), "Wait for 10 minutes: Successful");
+        QCOMPARE(OrvoBench::Entry(developer, "Reflectance long-term drift test"), longTerm);
+        QCOMPARE(developer.count("Reflectance Spot measurement 10: Successful"), 2);
+        QCOMPARE(developer.count("Lamp test: Successful"), 2);
+        QCOMPARE(developer.count("Reflectance drift test: Successful (0.000)"), 2);
+        // The mode stays as the test set it: no reset of 32004 after "-1".
+        const QStringList calls
+            = bench.Control().Calls(bench.OrvoPath()).filter("NYVEL_SetOption(32004");
+        QVERIFY(!calls.isEmpty());
+        QCOMPARE(calls.last(), "NYVEL_SetOption(32004, -1)");
+        QTRY_VERIFY(bench.findChildren<NyvelDialog*>().isEmpty());
+    }
+
+    // A first series that fails its drift check ends the test before the wait.
+    void unstableFirstSeries()
+    {
+        OrvoBench bench;
+        QList<QVector<float>> values = Measurements(95.0f, 95.0f);
+        values[3] = { 97.0f, -0.5f, 1.25f };
+        bench.Control().SetNextMeasurements(bench.OrvoPath(), "TriStimulus", values);
+        bench.Start({ OrvoBench::Make<NyvelTestOpen>(), OrvoBench::Make<OrvoTestLamp>() });
+        QVERIFY(bench.WaitFinished());
+        QCOMPARE(bench.Harness().status, 1);
+        const QString developer = bench.Harness().DeveloperLog();
+        QCOMPARE(OrvoBench::Entry(developer, "Reflectance drift test"),
+            "Reflectance drift test: Fail (0.360)");
+        QVERIFY(!developer.contains("Wait for 10 minutes"));
+    }
+
+    // A stop during the rest ends it at once: the title and " (Aborted)", no verdict.
+    void stopDuringTheWait()
+    {
+        OrvoBench bench;
+        bench.Start({ OrvoBench::Make<NyvelTestOpen>(), OrvoBench::Make<OrvoTestLamp>() });
+        QTRY_VERIFY_WITH_TIMEOUT(Sheet(bench), 20000);
+        bench.Harness().Abort();
+        QVERIFY(bench.WaitFinished());
+        QCOMPARE(bench.Harness().status, 2);
+        QVERIFY(bench.Harness().UserLog().contains("\n  Wait for 10 minutes (Aborted)\n"));
+        QVERIFY(bench.Harness().DeveloperLog().contains("\n  Wait for 10 minutes (Aborted)\n"));
+        QVERIFY(!bench.Harness().DeveloperLog().contains("long-term drift"));
+    }
+};
+
+QTEST_MAIN(tst_OrvoTestLamp)
+#include "tst_OrvoTestLamp.moc"
