@@ -23,7 +23,6 @@ namespace {
 const QString cTablePrefix = QStringLiteral("NYVELT_");
 const QString cSdkVersion = QStringLiteral("5.4.2");
 const QString cTableSdkVersion = QStringLiteral("2.1.0");
-const QString cRulerMode = QStringLiteral("DualReflectanceScan");
 constexpr unsigned long cOpenMilliseconds = 50;
 constexpr unsigned long cLampRestoreMilliseconds = 3000;
 constexpr int cMemorySize = 8192;
@@ -92,6 +91,7 @@ OrvoSimulator& OrvoSimulator::Instance()
 
 OrvoSimulator::OrvoSimulator()
     : mBench(mControl)
+    , mHands(mMutex, mBench, mControl, mEvents)
 {
     mControl.SetEventSink([this](const QString& path, unsigned int event) {
         Lock lock(mMutex);
@@ -200,9 +200,7 @@ std::uint32_t OrvoSimulator::Open(NYVEL_Device_* device)
         view.table->SetOpen(true);
     if (view.orvo) {
         view.orvo->SetOpen(true);
-        // Opened while the program waits for events: it will ask for the button.
-        if (mEvents.HasCallback())
-            PressLater(*view.orvo, device);
+        mHands.Opened(*view.orvo, device);
     }
     return NYVEL_OK;
 }
@@ -219,12 +217,7 @@ std::uint32_t OrvoSimulator::Close(NYVEL_Device_* device)
         view.table->SetOpen(false);
     if (view.orvo)
         view.orvo->SetOpen(false);
-    // Closed while the program waits: the hands plug an Orvo they took off its table back in.
-    const auto unplugged = mUnplugged.find(device->path);
-    if (!device->table && unplugged != mUnplugged.end() && mEvents.HasCallback()) {
-        Hand(QStringLiteral("replug ") + device->path,
-            [this, orvo = device->path, table = unplugged->second] { Replug(orvo, table, true); });
-    }
+    mHands.Closed(device);
     return NYVEL_OK;
 }
 
@@ -399,9 +392,7 @@ std::uint32_t OrvoSimulator::RegisterHandler(NYVEL_DeviceEventHandler handler, v
         Lock lock(mMutex);
         Record(BenchControl::cGlobal, QStringLiteral("NYVEL_RegisterDeviceEventHandler"),
             { handler ? QStringLiteral("handler") : QStringLiteral("null") });
-        for (const QString& press : mHandActions)
-            mHands.Cancel(press);
-        mHandActions.clear();
+        mHands.Stopped();
     }
     // Outside the lock: the old handler may be calling into the SDK right now.
     if (handler) {
@@ -413,96 +404,9 @@ std::uint32_t OrvoSimulator::RegisterHandler(NYVEL_DeviceEventHandler handler, v
     }
     if (handler) {
         Lock lock(mMutex);
-        ScheduleHands();
+        mHands.Waiting();
     }
     return NYVEL_OK;
-}
-
-void OrvoSimulator::ScheduleHands()
-{
-    // Whoever waits for events now may wait for the user, and the hands act a little later:
-    // they press the button of every open Orvo, mount a standalone Orvo on an open table
-    // without one, and, while nothing is open, take an Orvo off its closed table and connect it
-    // to the computer.
-    const std::vector<NYVEL_Device_*> devices = mBench.Devices();
-    bool anythingOpen = false;
-    for (NYVEL_Device_* device : devices) {
-        const View view = mBench.Look(device);
-        anythingOpen = anythingOpen || (view.present && view.orvo && view.orvo->IsOpen())
-            || (view.present && view.table && view.table->IsOpen());
-    }
-    for (NYVEL_Device_* device : devices) {
-        const View view = mBench.Look(device);
-        if (!view.present)
-            continue;
-        if (view.orvo && view.orvo->IsOpen()) {
-            PressLater(*view.orvo, device);
-        } else if (view.table && view.table->IsOpen() && !view.orvo) {
-            const auto orvo
-                = std::find_if(devices.cbegin(), devices.cend(), [this](NYVEL_Device_* other) {
-                      const View standalone = mBench.Look(other);
-                      return !other->table && standalone.present && mControl.Hands(other->path);
-                  });
-            if (orvo != devices.cend()) {
-                Hand(QStringLiteral("mount ") + device->path,
-                    [this, table = device->path, path = (*orvo)->path] {
-                        Replug(path, table, true);
-                    });
-            }
-        } else if (view.table && view.orvo && !anythingOpen
-            && mControl.Hands(view.orvo->Usb().path)) {
-            Hand(QStringLiteral("unplug ") + device->path,
-                [this, table = device->path, path = view.orvo->Usb().path] {
-                    Replug(path, table, false);
-                });
-        }
-    }
-}
-
-void OrvoSimulator::Hand(const QString& name, Bench::Hands::Action action)
-{
-    mHands.Schedule(name, mControl.HandsDelay(), std::move(action));
-    mHandActions.append(name);
-}
-
-void OrvoSimulator::PressLater(const OrvoInstrument& orvo, NYVEL_Device_* device)
-{
-    if (!mControl.Hands(orvo.Usb().path))
-        return;
-    Hand(QStringLiteral("button ") + device->path,
-        [this, path = device->path, table = device->table] { PressButton(path, table); });
-}
-
-void OrvoSimulator::PressButton(const QString& devicePath, bool table)
-{
-    Lock lock(mMutex);
-    NYVEL_Device_* device = mBench.DeviceFor(devicePath, table);
-    const View view = mBench.Look(device);
-    if (!view.present || !view.orvo || !view.orvo->IsOpen())
-        return;
-    if (view.orvo->Mode() == cRulerMode) {
-        const QString path = view.orvo->Usb().path;
-        view.orvo->RecordRulerScan(mControl.Knob(path, cKnobRulerDistance, 0.45).toDouble());
-    }
-    mEvents.Post(device, NYVEL_EVENT_BUTTON_PRESSED);
-}
-
-void OrvoSimulator::Replug(const QString& orvoPath, const QString& tablePath, bool ontoTable)
-{
-    Lock lock(mMutex);
-    NYVEL_Device_* standalone = mBench.DeviceFor(orvoPath, false);
-    NYVEL_Device_* table = mBench.DeviceFor(tablePath, true);
-    const View onTable = mBench.Look(table);
-    if (ontoTable ? !mBench.Look(standalone).present || onTable.orvo
-                  : !onTable.orvo || onTable.orvo->Usb().path != orvoPath)
-        return;
-    mEvents.Post(ontoTable ? standalone : table, NYVEL_EVENT_ORVO_DISCONNECTED);
-    mBench.Place(orvoPath, ontoTable ? tablePath : QString());
-    if (ontoTable)
-        mUnplugged.erase(orvoPath);
-    else
-        mUnplugged[orvoPath] = tablePath;
-    mEvents.Post(ontoTable ? table : standalone, NYVEL_EVENT_ORVO_ATTACHED);
 }
 
 void OrvoSimulator::OnBus(const UsbInstrument& usb, bool arrived)
@@ -539,9 +443,8 @@ std::uint32_t OrvoSimulator::Calibrate(NYVEL_Device_* device)
     if (!view.present || !view.orvo || !view.orvo->IsOpen())
         return Fail(NYVEL_ERR_DEVICE_NOT_CONNECTED, ErrorText(NYVEL_ERR_DEVICE_NOT_CONNECTED));
     const std::uint32_t code = view.orvo->Calibrate();
-    // Calibrated while the program waits for events: the next measurement wants the button.
-    if (code == NYVEL_OK && mEvents.HasCallback())
-        PressLater(*view.orvo, device);
+    if (code == NYVEL_OK)
+        mHands.Calibrated(*view.orvo, device);
     return Fail(code, ErrorText(NYVEL_ERR_NO_MEASUREMODE));
 }
 

@@ -2,11 +2,11 @@
 
 #include "Sdk/Bench/BenchControl.h"
 #include "Sdk/Bench/EventDispatcher.h"
-#include "Sdk/Bench/Hands.h"
 #include "Sdk/Bench/UsbInstrument.h"
 #include "Sdk/Orvo/NyvelDevice.h"
 #include "Sdk/Orvo/NyvelSDK.h"
 #include "Sdk/Orvo/OrvoBench.h"
+#include "Sdk/Orvo/OrvoHands.h"
 
 #include <QStringList>
 
@@ -79,12 +79,6 @@ private:
 
     std::optional<QString> GlobalValue(const QString& key) const;
     void ResetAll();
-    void ScheduleHands();
-    void Hand(const QString& name, Bench::Hands::Action action);
-    void PressLater(const OrvoInstrument& orvo, NYVEL_Device_* device);
-    void PressButton(const QString& devicePath, bool table);
-    // The hands unplug the Orvo and plug it into the table, or off the table into the computer.
-    void Replug(const QString& orvoPath, const QString& tablePath, bool ontoTable);
     void OnBus(const Bench::UsbInstrument& usb, bool arrived);
     QByteArray MemoryImage(const OrvoInstrument& orvo) const;
     std::uint32_t RawMeasure(Lock& lock, View& view, NYVEL_PRI_RawMeasure& request);
@@ -97,11 +91,8 @@ private:
     std::map<std::string, std::string> mDirectTexts;
     QString mLastErrorText;
     std::uint32_t mLastErrorNumber = 0;
-    QStringList mHandActions;
-    // The Orvos the hands took off a table, with the table's path.
-    std::map<QString, QString> mUnplugged;
-    Bench::Hands mHands;
     Bench::EventDispatcher mEvents;
+    OrvoHands mHands;
     std::unique_ptr<Bench::BusMonitor> mMonitor;
 };
 

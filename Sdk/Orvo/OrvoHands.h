@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Sdk/Bench/BenchControl.h"
+#include "Sdk/Bench/EventDispatcher.h"
+#include "Sdk/Bench/Hands.h"
+#include "Sdk/Orvo/NyvelDevice.h"
+#include "Sdk/Orvo/OrvoBench.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <mutex>
+
+namespace Korvel::Sdk::Orvo {
+
+class OrvoInstrument;
+
+// The user's hands at the Orvo bench. While the program waits for device events, they do what
+// it waits for a little later: press the button of an open Orvo (also right after it was
+// opened or calibrated), mount a standalone Orvo on an open table without one, take an Orvo
+// off its closed table while nothing is open, and plug it back in when it is closed. The
+// simulator calls in with its mutex held; the actions take that mutex themselves.
+class OrvoHands
+{
+public:
+    OrvoHands(std::mutex& mutex, OrvoBench& bench, Bench::BenchControl& control,
+        Bench::EventDispatcher& events);
+
+    // The program began to wait for events.
+    void Waiting();
+    // The program no longer waits: nothing planned happens.
+    void Stopped();
+    void Opened(const OrvoInstrument& orvo, NYVEL_Device_* device);
+    void Calibrated(const OrvoInstrument& orvo, NYVEL_Device_* device);
+    void Closed(NYVEL_Device_* device);
+
+private:
+    void Plan(const QString& name, Bench::Hands::Action action);
+    void PressLater(const OrvoInstrument& orvo, NYVEL_Device_* device);
+    void PressButton(const QString& devicePath, bool table);
+    // Unplugs the Orvo and plugs it into the table, or off the table into the computer.
+    void Replug(const QString& orvoPath, const QString& tablePath, bool ontoTable);
+
+    std::mutex& mMutex;
+    OrvoBench& mBench;
+    Bench::BenchControl& mControl;
+    Bench::EventDispatcher& mEvents;
+    QStringList mPlanned;
+    // The Orvos the hands took off a table, with the table's path.
+    std::map<QString, QString> mUnplugged;
+    Bench::Hands mHands;
+};
+
+} // namespace Korvel::Sdk::Orvo
