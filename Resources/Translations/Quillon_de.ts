@@ -1324,4 +1324,58 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
         <translation>Remission Langzeit-Drifttest</translation>
     </message>
 </context>
+<context>
+    <name>NyvelTestZebra</name>
+    <message>
+        <source>Positioning Sensor Test</source>
+        <translation>Test des Positionssensors</translation>
+    </message>
+    <message>
+        <source>Scan with positioning sensors</source>
+        <translation>Scan mit Positionssensoren</translation>
+    </message>
+    <message>
+        <source>Place Orvo on the left end of the aluminum ruler.</source>
+        <translation>Setzen Sie das Orvo auf das linke Ende des Aluminiumlineals.</translation>
+    </message>
+    <message>
+        <source>Press and hold the button.</source>
+        <translation>Drücken und halten Sie die Taste.</translation>
+    </message>
+    <message>
+        <source>Slide the Orvo to the right end of the aluminum ruler</source>
+        <translation>Schieben Sie das Orvo bis zum rechten Ende des Aluminiumlineals</translation>
+    </message>
+    <message>
+        <source>and back to the left end.</source>
+        <translation>und zurück zum linken Ende.</translation>
+    </message>
+    <message>
+        <source>Release the button.</source>
+        <translation>Lassen Sie die Taste los.</translation>
+    </message>
+    <message>
+        <source>Instrument moved too fast</source>
+        <translation>Messgerät zu schnell bewegt</translation>
+    </message>
+    <message>
+        <source> (Moving distance: %1 cm)</source>
+        <translation> (Bewegungsstrecke: %1 cm)</translation>
+    </message>
+    <message>
+        <source>Move your Orvo from one end to the other end of the ruler and back.</source>
+        <comment>help after test failed</comment>
+        <translation>Bewegen Sie Ihr Orvo von einem Ende des Lineals zum anderen und zurück.</translation>
+    </message>
+    <message>
+        <source>No movement of your Orvo detected. Make sure you placed your Orvo on the aluminum ruler.</source>
+        <comment>help after test failed</comment>
+        <translation>Keine Bewegung Ihres Orvo erkannt. Achten Sie darauf, dass Ihr Orvo auf dem Aluminiumlineal liegt.</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation>Abgebrochen</translation>
+    </message>
+</context>
 </TS>

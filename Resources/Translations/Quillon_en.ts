@@ -1303,4 +1303,58 @@ Do not disconnect your Orvo during the restore process!</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>NyvelTestZebra</name>
+    <message>
+        <source>Positioning Sensor Test</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scan with positioning sensors</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Place Orvo on the left end of the aluminum ruler.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press and hold the button.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide the Orvo to the right end of the aluminum ruler</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>and back to the left end.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Release the button.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Instrument moved too fast</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> (Moving distance: %1 cm)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move your Orvo from one end to the other end of the ruler and back.</source>
+        <comment>help after test failed</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No movement of your Orvo detected. Make sure you placed your Orvo on the aluminum ruler.</source>
+        <comment>help after test failed</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

@@ -26,6 +26,8 @@ inline constexpr char cStandalone[] = "standalone";
 // bytes read, in place of the true ones (unset: the true ones).
 inline constexpr char cKnobReportedMemorySize[] = "ReportedMemorySize"; // uint
 inline constexpr char cKnobReportedBytesRead[] = "ReportedBytesRead"; // uint
+// The raw measurement's count of ruler positions written, in place of the true one.
+inline constexpr char cKnobReportedPositions[] = "ReportedPositions"; // uint
 // bool false: an option value set by the test fills the reader's buffer without the
 // terminating zero, as far as it goes.
 inline constexpr char cKnobUnterminatedOptions[] = "UnterminatedOptions";

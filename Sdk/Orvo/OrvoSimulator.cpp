@@ -598,7 +598,7 @@ std::uint32_t OrvoSimulator::RawMeasure(Lock& lock, View& view, NYVEL_PRI_RawMea
         const auto written = std::min<std::uint32_t>(
             request.positionCapacity, static_cast<std::uint32_t>(positions.size()));
         std::copy_n(positions.cbegin(), written, request.positions);
-        *request.positionsWritten = written;
+        *request.positionsWritten = mControl.Knob(path, cKnobReportedPositions, written).toUInt();
     }
     if (request.rawCapacity > 0) {
         const std::uint32_t count = *request.count;

@@ -7,6 +7,7 @@
 #include "Orvo/NyvelTestNoise.h"
 #include "Orvo/NyvelTestOpen.h"
 #include "Orvo/NyvelTestReflectance.h"
+#include "Orvo/NyvelTestZebra.h"
 #include "Tests/TestIntro.h"
 #include "Utilities/USB/USBDeviceIDHolder.h"
 #include "Utilities/USB/USBDeviceType.h"
@@ -106,6 +107,7 @@ void NyvelSuite::SetupSuite()
     AddTest(std::make_shared<NyvelTestButton>(this));
     AddTest(std::make_shared<NyvelTestNoise>(this));
     AddTest(std::make_shared<NyvelTestReflectance>(this));
+    AddTest(std::make_shared<NyvelTestZebra>(this));
 }
 
 void NyvelSuite::TearDownSuite()
