@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <comment>where %1 could be 'Quillon'</comment>
+        <comment>where %1 could be &apos;Quillon&apos;</comment>
         <translation>Über %1</translation>
     </message>
     <message>
@@ -239,7 +240,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <comment>shortcut for command 'Start Test'</comment>
+        <comment>shortcut for command &apos;Start Test&apos;</comment>
         <translation>Ctrl+R</translation>
     </message>
     <message>
@@ -254,7 +255,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <comment>shortcut for command 'Save Log As...'</comment>
+        <comment>shortcut for command &apos;Save Log As...&apos;</comment>
         <translation>Ctrl+S</translation>
     </message>
     <message>
@@ -375,7 +376,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Welcome to %1</source>
-        <comment>where %1 could be 'Quillon'</comment>
+        <comment>where %1 could be &apos;Quillon&apos;</comment>
         <translation>Willkommen bei %1</translation>
     </message>
     <message>
@@ -421,6 +422,17 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     <message>
         <source>Continue</source>
         <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>NyvelResultDisposer</name>
+    <message>
+        <source>Please make sure that no objects are leaning or resting on the Travo table.</source>
+        <translation>Bitte stellen Sie sicher, dass keine Gegenstände am Travo-Tisch lehnen oder darauf liegen.</translation>
+    </message>
+    <message>
+        <source>Please make sure that the Orvo is correctly mounted on the Travo table.</source>
+        <translation>Bitte stellen Sie sicher, dass der Orvo richtig auf dem Travo-Tisch angebracht ist.</translation>
     </message>
 </context>
 <context>
@@ -526,6 +538,13 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
 </context>
 <context>
+    <name>NyvelSuiteProLamp</name>
+    <message>
+        <source>Orvo long-term lamp test</source>
+        <translation>Orvo-Langzeit-Lampentest</translation>
+    </message>
+</context>
+<context>
     <name>NyvelSuiteRestore</name>
     <message>
         <source>Restore Orvo</source>
@@ -544,7 +563,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of 'button test'</comment>
+        <comment>Name of &apos;button test&apos;</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -738,8 +757,8 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Instrument wird bereits verwendet</translation>
     </message>
     <message>
-        <source>This instrument revision '%1' is not supported.</source>
-        <translation>Die Instrumentrevision '%1' wird nicht unterstützt.</translation>
+        <source>This instrument revision &apos;%1&apos; is not supported.</source>
+        <translation>Die Instrumentrevision &apos;%1&apos; wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Instrument revision</source>
@@ -862,11 +881,11 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Keine Seriennummer</translation>
     </message>
     <message>
-        <source>Don't disconnect the device during update procedure</source>
+        <source>Don&apos;t disconnect the device during update procedure</source>
         <translation>Trennen Sie das Gerät während der Aktualisierung nicht vom Computer</translation>
     </message>
     <message>
-        <source>Serial number doesn't match with restore file</source>
+        <source>Serial number doesn&apos;t match with restore file</source>
         <translation>Die Seriennummer passt nicht zur Wiederherstellungsdatei</translation>
     </message>
     <message>
@@ -884,8 +903,62 @@ Please contact Korvel Customer Service.</source>
 Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
-        <source>This device can't be restored</source>
+        <source>This device can&apos;t be restored</source>
         <translation>Dieses Gerät kann nicht wiederhergestellt werden</translation>
+    </message>
+</context>
+<context>
+    <name>NyvelTestZebra</name>
+    <message>
+        <source>Positioning Sensor Test</source>
+        <translation>Test des Positionssensors</translation>
+    </message>
+    <message>
+        <source>Scan with positioning sensors</source>
+        <translation>Scan mit Positionssensoren</translation>
+    </message>
+    <message>
+        <source>Place Orvo on the left end of the aluminum ruler.</source>
+        <translation>Setzen Sie das Orvo auf das linke Ende des Aluminiumlineals.</translation>
+    </message>
+    <message>
+        <source>Press and hold the button.</source>
+        <translation>Drücken und halten Sie die Taste.</translation>
+    </message>
+    <message>
+        <source>Slide the Orvo to the right end of the aluminum ruler</source>
+        <translation>Schieben Sie das Orvo bis zum rechten Ende des Aluminiumlineals</translation>
+    </message>
+    <message>
+        <source>and back to the left end.</source>
+        <translation>und zurück zum linken Ende.</translation>
+    </message>
+    <message>
+        <source>Release the button.</source>
+        <translation>Lassen Sie die Taste los.</translation>
+    </message>
+    <message>
+        <source>Instrument moved too fast</source>
+        <translation>Messgerät zu schnell bewegt</translation>
+    </message>
+    <message>
+        <source> (Moving distance: %1 cm)</source>
+        <translation> (Bewegungsstrecke: %1 cm)</translation>
+    </message>
+    <message>
+        <source>Move your Orvo from one end to the other end of the ruler and back.</source>
+        <comment>help after test failed</comment>
+        <translation>Bewegen Sie Ihr Orvo von einem Ende des Lineals zum anderen und zurück.</translation>
+    </message>
+    <message>
+        <source>No movement of your Orvo detected. Make sure you placed your Orvo on the aluminum ruler.</source>
+        <comment>help after test failed</comment>
+        <translation>Keine Bewegung Ihres Orvo erkannt. Achten Sie darauf, dass Ihr Orvo auf dem Aluminiumlineal liegt.</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation>Abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -897,6 +970,34 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     <message>
         <source>Orvo 3</source>
         <translation>Orvo 3</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoTestLamp</name>
+    <message>
+        <source>Orvo Lamp test</source>
+        <translation>Orvo-Lampentest</translation>
+    </message>
+    <message>
+        <source>Wait for %1 minutes</source>
+        <translation>%1 Minuten warten</translation>
+    </message>
+    <message>
+        <source>This test will take a few moments.</source>
+        <translation>Dieser Test dauert einen Moment.</translation>
+    </message>
+    <message>
+        <source>Please do not touch the instrument and do not use any Nyvel application during the test.</source>
+        <translation>Bitte berühren Sie das Gerät nicht und verwenden Sie während des Tests keine Nyvel-Anwendung.</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Reflectance long-term drift test</source>
+        <translation>Remission Langzeit-Drifttest</translation>
     </message>
 </context>
 <context>
@@ -952,7 +1053,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
+        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn&apos;t solve the issue.</source>
         <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
     </message>
 </context>
@@ -987,7 +1088,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     </message>
     <message>
         <source>: %1, %2-bit</source>
-        <comment>eg 'Application version: 2.5, 32-bit'</comment>
+        <comment>eg &apos;Application version: 2.5, 32-bit&apos;</comment>
         <translation>: %1, %2 Bit</translation>
     </message>
     <message>
@@ -1007,12 +1108,12 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     </message>
     <message>
         <source>No %1 connected</source>
-        <comment>eg. 'Orvo', 'Strel', ...</comment>
+        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
         <translation>Kein %1 angeschlossen</translation>
     </message>
     <message>
         <source>Please make sure your %1 is properly connected to the computer.</source>
-        <comment>eg. 'Orvo', 'Strel', ...</comment>
+        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
         <translation>Bitte stellen Sie sicher, dass Ihr %1 richtig mit dem Computer verbunden ist.</translation>
     </message>
 </context>
@@ -1020,7 +1121,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     <name>TestSuiteMissingDevice</name>
     <message>
         <source>No %1 instrument found</source>
-        <comment>%1 = eg. Orvo'</comment>
+        <comment>%1 = eg. Orvo&apos;</comment>
         <translation>Kein %1-Messgerät gefunden</translation>
     </message>
 </context>
@@ -1029,7 +1130,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     <message>
         <source>Tip:
 %1</source>
-        <comment>Dialog message. Eg: 'Tip: put instrument on white tile'</comment>
+        <comment>Dialog message. Eg: &apos;Tip: put instrument on white tile&apos;</comment>
         <translation>Tipp:
 %1</translation>
     </message>
@@ -1109,17 +1210,6 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     <message>
         <source>Travo Tests</source>
         <translation>Travo-Tests</translation>
-    </message>
-</context>
-<context>
-    <name>NyvelResultDisposer</name>
-    <message>
-        <source>Please make sure that no objects are leaning or resting on the Travo table.</source>
-        <translation>Bitte stellen Sie sicher, dass keine Gegenstände am Travo-Tisch lehnen oder darauf liegen.</translation>
-    </message>
-    <message>
-        <source>Please make sure that the Orvo is correctly mounted on the Travo table.</source>
-        <translation>Bitte stellen Sie sicher, dass der Orvo richtig auf dem Travo-Tisch angebracht ist.</translation>
     </message>
 </context>
 <context>
@@ -1220,12 +1310,12 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
         <translation>Setzen Sie Ihren Orvo in Ihr Travo-Instrument ein.</translation>
     </message>
     <message>
-        <source>Mount your Orvo to the Travo and click 'Continue'.</source>
+        <source>Mount your Orvo to the Travo and click &apos;Continue&apos;.</source>
         <translation>Bringen Sie Ihren Orvo am Travo an und klicken Sie auf „Weiter“.</translation>
     </message>
     <message>
         <source>Mount Orvo on Travo</source>
-        <comment>Name of 'test'</comment>
+        <comment>Name of &apos;test&apos;</comment>
         <translation>Orvo am Travo anbringen</translation>
     </message>
     <message>
@@ -1287,95 +1377,6 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     <message>
         <source>Open instrument</source>
         <translation>Instrument öffnen</translation>
-    </message>
-</context>
-<context>
-    <name>NyvelSuiteProLamp</name>
-    <message>
-        <source>Orvo long-term lamp test</source>
-        <translation>Orvo-Langzeit-Lampentest</translation>
-    </message>
-</context>
-<context>
-    <name>OrvoTestLamp</name>
-    <message>
-        <source>Orvo Lamp test</source>
-        <translation>Orvo-Lampentest</translation>
-    </message>
-    <message>
-        <source>Wait for %1 minutes</source>
-        <translation>%1 Minuten warten</translation>
-    </message>
-    <message>
-        <source>This test will take a few moments.</source>
-        <translation>Dieser Test dauert einen Moment.</translation>
-    </message>
-    <message>
-        <source>Please do not touch the instrument and do not use any Nyvel application during the test.</source>
-        <translation>Bitte berühren Sie das Gerät nicht und verwenden Sie während des Tests keine Nyvel-Anwendung.</translation>
-    </message>
-    <message>
-        <source>Aborted</source>
-        <comment>test aborted</comment>
-        <translation>Abgebrochen</translation>
-    </message>
-    <message>
-        <source>Reflectance long-term drift test</source>
-        <translation>Remission Langzeit-Drifttest</translation>
-    </message>
-</context>
-<context>
-    <name>NyvelTestZebra</name>
-    <message>
-        <source>Positioning Sensor Test</source>
-        <translation>Test des Positionssensors</translation>
-    </message>
-    <message>
-        <source>Scan with positioning sensors</source>
-        <translation>Scan mit Positionssensoren</translation>
-    </message>
-    <message>
-        <source>Place Orvo on the left end of the aluminum ruler.</source>
-        <translation>Setzen Sie das Orvo auf das linke Ende des Aluminiumlineals.</translation>
-    </message>
-    <message>
-        <source>Press and hold the button.</source>
-        <translation>Drücken und halten Sie die Taste.</translation>
-    </message>
-    <message>
-        <source>Slide the Orvo to the right end of the aluminum ruler</source>
-        <translation>Schieben Sie das Orvo bis zum rechten Ende des Aluminiumlineals</translation>
-    </message>
-    <message>
-        <source>and back to the left end.</source>
-        <translation>und zurück zum linken Ende.</translation>
-    </message>
-    <message>
-        <source>Release the button.</source>
-        <translation>Lassen Sie die Taste los.</translation>
-    </message>
-    <message>
-        <source>Instrument moved too fast</source>
-        <translation>Messgerät zu schnell bewegt</translation>
-    </message>
-    <message>
-        <source> (Moving distance: %1 cm)</source>
-        <translation> (Bewegungsstrecke: %1 cm)</translation>
-    </message>
-    <message>
-        <source>Move your Orvo from one end to the other end of the ruler and back.</source>
-        <comment>help after test failed</comment>
-        <translation>Bewegen Sie Ihr Orvo von einem Ende des Lineals zum anderen und zurück.</translation>
-    </message>
-    <message>
-        <source>No movement of your Orvo detected. Make sure you placed your Orvo on the aluminum ruler.</source>
-        <comment>help after test failed</comment>
-        <translation>Keine Bewegung Ihres Orvo erkannt. Achten Sie darauf, dass Ihr Orvo auf dem Aluminiumlineal liegt.</translation>
-    </message>
-    <message>
-        <source>Aborted</source>
-        <comment>test aborted</comment>
-        <translation>Abgebrochen</translation>
     </message>
 </context>
 </TS>
