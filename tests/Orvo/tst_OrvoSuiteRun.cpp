@@ -72,6 +72,12 @@ private:
         QVERIFY2(text.contains("*** PASS ***"), qPrintable(text));
         QCOMPARE(text.count("  Button: Successful\n"), 4); // two tests, both channels
         QVERIFY(text.contains("  Serial number Orvo: 1000124\n"));
+        // The measuring tests judged the simulated instrument, the screen and the ruler scan.
+        for (const char* line : { "  Emission: Successful\n", "  Noise result: Successful",
+                 "  Lamp test: Successful", "  Reflectance drift test: Successful",
+                 "  Dual Reflectance Scan calibration: Successful",
+                 "  Scan with positioning sensors: Successful" })
+            QVERIFY2(text.count(QLatin1String(line)) == 2, line);
         const auto blocks = DeviceDataFileOrvo::GetData(log);
         QCOMPARE(blocks.size(), 1);
         QCOMPARE(blocks.first().serial, 1000124u);
