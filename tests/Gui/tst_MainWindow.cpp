@@ -307,6 +307,20 @@ private slots:
         mWindow.reset();
     }
 
+    void aboutOpensTheAboutBoxModally()
+    {
+        bool shown = false;
+        QTimer::singleShot(0, this, [&shown] {
+            QWidget* box = QApplication::activeModalWidget();
+            shown = box && box->objectName() == QLatin1String("AboutDialog");
+            if (box)
+                QTest::mouseClick(box, Qt::LeftButton);
+        });
+        Action(QStringLiteral("&About"))->trigger();
+        QVERIFY(shown);
+        QTRY_VERIFY(!mWindow->findChild<QDialog*>(QStringLiteral("AboutDialog")));
+    }
+
     void defaultLogFileName_data()
     {
         QTest::addColumn<QString>("title");
