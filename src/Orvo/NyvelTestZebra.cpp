@@ -177,5 +177,12 @@ void NyvelTestZebra::DeviceEventFunction(NYVEL_Device_* device, unsigned int eve
     auto* test = static_cast<NyvelTestZebra*>(context);
     if (!test || !test->GetParentSuite() || device != test->GetParentSuite()->Dev())
         return;
-    test->Wait()->SeeEvent(device, event);
+    // A press stays seen when another event follows before the test looks, unless the
+    // instrument went away after it.
+    test->Wait()->Update([device, event](TestWait::State& state) {
+        state.eventSeen = true;
+        state.eventDevice = device;
+        if (state.lastEvent != NYVEL_EVENT_BUTTON_PRESSED || event == NYVEL_EVENT_ORVO_DISCONNECTED)
+            state.lastEvent = event;
+    });
 }

@@ -197,7 +197,9 @@ void tst_NyvelTestZebra::otherEventsKeepWaiting()
     QTest::qWait(100);
     QVERIFY(!bench.Control().Calls(path).contains("NYVEL_Private(3)"));
     QVERIFY(Sheet(bench));
+    // The press, and at once another event: the press still counts.
     bench.Control().FireEvent(path, NYVEL_EVENT_BUTTON_PRESSED);
+    bench.Control().FireEvent(path, NYVEL_EVENT_READY_TO_SCAN);
     QVERIFY(bench.WaitFinished());
     QCOMPARE(bench.Harness().status, int(Quillon::TestPass));
 }
