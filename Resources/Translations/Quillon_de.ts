@@ -1,11 +1,10 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <comment>where %1 could be &apos;Quillon&apos;</comment>
+        <comment>where %1 could be 'Quillon'</comment>
         <translation>Über %1</translation>
     </message>
     <message>
@@ -240,7 +239,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <comment>shortcut for command &apos;Start Test&apos;</comment>
+        <comment>shortcut for command 'Start Test'</comment>
         <translation>Ctrl+R</translation>
     </message>
     <message>
@@ -255,7 +254,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <comment>shortcut for command &apos;Save Log As...&apos;</comment>
+        <comment>shortcut for command 'Save Log As...'</comment>
         <translation>Ctrl+S</translation>
     </message>
     <message>
@@ -376,7 +375,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Welcome to %1</source>
-        <comment>where %1 could be &apos;Quillon&apos;</comment>
+        <comment>where %1 could be 'Quillon'</comment>
         <translation>Willkommen bei %1</translation>
     </message>
     <message>
@@ -563,7 +562,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of &apos;button test&apos;</comment>
+        <comment>Name of 'button test'</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -757,8 +756,8 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Instrument wird bereits verwendet</translation>
     </message>
     <message>
-        <source>This instrument revision &apos;%1&apos; is not supported.</source>
-        <translation>Die Instrumentrevision &apos;%1&apos; wird nicht unterstützt.</translation>
+        <source>This instrument revision '%1' is not supported.</source>
+        <translation>Die Instrumentrevision '%1' wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Instrument revision</source>
@@ -881,11 +880,11 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Keine Seriennummer</translation>
     </message>
     <message>
-        <source>Don&apos;t disconnect the device during update procedure</source>
+        <source>Don't disconnect the device during update procedure</source>
         <translation>Trennen Sie das Gerät während der Aktualisierung nicht vom Computer</translation>
     </message>
     <message>
-        <source>Serial number doesn&apos;t match with restore file</source>
+        <source>Serial number doesn't match with restore file</source>
         <translation>Die Seriennummer passt nicht zur Wiederherstellungsdatei</translation>
     </message>
     <message>
@@ -903,7 +902,7 @@ Please contact Korvel Customer Service.</source>
 Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
-        <source>This device can&apos;t be restored</source>
+        <source>This device can't be restored</source>
         <translation>Dieses Gerät kann nicht wiederhergestellt werden</translation>
     </message>
 </context>
@@ -1053,7 +1052,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn&apos;t solve the issue.</source>
+        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
         <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
     </message>
 </context>
@@ -1088,7 +1087,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     </message>
     <message>
         <source>: %1, %2-bit</source>
-        <comment>eg &apos;Application version: 2.5, 32-bit&apos;</comment>
+        <comment>eg 'Application version: 2.5, 32-bit'</comment>
         <translation>: %1, %2 Bit</translation>
     </message>
     <message>
@@ -1108,12 +1107,12 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     </message>
     <message>
         <source>No %1 connected</source>
-        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
+        <comment>eg. 'Orvo', 'Strel', ...</comment>
         <translation>Kein %1 angeschlossen</translation>
     </message>
     <message>
         <source>Please make sure your %1 is properly connected to the computer.</source>
-        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
+        <comment>eg. 'Orvo', 'Strel', ...</comment>
         <translation>Bitte stellen Sie sicher, dass Ihr %1 richtig mit dem Computer verbunden ist.</translation>
     </message>
 </context>
@@ -1121,7 +1120,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     <name>TestSuiteMissingDevice</name>
     <message>
         <source>No %1 instrument found</source>
-        <comment>%1 = eg. Orvo&apos;</comment>
+        <comment>%1 = eg. Orvo'</comment>
         <translation>Kein %1-Messgerät gefunden</translation>
     </message>
 </context>
@@ -1130,7 +1129,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     <message>
         <source>Tip:
 %1</source>
-        <comment>Dialog message. Eg: &apos;Tip: put instrument on white tile&apos;</comment>
+        <comment>Dialog message. Eg: 'Tip: put instrument on white tile'</comment>
         <translation>Tipp:
 %1</translation>
     </message>
@@ -1310,12 +1309,12 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
         <translation>Setzen Sie Ihren Orvo in Ihr Travo-Instrument ein.</translation>
     </message>
     <message>
-        <source>Mount your Orvo to the Travo and click &apos;Continue&apos;.</source>
+        <source>Mount your Orvo to the Travo and click 'Continue'.</source>
         <translation>Bringen Sie Ihren Orvo am Travo an und klicken Sie auf „Weiter“.</translation>
     </message>
     <message>
         <source>Mount Orvo on Travo</source>
-        <comment>Name of &apos;test&apos;</comment>
+        <comment>Name of 'test'</comment>
         <translation>Orvo am Travo anbringen</translation>
     </message>
     <message>
@@ -1377,6 +1376,109 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     <message>
         <source>Open instrument</source>
         <translation>Instrument öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>TravoSuiteWhiteTransfer</name>
+    <message>
+        <source>Travo White Transfer</source>
+        <translation>Travo-Weißübertragung</translation>
+    </message>
+</context>
+<context>
+    <name>TravoWhiteTransfer</name>
+    <message>
+        <source>Travo White Transfer</source>
+        <translation>Travo-Weißübertragung</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Orvo disconnected</source>
+        <translation>Orvo getrennt</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <comment>Name of test</comment>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Multiple Travo instruments connected</source>
+        <translation>Mehrere Travo-Geräte angeschlossen</translation>
+    </message>
+    <message>
+        <source>Plugin only one Travo</source>
+        <translation>Schließen Sie nur ein Travo an</translation>
+    </message>
+    <message>
+        <source>Connect Orvo as standalone instrument</source>
+        <comment>Name of test</comment>
+        <translation>Orvo als Einzelgerät anschließen</translation>
+    </message>
+    <message>
+        <source>Unplug your Orvo from the Travo and connect it directly to the computer or USB hub.</source>
+        <translation>Ziehen Sie Ihr Orvo vom Travo ab und schließen Sie es direkt an den Computer oder einen USB-Hub an.</translation>
+    </message>
+    <message>
+        <source>Connect the Orvo directly to the computer or USB hub. Don't plugin the Orvo to the Travo.</source>
+        <translation>Schließen Sie das Orvo direkt an den Computer oder einen USB-Hub an. Stecken Sie das Orvo nicht in das Travo.</translation>
+    </message>
+    <message>
+        <source>Orvo Calibration</source>
+        <translation>Orvo-Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Please make sure the Orvo instrument is placed properly on the matching white tile.
+Then press the measurement button on the instrument.</source>
+        <translation>Bitte stellen Sie sicher, dass das Orvo-Instrument richtig auf der passenden weißen Kachel steht.
+Drücken Sie dann die Messtaste am Instrument.</translation>
+    </message>
+    <message>
+        <source>Calibrating...</source>
+        <comment>while instrument is calibrating</comment>
+        <translation>Kalibrierung läuft...</translation>
+    </message>
+    <message>
+        <source>Measure Travo White Reference</source>
+        <translation>Weißreferenz des Travo messen</translation>
+    </message>
+    <message>
+        <source>Turn the height adjustment wheel of the Travo clockwise, until the white reference is flat on the base plate.
+
+Place the Orvo on the Travo white base (parallel to the back end of the base plate).
+
+Press the Orvo button to measure the white base.</source>
+        <translation>Drehen Sie das Höhenverstellrad des Travo im Uhrzeigersinn, bis die Weißreferenz flach auf der Grundplatte liegt.
+
+Stellen Sie das Orvo auf die weiße Basis des Travo (parallel zur hinteren Kante der Grundplatte).
+
+Drücken Sie die Taste des Orvo, um die weiße Basis zu messen.</translation>
+    </message>
+    <message>
+        <source>Measuring...</source>
+        <comment>while instrument is measuring</comment>
+        <translation>Messung läuft...</translation>
+    </message>
+    <message>
+        <source>Travo White Reference is too dark.</source>
+        <translation>Die Weißreferenz des Travo ist zu dunkel.</translation>
+    </message>
+    <message>
+        <source>Insert Orvo into Travo</source>
+        <comment>Name of test</comment>
+        <translation>Orvo in das Travo einsetzen</translation>
+    </message>
+    <message>
+        <source>Disconnect the Orvo with serial number %1 and connect it to the Travo with serial number %2.</source>
+        <translation>Trennen Sie das Orvo mit der Seriennummer %1 und schließen Sie es an das Travo mit der Seriennummer %2 an.</translation>
+    </message>
+    <message>
+        <source>Save new White Base in Travo</source>
+        <comment>Name of test</comment>
+        <translation>Neue weiße Basis im Travo speichern</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "Tests/TestSuite.h"
 #include "Tests/TestSuiteMissingDevice.h"
 #include "Travo/TravoSuite.h"
+#include "Travo/TravoSuiteWhiteTransfer.h"
 #include "Travo3/Travo3Suite.h"
 
 #include <QMessageBox>
@@ -125,6 +126,11 @@ void TestThread::StartEmergencyRestoreOrvo(QString xPath)
         RunSuite(MakeSuite<NyvelSuiteRestore>(mUiParent, xPath));
     else
         RunSuite(std::make_shared<TestSuiteMissingDevice>(mUiParent, tr("Orvo", "device name")));
+}
+
+void TestThread::StartTravoWhiteTransfer(QString xPath)
+{
+    RunSuite(MakeSuite<TravoSuiteWhiteTransfer>(mUiParent, xPath));
 }
 
 void TestThread::StartOrvoLongTermLampTest(QString xPath)

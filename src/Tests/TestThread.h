@@ -53,7 +53,9 @@ public slots:
     void StartTestGlimo2(QString xPath);
     // Service functions: the emergency restore runs only for a connected Orvo at xPath.
     void StartEmergencyRestoreOrvo(QString xPath);
-    // The lamp test runs for the Orvo at xPath without checking that it is connected.
+    // The white transfer and the lamp test run for the table or Orvo at xPath without
+    // checking that it is connected.
+    void StartTravoWhiteTransfer(QString xPath);
     void StartOrvoLongTermLampTest(QString xPath);
 
 protected:

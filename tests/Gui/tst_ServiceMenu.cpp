@@ -3,6 +3,8 @@
 #include "Gui/DeviceListWidget.h"
 #include "Gui/MainWindow.h"
 #include "Gui/XBitmapButton.h"
+#include "Orvo/NyvelDialog.h"
+#include "Sdk/Orvo/OrvoControl.h"
 #include "Support/MessageBoxAnswerer.h"
 #include "Tests/RestoreDialog.h"
 #include "UsbTestbed.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr int kRunTimeoutMs = 120000;
 constexpr int kOrvo = 1;
 constexpr int kVesk = 2;
+constexpr int kTravoWithOrvo = 4;
 
 QString BenchFile(const char* xName)
 {
@@ -94,10 +97,19 @@ class tst_ServiceMenu : public QObject
         return true;
     }
 
+    // Waits for the outcome picture; meanwhile presses Continue whenever a sheet offers it.
     bool WaitForOutcome()
     {
         return QTest::qWaitFor(
-            [&] { return !Label("resultPicture")->pixmap().isNull(); }, kRunTimeoutMs);
+            [&] {
+                for (QPushButton* button : mWindow->findChildren<QPushButton*>()) {
+                    if (button->text() == QLatin1String("Continue") && button->isVisible()
+                        && button->isEnabled() && qobject_cast<NyvelDialog*>(button->window()))
+                        QTest::mouseClick(button, Qt::LeftButton);
+                }
+                return !Label("resultPicture")->pixmap().isNull();
+            },
+            kRunTimeoutMs);
     }
 
     // The developer channel of the saved log.
@@ -211,6 +223,22 @@ private Q_SLOTS:
             qPrintable(log));
         QVERIFY2(log.contains(QStringLiteral("*** PASS ***")), qPrintable(log));
         mBench.Remove(orvo);
+    }
+
+    // The bench's hands move the Orvo; the technician presses Continue when the sheet allows.
+    void whiteTransferOnTheTravo()
+    {
+        QVERIFY(Choose(kTravoWithOrvo, QStringLiteral("Travo White Transfer")));
+        QVERIFY(WaitForOutcome());
+        const QString log = LogText();
+        QVERIFY2(log.contains(QStringLiteral("Orvo Calibration: Successful")), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral("Save new White Base in Travo: Successful")),
+            qPrintable(log));
+        // The table took the new white base.
+        QVERIFY(Korvel::Sdk::Orvo::Control()
+                    .Calls(QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1/1-1.1"))
+                    .contains(QStringLiteral("NYVELT_Private(1)")));
+        QVERIFY2(log.contains(QStringLiteral("*** PASS ***")), qPrintable(log));
     }
 };
 

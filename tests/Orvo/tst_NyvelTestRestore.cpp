@@ -4,10 +4,12 @@
 #include "Sdk/OrvoRestore/RestoreFile.h"
 #include "Tests/RestoreDialog.h"
 
+#include "Support/VisibleSheet.h"
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 using Korvel::Sdk::Bench::Repeat;
@@ -17,10 +19,7 @@ namespace {
 
 RestoreDialog* Sheet(QWidget& window)
 {
-    for (auto* sheet : window.findChildren<RestoreDialog*>())
-        if (sheet->isVisible())
-            return sheet;
-    return nullptr;
+    return QuillonTest::VisibleSheet<RestoreDialog>(window);
 }
 
 QString BenchFile(const char* name)

@@ -4,6 +4,8 @@
 #include "OrvoBench.h"
 #include "Tests/CheckerException.h"
 
+#include "Support/VisibleSheet.h"
+
 #include <QtTest>
 
 using Korvel::Utilities::Time::Timing;
@@ -28,10 +30,7 @@ QList<QVector<float>> Measurements(float first, float second)
 
 NyvelDialog* Sheet(QWidget& window)
 {
-    for (auto* sheet : window.findChildren<NyvelDialog*>())
-        if (sheet->isVisible())
-            return sheet;
-    return nullptr;
+    return QuillonTest::VisibleSheet<NyvelDialog>(window);
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Orvo/NyvelSingleTest.h"
+
+#include <memory>
+#include <set>
+
+class NyvelDialogUIHelper;
+
+// Guides the user through the white transfer in one instruction sheet: the Orvo on its own at
+// the computer, calibrated on its tile, measuring the table's white base, then plugged into the
+// table, which stores the measured spectrum as its new white base.
+class TravoWhiteTransfer : public NyvelSingleTest
+{
+    Q_OBJECT
+
+public:
+    explicit TravoWhiteTransfer(NyvelSuite* suite);
+    ~TravoWhiteTransfer() override;
+
+    bool AllowsRetry() const override;
+    void CreateTests() override;
+    void TearDown() override;
+
+    static void DeviceEventFunction(NYVEL_Device_* device, unsigned int event, void* context);
+
+private:
+    bool CheckTravo();
+    bool Init();
+    bool ConnectStandaloneOrvo();
+    bool CalibrateOrvo();
+    bool MeasureTravoWhite();
+    bool ReplugOrvoToTravo();
+    bool SaveWhiteBase();
+
+    // A stop was asked for: the test's flag, or its wait's lasting stop.
+    bool Stopping();
+    // Waits for a wake-up and takes the instrument's last event (0 when there was none).
+    unsigned int TakeInstrumentEvent();
+    // Waits for a wake-up or the next look at the bus; true when Continue was pressed.
+    bool TakeContinue();
+    void ClearEvent();
+    unsigned int Open(NYVEL_Device_* device);
+    void Close(NYVEL_Device_* device);
+    bool FailWithLastError();
+    void AppendAborted();
+    void AppendWaitEnd(unsigned int lastEvent);
+    void Dialog(const char* method, const QString& text);
+    void Dialog(const char* method, bool value);
+
+    std::unique_ptr<NyvelDialogUIHelper> mDialog;
+    QString mTravoSerial;
+    QString mOrvoSerial;
+    char mRevision = 'A';
+    NYVEL_Device_* mTravo = nullptr;
+    NYVEL_Device_* mOrvo = nullptr;
+    float mWhiteSpectrum[NYVEL_SPECTRUM_VALUES] = {};
+    // What this test opened and has not closed yet; its tear-down closes them.
+    std::set<NYVEL_Device_*> mOpened;
+};

@@ -1,0 +1,218 @@
+#include "Orvo/NyvelDialog.h"
+#include "Travo/TravoSuiteWhiteTransfer.h"
+#include "TravoBench.h"
+
+#include "Support/VisibleSheet.h"
+#include <QLabel>
+#include <QPushButton>
+
+#include <QtTest>
+
+using Korvel::Sdk::Bench::Repeat;
+// What the test changes on the bench before the run.
+using Script = std::function<void(TravoBench&)>;
+Q_DECLARE_METATYPE(Script)
+
+namespace {
+
+NyvelDialog* Sheet(QWidget& window)
+{
+    return QuillonTest::VisibleSheet<NyvelDialog>(window);
+}
+
+QPushButton* ContinueButton(NyvelDialog& sheet)
+{
+    for (auto* button : sheet.findChildren<QPushButton*>())
+        if (button->text() == "Continue")
+            return button;
+    return nullptr;
+}
+
+// The user: presses Continue whenever the sheet offers it, until the run is over.
+bool Follow(TravoBench& bench, QStringList* helpTexts = nullptr)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (bench.Harness().status < 0 && timer.elapsed() < 20000) {
+        if (NyvelDialog* sheet = Sheet(bench)) {
+            if (helpTexts) {
+                for (auto* label : sheet->findChildren<QLabel*>())
+                    if (!label->text().isEmpty() && !helpTexts->contains(label->text()))
+                        helpTexts->append(label->text());
+            }
+            QPushButton* next = ContinueButton(*sheet);
+            if (next && next->isVisible() && next->isEnabled())
+                QTest::mouseClick(next, Qt::LeftButton);
+        }
+        QTest::qWait(10);
+    }
+    return bench.WaitFinished();
+}
+
+// No table and no Orvo is left open.
+bool Released()
+{
+    NYVEL_Device_** devices = nullptr;
+    std::uint32_t count = 0;
+    NYVEL_GetDevices(&devices, &count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (NYVEL_GetConnectionStatus(devices[i]) & (NYVEL_STATUS_OPEN | NYVEL_STATUS_TABLE_OPEN))
+            return false;
+    }
+    return count > 0;
+}
+
+} // namespace
+
+class tst_TravoWhiteTransfer : public QObject
+{
+    Q_OBJECT
+
+    static void Run(TravoBench& bench, const QString& path = QString())
+    {
+        bench.Harness().Start(std::make_shared<TravoSuiteWhiteTransfer>(
+            &bench, path.isEmpty() ? bench.TablePath() : path));
+    }
+
+private Q_SLOTS:
+    // The whole procedure with the bench's hands and a user who presses Continue.
+    void transfer()
+    {
+        TravoBench bench;
+        const QString before
+            = NyvelSingleTest::GetOption("NYVELT_3001", TravoBench::TableDevice(bench.TablePath()));
+        Run(bench);
+        QStringList texts;
+        QVERIFY(Follow(bench, &texts));
+        QCOMPARE(bench.Harness().status, 0);
+        const QString developer = bench.Harness().DeveloperLog();
+        for (const char* title : { "Connection", "Connect Orvo as standalone instrument",
+                 "Orvo Calibration", "Measure Travo White Reference", "Insert Orvo into Travo",
+                 "Save new White Base in Travo" })
+            QCOMPARE(TravoBench::Entry(developer, title), QString(title) + ": Successful");
+        // The Orvo sat on the table: the sheet asked to unplug it first.
+        QVERIFY(texts.filter("Unplug your Orvo from the Travo").size() == 1);
+        QVERIFY(texts
+                    .filter("Disconnect the Orvo with serial number 1000123 and connect it to "
+                            "the Travo with serial number 2000456.")
+                    .size()
+            == 1);
+        // The table holds the new white base.
+        QVERIFY(bench.Control().Calls(bench.TablePath()).contains("NYVELT_Private(1)"));
+        QVERIFY(
+            NyvelSingleTest::GetOption("NYVELT_3001", TravoBench::TableDevice(bench.TablePath()))
+            != before);
+        QVERIFY(Released());
+        QTRY_VERIFY(bench.findChildren<NyvelDialog*>().isEmpty());
+    }
+
+    // Scripted answers of the table and the Orvo; each failure ends the run there.
+    void steps_data()
+    {
+        QTest::addColumn<Script>("script");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("developer");
+        QTest::addColumn<QString>("tip");
+        const auto option = [](bool table, const char* key, const char* value) {
+            return Script([=](TravoBench& bench) {
+                bench.Control().SetOption(table ? bench.TablePath() : bench.OrvoPath(), key, value);
+            });
+        };
+        QTest::newRow("table serial 100")
+            << option(true, "NYVELT_SerialNumber", "100") << "Connection"
+            << "Connection: Fail"
+            << "";
+        QTest::newRow("table serial not a number")
+            << option(true, "NYVELT_SerialNumber", "A2000456") << "Connection"
+            << "Connection: Fail"
+            << "";
+        QTest::newRow("table serial 101")
+            << option(true, "NYVELT_SerialNumber", "101") << "Connection"
+            << "Connection: Successful"
+            << "";
+        QTest::newRow("Orvo serial 100")
+            << option(false, "SerialNumber", "100") << "Orvo Calibration"
+            << "Orvo Calibration: Fail (invalid serial number 100)"
+            << "";
+        QTest::newRow("Orvo serial 101")
+            << option(false, "SerialNumber", "101") << "Orvo Calibration"
+            << "Orvo Calibration: Successful"
+            << "";
+        QTest::newRow("two tables") << Script([](TravoBench& bench) {
+            bench.Bus().AddInstrument(3, "1-4", bench.Bus().Root(), "2000999");
+        }) << "Connection"
+                                    << "Connection: Fail (Multiple Travo instruments connected)"
+                                    << "Plugin only one Travo";
+        QTest::newRow("calibration refused") << Script([](TravoBench& bench) {
+            bench.Control().SetResult(bench.OrvoPath(), "NYVEL_Calibrate", NYVEL_ERR_USB_POWER);
+        }) << "Orvo Calibration"
+                                             << "Orvo Calibration: Fail (injected - 53)"
+                                             << "";
+        QTest::newRow("white too dark") << Script([](TravoBench& bench) {
+            bench.Control().SetNextMeasurements(
+                bench.OrvoPath(), "TriStimulus", { { 50.0f, 0.0f, 0.0f } });
+        }) << "Measure Travo White Reference"
+                                        << "Measure Travo White Reference: Fail (Travo White "
+                                           "Reference is too dark.)"
+                                        << "";
+        QTest::newRow("white base refused") << Script([](TravoBench& bench) {
+            bench.Control().SetResult(bench.TablePath(), "NYVELT_Private", NYVEL_ERR_COMMUNICATION);
+        }) << "Save new White Base in Travo"
+                                            << "Save new White Base in Travo: Fail (injected - 52)"
+                                            << "";
+    }
+    void steps()
+    {
+        QFETCH(Script, script);
+        QFETCH(QString, title);
+        QFETCH(QString, developer);
+        QFETCH(QString, tip);
+        TravoBench bench;
+        script(bench);
+        Run(bench);
+        QVERIFY(Follow(bench));
+        const bool passed = developer.endsWith("Successful");
+        QCOMPARE(bench.Harness().status, passed ? 0 : 1);
+        QString entry = TravoBench::Entry(bench.Harness().DeveloperLog(), title);
+        // The SDK's own error text stands between the parentheses; the number ends them.
+        if (entry.contains(" - "))
+            entry = entry.left(entry.indexOf(" (") + 2) + "injected"
+                + entry.mid(entry.lastIndexOf(" - "));
+        QCOMPARE(entry, developer);
+        if (!tip.isEmpty())
+            QVERIFY(bench.Harness().UserLog().contains("Tip:\n" + tip));
+        // No repeat is offered, and every handle the test opened is released.
+        QVERIFY(!QuillonTest::MessageBoxAnswerer::WaitForBox(0));
+        QVERIFY(Released());
+    }
+
+    // No table at the path: opening it fails with the recorder's texts.
+    void noTableAtThePath()
+    {
+        TravoBench bench;
+        Run(bench, "/sys/devices/none");
+        QVERIFY(Follow(bench));
+        QCOMPARE(bench.Harness().status, 1);
+        QVERIFY(TravoBench::Entry(bench.Harness().DeveloperLog(), "Connection")
+                    .startsWith("Connection: Fail ("));
+    }
+
+    // A stop while the sheet waits for the Orvo on its own: the aborted texts and ABORT.
+    void stopWhileWaiting()
+    {
+        TravoBench bench;
+        bench.Control().SetHands(bench.OrvoPath(), false);
+        Run(bench);
+        QTRY_VERIFY_WITH_TIMEOUT(Sheet(bench), 10000);
+        bench.Harness().Abort();
+        QVERIFY(bench.WaitFinished());
+        QCOMPARE(bench.Harness().status, 2);
+        QCOMPARE(
+            TravoBench::Entry(bench.Harness().UserLog(), "Connect Orvo as standalone instrument"),
+            "Connect Orvo as standalone instrument: Fail (Aborted)");
+        QVERIFY(Released());
+    }
+};
+
+QTEST_MAIN(tst_TravoWhiteTransfer)
+#include "tst_TravoWhiteTransfer.moc"
