@@ -203,7 +203,17 @@ private Q_SLOTS:
         TravoBench bench;
         bench.Control().SetHands(bench.OrvoPath(), false);
         Run(bench);
-        QTRY_VERIFY_WITH_TIMEOUT(Sheet(bench), 10000);
+        // Step 3 waits once its text shows.
+        const auto waiting = [&bench] {
+            NyvelDialog* sheet = Sheet(bench);
+            if (!sheet)
+                return false;
+            for (auto* label : sheet->findChildren<QLabel*>())
+                if (label->text().startsWith("Unplug your Orvo"))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(waiting(), 10000);
         bench.Harness().Abort();
         QVERIFY(bench.WaitFinished());
         QCOMPARE(bench.Harness().status, 2);
