@@ -1,10 +1,12 @@
 # quillon_add_test(NAME SOURCES ... LIBS ... [LABELS ...] [USB] [TIMEOUT s])
-# USB tests run under umockdev-wrapper so that they can put simulated devices on the bus.
+# USB tests run under umockdev-wrapper and link the testbed (tests/Utilities/USB), so that they
+# can put simulated devices on the bus.
 function(quillon_add_test name)
     cmake_parse_arguments(T "USB" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
     if(T_USB)
+        target_link_libraries(${name} PRIVATE QuillonUsbTestbed)
         add_test(NAME ${name} COMMAND umockdev-wrapper $<TARGET_FILE:${name}>)
     else()
         add_test(NAME ${name} COMMAND ${name})

@@ -3,29 +3,34 @@
 #include "Sdk/Bench/UsbInstrument.h"
 
 #include <functional>
-#include <thread>
+#include <list>
+#include <memory>
+#include <utility>
+
+namespace Korvel::Utilities::USB {
+class USBNotification;
+}
 
 namespace Korvel::Sdk::Bench {
 
-// Watches the USB bus for arrivals and removals of usb_devices on a thread of its own, so that a
-// stand-in can report them as device events. Stopped through an eventfd by the destructor.
+// Reports arrivals and removals of the watched instruments on the program's USB notifier, whose
+// thread of its own calls the handler, so that a stand-in can report them as device events.
+// Listening when the constructor returns; stopped by the destructor.
 class BusMonitor
 {
 public:
-    // arrived is false for a removal; a removed device's ids come from its event properties.
+    // (vendor id, product id) pairs, as the notifier takes them
+    using Watched = std::list<std::pair<int, int>>;
+    // arrived is false for a removal.
     using Handler = std::function<void(const UsbInstrument& instrument, bool arrived)>;
 
-    explicit BusMonitor(Handler handler);
+    BusMonitor(const Watched& watched, Handler handler);
     ~BusMonitor();
     BusMonitor(const BusMonitor&) = delete;
     BusMonitor& operator=(const BusMonitor&) = delete;
 
 private:
-    void Run(int readyFd);
-
-    Handler mHandler;
-    int mStopFd = -1;
-    std::thread mThread;
+    std::shared_ptr<Utilities::USB::USBNotification> mNotification;
 };
 
 } // namespace Korvel::Sdk::Bench

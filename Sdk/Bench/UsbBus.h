@@ -9,9 +9,9 @@
 
 namespace Korvel::Sdk::Bench {
 
-// Finds the simulated instruments on the USB bus through libudev, as a real SDK would: by
-// vendor and product id, in the order udev lists them. A table and an instrument on one hub
-// share their hubPath.
+// Finds the simulated instruments on the USB bus through the program's udev queries, as a real
+// SDK would: by vendor and product id, in the order of their paths. A table and an instrument
+// on one hub share their hubPath.
 class UsbBus
 {
 public:
@@ -19,6 +19,10 @@ public:
     // The instrument at the path, when a usb_device is there now.
     static std::optional<UsbInstrument> Lookup(const QString& path);
     static bool IsPresent(const QString& path);
+    // The instrument with these ids at the path, with what the bus still shows of it: a removed
+    // instrument keeps its hub but has lost its serial number.
+    static UsbInstrument Describe(
+        const QString& path, std::uint16_t vendorId, std::uint16_t productId);
 };
 
 } // namespace Korvel::Sdk::Bench

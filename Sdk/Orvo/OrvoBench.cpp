@@ -226,6 +226,16 @@ std::pair<NYVEL_Device_*, unsigned int> OrvoBench::Change(const UsbInstrument& u
         arrived ? NYVEL_EVENT_ORVO_ATTACHED : NYVEL_EVENT_ORVO_DISCONNECTED };
 }
 
+Bench::BusMonitor::Watched OrvoBench::Watched()
+{
+    Bench::BusMonitor::Watched watched;
+    for (const int type : { cOrvoType, cVeskType, cTravoType }) {
+        const auto id = IdentifierOfType(type);
+        watched.emplace_back(id.vendorId, id.productId);
+    }
+    return watched;
+}
+
 void OrvoBench::Place(const QString& orvoPath, const QString& tablePath)
 {
     mControl.SetKnob(orvoPath, cKnobPlacement, tablePath.isEmpty() ? cStandalone : tablePath);

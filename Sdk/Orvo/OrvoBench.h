@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Sdk/Bench/BenchControl.h"
+#include "Sdk/Bench/BusMonitor.h"
 #include "Sdk/Bench/UsbInstrument.h"
 #include "Sdk/Orvo/NyvelDevice.h"
 #include "Sdk/Orvo/OrvoInstrument.h"
@@ -50,6 +51,8 @@ public:
     // An instrument arrived or left: the handle and event that report it. An unplugged
     // instrument forgets its state.
     std::pair<NYVEL_Device_*, unsigned int> Change(const Bench::UsbInstrument& usb, bool arrived);
+    // The ids of the Orvos and tables, whose arrivals and removals Change takes.
+    static Bench::BusMonitor::Watched Watched();
     // The hands move the Orvo onto the table (an empty path: off it, standing alone).
     void Place(const QString& orvoPath, const QString& tablePath);
     void ForgetAll();

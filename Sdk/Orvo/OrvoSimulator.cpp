@@ -97,7 +97,7 @@ OrvoSimulator::OrvoSimulator()
         Lock lock(mMutex);
         mEvents.Post(mBench.Reporter(path), event);
     });
-    mMonitor = std::make_unique<Bench::BusMonitor>(
+    mMonitor = std::make_unique<Bench::BusMonitor>(OrvoBench::Watched(),
         [this](const UsbInstrument& usb, bool arrived) { OnBus(usb, arrived); });
 }
 

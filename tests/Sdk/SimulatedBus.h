@@ -1,16 +1,10 @@
 #pragma once
 
 #include "Utilities/USB/USBIdentifiers.h"
+#include "tests/Utilities/USB/UsbTestbed.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
-
-// glib names a struct member "signals", which Qt defines as a keyword.
-#pragma push_macro("signals")
-#undef signals
-#include <umockdev.h>
-#pragma pop_macro("signals")
 
 // The USB bus of a test run under umockdev-wrapper: hubs and instruments of a device type with
 // a serial number, added and removed as a user plugs them. One per test program: what watches
@@ -18,31 +12,23 @@
 class SimulatedBus
 {
 public:
-    SimulatedBus()
-        : mTestbed(umockdev_testbed_new())
-    {
-        NewRoot();
-    }
-    ~SimulatedBus() { g_object_unref(mTestbed); }
-    SimulatedBus(const SimulatedBus&) = delete;
-    SimulatedBus& operator=(const SimulatedBus&) = delete;
+    SimulatedBus() { NewRoot(); }
 
     QString Root() const { return mRoot; }
     QString AddHub(const QString& name, const QString& parent)
     {
-        return Add(name, &parent, 0x05e3, 0x0608, QString());
+        return Added(mTestbed.AddHub(name.toStdString(), parent.toStdString()));
     }
     QString AddInstrument(
         int deviceType, const QString& name, const QString& parent, const QString& serial)
     {
         const auto id = Korvel::Utilities::USB::IdentifierOfType(deviceType);
-        return Add(name, &parent, id.vendorId, id.productId, serial);
+        return Added(mTestbed.AddDevice(name.toStdString(), parent.toStdString(), id.vendorId,
+            id.productId, serial.toStdString()));
     }
     void Remove(const QString& path)
     {
-        const QByteArray syspath = path.toLocal8Bit();
-        umockdev_testbed_uevent(mTestbed, syspath.constData(), "remove");
-        umockdev_testbed_remove_device(mTestbed, syspath.constData());
+        mTestbed.Remove(path.toStdString());
         mAdded.removeAll(path);
     }
     // Unplugs everything, the last first, and starts on a new root hub: the next paths differ
@@ -58,35 +44,17 @@ public:
 private:
     void NewRoot()
     {
-        mRoot = Add(QStringLiteral("usb%1").arg(++mRoots), nullptr, 0x1d6b, 0x0002, QString());
+        mRoot = QString::fromStdString(
+            mTestbed.AddHub(QStringLiteral("usb%1").arg(++mRoots).toStdString(), std::string()));
     }
-    QString Add(
-        const QString& name, const QString* parent, int vendor, int product, const QString& serial)
+    QString Added(const std::string& path)
     {
-        const QByteArray vendorText = QByteArray::number(vendor, 16).rightJustified(4, '0');
-        const QByteArray productText = QByteArray::number(product, 16).rightJustified(4, '0');
-        const QByteArray productProperty
-            = QByteArray::number(vendor, 16) + '/' + QByteArray::number(product, 16) + "/100";
-        const QByteArray nameText = name.toLocal8Bit();
-        const QByteArray parentText = parent ? parent->toLocal8Bit() : QByteArray();
-        const QByteArray serialText = serial.toLocal8Bit();
-        gchar* path = serial.isEmpty()
-            ? umockdev_testbed_add_device(mTestbed, "usb", nameText.constData(),
-                parent ? parentText.constData() : nullptr, "idVendor", vendorText.constData(),
-                "idProduct", productText.constData(), nullptr, "DEVTYPE", "usb_device", "PRODUCT",
-                productProperty.constData(), nullptr)
-            : umockdev_testbed_add_device(mTestbed, "usb", nameText.constData(),
-                parent ? parentText.constData() : nullptr, "idVendor", vendorText.constData(),
-                "idProduct", productText.constData(), "serial", serialText.constData(), nullptr,
-                "DEVTYPE", "usb_device", "PRODUCT", productProperty.constData(), nullptr);
-        const QString result = QString::fromLocal8Bit(path);
-        g_free(path);
-        if (parent)
-            mAdded.append(result);
-        return result;
+        const QString added = QString::fromStdString(path);
+        mAdded.append(added);
+        return added;
     }
 
-    UMockdevTestbed* mTestbed;
+    UsbTestbed mTestbed;
     QString mRoot;
     QStringList mAdded;
     int mRoots = 0;

@@ -4,21 +4,12 @@
 #include "Utilities/USB/Linux/UdevHandles.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace Korvel::Utilities::USB {
 
 namespace {
 
 constexpr int cTopologyError = 0x1004002;
-
-bool IsUsbDevice(udev_device* device)
-{
-    const char* subsystem = udev_device_get_subsystem(device);
-    const char* type = udev_device_get_devtype(device);
-    return subsystem && type && std::strcmp(subsystem, "usb") == 0
-        && std::strcmp(type, "usb_device") == 0;
-}
 
 // The nearest USB device above device: its hub.
 udev_device* UsbParent(udev_device* device)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace Korvel::Utilities::USB {
 
@@ -13,6 +14,14 @@ namespace {
 constexpr int cTopologyError = 0x1004002;
 
 } // namespace
+
+bool IsUsbDevice(udev_device* device)
+{
+    const char* subsystem = udev_device_get_subsystem(device);
+    const char* type = udev_device_get_devtype(device);
+    return subsystem && type && std::strcmp(subsystem, "usb") == 0
+        && std::strcmp(type, "usb_device") == 0;
+}
 
 UdevDevicePtr DeviceAt(udev* context, const std::string& path)
 {
@@ -79,6 +88,20 @@ int DeviceProperty(const std::string& path, const std::string& key)
     UdevPtr context(udev_new());
     UdevDevicePtr device = DeviceAt(context.get(), path);
     return device ? HexAttribute(device.get(), key.c_str()) : -1;
+}
+
+std::string HubPath(const std::string& path)
+{
+    // The folders above a device's sysfs path are its parents; walking them, rather than asking
+    // udev for the device's parent, works after the device itself has gone.
+    UdevPtr context(udev_new());
+    for (auto end = path.rfind('/'); end != std::string::npos && end > 0;
+         end = path.rfind('/', end - 1)) {
+        UdevDevicePtr above = DeviceAt(context.get(), path.substr(0, end));
+        if (above && IsUsbDevice(above.get()))
+            return udev_device_get_syspath(above.get());
+    }
+    return std::string();
 }
 
 } // namespace Korvel::Utilities::USB

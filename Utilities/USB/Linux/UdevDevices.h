@@ -16,5 +16,8 @@ std::string DeviceAttribute(const std::string& path, const std::string& name);
 // A hexadecimal attribute ("idVendor", "idProduct") as a number; -1 when it is missing or not
 // a number.
 int DeviceProperty(const std::string& path, const std::string& key);
+// The sysfs path of the nearest USB device above the one at path (its hub); empty when there is
+// none. Also answers for a device that has just been removed, as long as its hub is there.
+std::string HubPath(const std::string& path);
 
 } // namespace Korvel::Utilities::USB

@@ -20,6 +20,8 @@ using UdevDevicePtr = std::unique_ptr<udev_device, UdevUnref>;
 using UdevEnumeratePtr = std::unique_ptr<udev_enumerate, UdevUnref>;
 using UdevMonitorPtr = std::unique_ptr<udev_monitor, UdevUnref>;
 
+// Whether the device is a whole USB device (subsystem "usb", devtype "usb_device").
+bool IsUsbDevice(udev_device* device);
 // The device at a sysfs path; null when there is none (or no context).
 UdevDevicePtr DeviceAt(udev* context, const std::string& path);
 // A hexadecimal sysfs attribute as a number; -1 when it is missing or not a number.

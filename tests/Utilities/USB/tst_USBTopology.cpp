@@ -147,6 +147,17 @@ private Q_SLOTS:
         QCOMPARE(DeviceAttribute("/sys/devices/none", "serial"), std::string());
     }
 
+    void hubPath()
+    {
+        QCOMPARE(HubPath(orvoOnTable), tableHub);
+        QCOMPARE(HubPath(deeperOrvo), deeperHub);
+        QCOMPARE(HubPath(orvo), root);
+        QCOMPARE(HubPath(root), std::string());
+        // An unplugged instrument still names the hub it was on.
+        bed->Remove(deeperOrvo);
+        QCOMPARE(HubPath(deeperOrvo), deeperHub);
+    }
+
     void fullLengthPaths()
     {
         std::string parent = root;
