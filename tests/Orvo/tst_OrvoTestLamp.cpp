@@ -175,6 +175,23 @@ private Q_SLOTS:
         QVERIFY(bench.Harness().DeveloperLog().contains("\n  Wait for 10 minutes (Aborted)\n"));
         QVERIFY(!bench.Harness().DeveloperLog().contains("long-term drift"));
     }
+
+    // Pulled out during the rest: the wait ends at once with the disconnection texts.
+    void unpluggedDuringTheWait()
+    {
+        OrvoBench bench;
+        const QString orvo
+            = OrvoBench::Bus().AddInstrument(1, "1-3", OrvoBench::Bus().Root(), "1000777");
+        bench.Start({ OrvoBench::Make<NyvelTestOpen>(), OrvoBench::Make<OrvoTestLamp>() }, orvo);
+        QTRY_VERIFY_WITH_TIMEOUT(Sheet(bench), 20000);
+        const auto unplugged = Timing::NowMicroseconds();
+        OrvoBench::Bus().Remove(orvo);
+        QVERIFY(bench.WaitFinished());
+        QVERIFY(Timing::MillisecondsSince(unplugged) < OrvoTestLamp::WaitSeconds * 1000);
+        QCOMPARE(bench.Harness().status, 1);
+        QCOMPARE(OrvoBench::Entry(bench.Harness().DeveloperLog(), "Wait for 10 minutes"),
+            "Wait for 10 minutes: Fail (device disconnected)");
+    }
 };
 
 QTEST_MAIN(tst_OrvoTestLamp)

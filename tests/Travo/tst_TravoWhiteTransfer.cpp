@@ -3,8 +3,11 @@
 #include "TravoBench.h"
 
 #include "Support/VisibleSheet.h"
+#include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 
 #include <QtTest>
 
@@ -28,17 +31,38 @@ QPushButton* ContinueButton(NyvelDialog& sheet)
     return nullptr;
 }
 
-// The user: presses Continue whenever the sheet offers it, until the run is over.
-bool Follow(TravoBench& bench, QStringList* helpTexts = nullptr)
+// Which of the replugging pictures the label shows, if any.
+QString ReplugPicture(const QLabel& label)
+{
+    for (const char* name : { "Travo2NyvelRevA.png", "Travo2NyvelRevE.png" }) {
+        const QPixmap picture
+            = QPixmap(QStringLiteral("Images/") + name)
+                  .scaled(label.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (!label.pixmap().isNull() && label.pixmap().toImage() == picture.toImage())
+            return QLatin1String(name);
+    }
+    return QString();
+}
+
+// The user: presses Continue whenever the sheet offers it, until the run is over. Notes the
+// sheet's texts and the replugging picture it showed.
+bool Follow(TravoBench& bench, QStringList* helpTexts = nullptr, QString* replugPicture = nullptr)
 {
     QElapsedTimer timer;
     timer.start();
+    QSet<qint64> seen;
     while (bench.Harness().status < 0 && timer.elapsed() < 20000) {
         if (NyvelDialog* sheet = Sheet(bench)) {
-            if (helpTexts) {
-                for (auto* label : sheet->findChildren<QLabel*>())
-                    if (!label->text().isEmpty() && !helpTexts->contains(label->text()))
-                        helpTexts->append(label->text());
+            for (auto* label : sheet->findChildren<QLabel*>()) {
+                if (helpTexts && !label->text().isEmpty() && !helpTexts->contains(label->text()))
+                    helpTexts->append(label->text());
+                if (replugPicture && !label->pixmap().isNull()
+                    && !seen.contains(label->pixmap().cacheKey())) {
+                    seen.insert(label->pixmap().cacheKey());
+                    const QString name = ReplugPicture(*label);
+                    if (!name.isEmpty())
+                        *replugPicture = name;
+                }
             }
             QPushButton* next = ContinueButton(*sheet);
             if (next && next->isVisible() && next->isEnabled())
@@ -75,15 +99,34 @@ class tst_TravoWhiteTransfer : public QObject
     }
 
 private Q_SLOTS:
-    // The whole procedure with the bench's hands and a user who presses Continue.
+    void initTestCase() { QDir::setCurrent(QStringLiteral(QUILLON_SHARE_DIR)); }
+
+    // The whole procedure with the bench's hands and a user who presses Continue; the picture
+    // of the replugging follows the Orvo's hardware revision.
+    void transfer_data()
+    {
+        QTest::addColumn<QString>("revision");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("revision B") << "B"
+                                    << "Travo2NyvelRevA.png";
+        QTest::newRow("revision E") << "E"
+                                    << "Travo2NyvelRevE.png";
+        QTest::newRow("no revision") << ""
+                                     << "Travo2NyvelRevA.png";
+    }
     void transfer()
     {
+        QFETCH(QString, revision);
+        QFETCH(QString, picture);
         TravoBench bench;
+        bench.Control().SetOption(bench.OrvoPath(), "HWRevision", revision);
         const QString before
             = NyvelSingleTest::GetOption("NYVELT_3001", TravoBench::TableDevice(bench.TablePath()));
         Run(bench);
         QStringList texts;
-        QVERIFY(Follow(bench, &texts));
+        QString shown;
+        QVERIFY(Follow(bench, &texts, &shown));
+        QCOMPARE(shown, picture);
         QCOMPARE(bench.Harness().status, 0);
         const QString developer = bench.Harness().DeveloperLog();
         for (const char* title : { "Connection", "Connect Orvo as standalone instrument",
