@@ -97,15 +97,26 @@ class tst_ServiceMenu : public QObject
         return true;
     }
 
-    // Waits for the outcome picture; meanwhile presses Continue whenever a sheet offers it.
-    bool WaitForOutcome()
+    // Waits for the outcome picture; meanwhile presses Continue whenever a sheet offers it, and
+    // the button of the Orvo at xOrvoPath whenever a sheet asks for it.
+    bool WaitForOutcome(const QString& xOrvoPath = QString())
     {
+        QSet<QString> requests;
         return QTest::qWaitFor(
             [&] {
                 for (QPushButton* button : mWindow->findChildren<QPushButton*>()) {
                     if (button->text() == QLatin1String("Continue") && button->isVisible()
                         && button->isEnabled() && qobject_cast<NyvelDialog*>(button->window()))
                         QTest::mouseClick(button, Qt::LeftButton);
+                }
+                for (QLabel* label : mWindow->findChildren<QLabel*>()) {
+                    const QString text = label->text();
+                    if (!xOrvoPath.isEmpty() && label->isVisible() && !requests.contains(text)
+                        && (text.contains(QLatin1String("press the measurement button"))
+                            || text.contains(QLatin1String("Press the Orvo button")))) {
+                        requests.insert(text);
+                        Korvel::Sdk::Orvo::Control().FireEvent(xOrvoPath, 1);
+                    }
                 }
                 return !Label("resultPicture")->pixmap().isNull();
             },
@@ -229,7 +240,8 @@ private Q_SLOTS:
     void whiteTransferOnTheTravo()
     {
         QVERIFY(Choose(kTravoWithOrvo, QStringLiteral("Travo White Transfer")));
-        QVERIFY(WaitForOutcome());
+        QVERIFY(
+            WaitForOutcome(QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1/1-1.2")));
         const QString log = LogText();
         QVERIFY2(log.contains(QStringLiteral("Orvo Calibration: Successful")), qPrintable(log));
         QVERIFY2(log.contains(QStringLiteral("Save new White Base in Travo: Successful")),

@@ -31,6 +31,12 @@ QPushButton* ContinueButton(NyvelDialog& sheet)
     return nullptr;
 }
 
+// The sheet's texts of the calibration and of the white measurement ask for the button.
+bool IsButtonRequest(const QString& text)
+{
+    return text.contains("press the measurement button") || text.contains("Press the Orvo button");
+}
+
 // Which of the replugging pictures the label shows, if any.
 QString ReplugPicture(const QLabel& label)
 {
@@ -51,11 +57,18 @@ bool Follow(TravoBench& bench, QStringList* helpTexts = nullptr, QString* replug
     QElapsedTimer timer;
     timer.start();
     QSet<qint64> seen;
+    QSet<QString> requests;
     while (bench.Harness().status < 0 && timer.elapsed() < 20000) {
         if (NyvelDialog* sheet = Sheet(bench)) {
             for (auto* label : sheet->findChildren<QLabel*>()) {
                 if (helpTexts && !label->text().isEmpty() && !helpTexts->contains(label->text()))
                     helpTexts->append(label->text());
+                // Asked for the button, the user presses it (the hands may have been quicker
+                // than the request, and a press before it does not count).
+                if (IsButtonRequest(label->text()) && !requests.contains(label->text())) {
+                    requests.insert(label->text());
+                    bench.Control().FireEvent(bench.OrvoPath(), NYVEL_EVENT_BUTTON_PRESSED);
+                }
                 if (replugPicture && !label->pixmap().isNull()
                     && !seen.contains(label->pixmap().cacheKey())) {
                     seen.insert(label->pixmap().cacheKey());
@@ -69,6 +82,12 @@ bool Follow(TravoBench& bench, QStringList* helpTexts = nullptr, QString* replug
                 QTest::mouseClick(next, Qt::LeftButton);
         }
         QTest::qWait(10);
+    }
+    if (bench.Harness().status < 0) {
+        // Stuck: stopped, so that the test ends.
+        bench.Harness().Abort();
+        bench.WaitFinished();
+        return false;
     }
     return bench.WaitFinished();
 }
