@@ -4,7 +4,6 @@
 #include "Gui/DeviceListWidget.h"
 #include "Gui/LogFileName.h"
 #include "Gui/MainWindow.h"
-#include "Gui/TestStartSlots.h"
 #include "Gui/XBitmapButton.h"
 #include "Support/MessageBoxAnswerer.h"
 
@@ -214,12 +213,9 @@ private slots:
         QTest::addColumn<bool>("whiteTransfer");
         QTest::addColumn<bool>("lampTest");
         // The made-up entries are Vesk, Travo, Travo with Orvo, Dablo, Strel, Glimo.
-        // An entry whose start slot the worker lacks starts nothing and stays disabled.
-        const bool lamp = TestStartSlots::LampTest(2) != nullptr;
-        const bool transfer = TestStartSlots::WhiteTransfer(3) != nullptr;
-        QTest::newRow("Vesk") << 0 << true << false << lamp;
-        QTest::newRow("Travo") << 1 << false << transfer << false;
-        QTest::newRow("Travo with Orvo") << 2 << false << transfer << false;
+        QTest::newRow("Vesk") << 0 << true << false << true;
+        QTest::newRow("Travo") << 1 << false << true << false;
+        QTest::newRow("Travo with Orvo") << 2 << false << true << false;
         QTest::newRow("Dablo") << 3 << false << false << false;
         QTest::newRow("Glimo") << 5 << false << false << false;
         QTest::newRow("right of the tiles") << 7 << false << false << false;

@@ -3,7 +3,6 @@
 #include "Gui/DeviceListWidget.h"
 #include "Gui/LogFileName.h"
 #include "Gui/MainWindow.h"
-#include "Gui/TestStartSlots.h"
 #include "Gui/XBitmapButton.h"
 #include "Sdk/Orvo/OrvoControl.h"
 #include "Support/MessageBoxAnswerer.h"
@@ -159,10 +158,8 @@ private slots:
         QVERIFY(!Action(QStringLiteral("Emergency Restore"))->isEnabled());
         QVERIFY(!Action(QStringLiteral("Travo White Transfer"))->isEnabled());
         QVERIFY(!Action(QStringLiteral("Orvo long-term lamp tests"))->isEnabled());
-        // Offered for the Travo once the worker can start it.
         ClickTile(TileOf(4));
-        QCOMPARE(Action(QStringLiteral("Travo White Transfer"))->isEnabled(),
-            TestStartSlots::WhiteTransfer(4) != nullptr);
+        QVERIFY(Action(QStringLiteral("Travo White Transfer"))->isEnabled());
     }
 
     void runToTheEndAndSaveTheLog()
