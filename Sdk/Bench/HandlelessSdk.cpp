@@ -64,6 +64,45 @@ void HandlelessSdk::Reset()
     mSettings.clear();
 }
 
+std::uint32_t HandlelessSdk::SetOption(
+    const QString& function, const char* key, const char* value, const OptionCodes& codes)
+{
+    if (!key || !value)
+        return Fail(codes.invalidArgument, QStringLiteral("invalid argument"));
+    const QString name = QString::fromUtf8(key);
+    const QString text = QString::fromUtf8(value);
+    Record(QStringLiteral("%1(%2, %3)").arg(function, name, text));
+    if (const auto code = TakeResult(function, name))
+        return Fail(*code, QStringLiteral("option %1 refused").arg(name));
+    if (name == QLatin1String("Reset")) {
+        if (text != QLatin1String("All"))
+            return Fail(codes.invalidArgument, QStringLiteral("unknown reset"));
+        Reset();
+        return 0;
+    }
+    if (!Instrument())
+        return Fail(codes.notConnected, QStringLiteral("device not connected"));
+    Set(name, text);
+    return 0;
+}
+
+std::uint32_t HandlelessSdk::Fail(std::uint32_t code, const QString& text)
+{
+    mLastErrorText = text;
+    mLastErrorCode = code;
+    return code;
+}
+
+QString HandlelessSdk::LastErrorText() const
+{
+    return mLastErrorText;
+}
+
+std::uint32_t HandlelessSdk::LastErrorCode() const
+{
+    return mLastErrorCode;
+}
+
 const char* HandlelessSdk::HandOut(const QString& key, const QString& text)
 {
     QByteArray& kept = mTexts[key];

@@ -38,6 +38,23 @@ public:
     void Set(const QString& key, const QString& value);
     // Forgets what the program set.
     void Reset();
+
+    // The SDK's own codes for what its option setter refuses.
+    struct OptionCodes
+    {
+        std::uint32_t invalidArgument;
+        std::uint32_t notConnected;
+    };
+    // The option setter named function: records the call, answers an injected result, forgets
+    // the program's settings on "Reset" to "All", and keeps a value only while an instrument is
+    // there. Returns the result code, 0 for success; a failure is kept as the last error.
+    std::uint32_t SetOption(
+        const QString& function, const char* key, const char* value, const OptionCodes& codes);
+    // Keeps the failure as the last error, for the SDK's error options; returns code.
+    std::uint32_t Fail(std::uint32_t code, const QString& text);
+    QString LastErrorText() const;
+    std::uint32_t LastErrorCode() const;
+
     // The text as a C string that stays valid until the key is handed out again.
     const char* HandOut(const QString& key, const QString& text);
 
@@ -47,6 +64,8 @@ private:
     QMutex mMutex;
     QHash<QString, QString> mSettings;
     QHash<QString, QByteArray> mTexts;
+    QString mLastErrorText;
+    std::uint32_t mLastErrorCode = 0;
 };
 
 } // namespace Korvel::Sdk::Bench

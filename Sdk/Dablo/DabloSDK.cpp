@@ -20,20 +20,11 @@ const char* const cMeasurementModes
 struct Sdk
 {
     HandlelessSdk bench { Korvel::Sdk::Dablo::Control(), Korvel::Utilities::USB::cUSB_Dablo };
-    QString lastErrorText;
-    DABLO_ResultType lastErrorNumber = DABLO_Success;
 
     static Sdk& Instance()
     {
         static Sdk sdk;
         return sdk;
-    }
-
-    DABLO_ResultType Fail(DABLO_ResultType code, const QString& text)
-    {
-        lastErrorText = text;
-        lastErrorNumber = code;
-        return code;
     }
 
     // What the simulated instrument answers; empty for what it does not know.
@@ -42,9 +33,9 @@ struct Sdk
         if (key == QLatin1String("SDKVersion"))
             return QString::fromLatin1(cSdkVersion);
         if (key == QLatin1String("LastErrorText"))
-            return lastErrorText;
+            return bench.LastErrorText();
         if (key == QLatin1String("LastErrorNumber"))
-            return QString::number(lastErrorNumber);
+            return QString::number(bench.LastErrorCode());
         if (!instrument)
             return QString();
         if (key == QLatin1String("SerialNumber"))
@@ -81,21 +72,8 @@ DABLO_ResultType DABLO_SetOption(const char* key, const char* value)
 {
     Sdk& sdk = Sdk::Instance();
     QMutexLocker lock(&sdk.bench.Mutex());
-    if (!key || !value)
-        return sdk.Fail(DABLO_InvalidArgument, QStringLiteral("invalid argument"));
-    sdk.bench.Record(QStringLiteral("DABLO_SetOption(%1, %2)").arg(Text(key), Text(value)));
-    if (const auto code = sdk.bench.TakeResult(QStringLiteral("DABLO_SetOption"), Text(key)))
-        return sdk.Fail(*code, QStringLiteral("option %1 refused").arg(Text(key)));
-    if (Text(key) == QLatin1String("Reset")) {
-        if (Text(value) != QLatin1String("All"))
-            return sdk.Fail(DABLO_InvalidArgument, QStringLiteral("unknown reset"));
-        sdk.bench.Reset();
-        return DABLO_Success;
-    }
-    if (!sdk.bench.Instrument())
-        return sdk.Fail(DABLO_DeviceNotConnected, QStringLiteral("device not connected"));
-    sdk.bench.Set(Text(key), Text(value));
-    return DABLO_Success;
+    return sdk.bench.SetOption(QStringLiteral("DABLO_SetOption"), key, value,
+        { DABLO_InvalidArgument, DABLO_DeviceNotConnected });
 }
 
 DABLO_ResultType DABLO_IsConnected(void)

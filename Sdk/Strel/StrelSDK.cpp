@@ -20,20 +20,11 @@ constexpr int cNotConnected = 12;
 struct Sdk
 {
     HandlelessSdk bench { Korvel::Sdk::Strel::Control(), Korvel::Utilities::USB::cUSB_Strel };
-    QString lastError;
-    int lastErrorCode = 0;
 
     static Sdk& Instance()
     {
         static Sdk sdk;
         return sdk;
-    }
-
-    int Fail(int code, const QString& text)
-    {
-        lastError = text;
-        lastErrorCode = code;
-        return code;
     }
 
     // What the simulated chart reader answers; nothing for a key it does not know.
@@ -45,9 +36,9 @@ struct Sdk
         if (versionKeys.contains(key))
             return QString::fromLatin1(cVersion[versionKeys.indexOf(key)]);
         if (key == QLatin1String("ExtendedErrorInformation"))
-            return lastError;
+            return bench.LastErrorText();
         if (key == QLatin1String("LastErrorCode"))
-            return QString::number(lastErrorCode);
+            return QString::number(bench.LastErrorCode());
         if (instrument && key == QLatin1String("SerialNumber"))
             return instrument->serial;
         return std::nullopt;
@@ -75,7 +66,7 @@ const char* STREL_GetOption(const char* key)
     if (!value)
         value = sdk.Simulated(instrument, Text(key));
     if (!value) {
-        sdk.Fail(cInvalidArgument, QStringLiteral("unknown option %1").arg(Text(key)));
+        sdk.bench.Fail(cInvalidArgument, QStringLiteral("unknown option %1").arg(Text(key)));
         return nullptr;
     }
     return sdk.bench.HandOut(Text(key), *value);
@@ -85,21 +76,8 @@ int STREL_SetOption(const char* key, const char* value)
 {
     Sdk& sdk = Sdk::Instance();
     QMutexLocker lock(&sdk.bench.Mutex());
-    if (!key || !value)
-        return sdk.Fail(cInvalidArgument, QStringLiteral("invalid argument"));
-    sdk.bench.Record(QStringLiteral("STREL_SetOption(%1, %2)").arg(Text(key), Text(value)));
-    if (const auto code = sdk.bench.TakeResult(QStringLiteral("STREL_SetOption"), Text(key)))
-        return sdk.Fail(int(*code), QStringLiteral("option %1 refused").arg(Text(key)));
-    if (Text(key) == QLatin1String("Reset")) {
-        if (Text(value) != QLatin1String("All"))
-            return sdk.Fail(cInvalidArgument, QStringLiteral("unknown reset"));
-        sdk.bench.Reset();
-        return 0;
-    }
-    if (!sdk.bench.Instrument())
-        return sdk.Fail(cNotConnected, QStringLiteral("device not connected"));
-    sdk.bench.Set(Text(key), Text(value));
-    return 0;
+    return int(sdk.bench.SetOption(
+        QStringLiteral("STREL_SetOption"), key, value, { cInvalidArgument, cNotConnected }));
 }
 
 } // extern "C"
