@@ -1,6 +1,5 @@
 #include "Orvo/DeviceDataFileOrvo.h"
 
-#include "DeviceDriver/Orvo/src/LowLevel/EepromRecord.h"
 #include "Utilities/Conversions/EndianConversion.h"
 
 using Korvel::Utilities::Conversions::EndianConversion;
@@ -23,12 +22,6 @@ constexpr unsigned int cMinimalSerial = 1;
 constexpr unsigned int cMaximalSerial = 10000000;
 
 } // namespace
-
-QString DeviceDataFileOrvo::CreateDeviceData(const Data& data)
-{
-    return DeviceDataFile::CreateDeviceData(DeviceDataFile::Orvo, QString::number(data.serial),
-        Korvel::DeviceDriver::Nyvel::LowLevel::Tools::PackRecord(data));
-}
 
 unsigned int DeviceDataFileOrvo::ExtractSerialNumber(
     const std::vector<unsigned char>& eeprom, bool& ok)
@@ -60,18 +53,4 @@ unsigned int DeviceDataFileOrvo::ExtractSerialNumber(
         return serial;
     }
     return 0;
-}
-
-QList<DeviceDataFile::Dump> DeviceDataFileOrvo::GetDumps(const QByteArray& text)
-{
-    return DeviceDataFile::GetDumps(DeviceDataFile::Orvo, text);
-}
-
-QList<DeviceDataFileOrvo::Data> DeviceDataFileOrvo::GetData(const QByteArray& text)
-{
-    QList<Data> records;
-    for (const DeviceDataFile::Dump& dump : GetDumps(text))
-        records.append(
-            Korvel::DeviceDriver::Nyvel::LowLevel::Tools::UnpackRecord<Data>(dump.second));
-    return records;
 }
