@@ -15,14 +15,12 @@ using namespace PaintKit;
 namespace {
 
 const QSize cSheet(700, 380);
-const QSize cInstruction(280, 310);
 
 // A light panel with a navy band at the top; the picture field on the left and the button row
 // at the bottom are set off as recesses, where the sheet's own widgets sit.
 void PaintSheetBackground(QPainter& p, const QSize& size)
 {
     SheetPanel(p, size);
-    Recess(p, QRectF(14, 14, 292, 322), 8, QColor(252, 252, 252));
     Spectrum(p, QRectF(320, 30, 360, 6), 3, 200);
     p.setPen(QPen(QColor(180, 184, 190), 1));
     p.drawLine(QPointF(320, 320), QPointF(680, 320));
@@ -160,7 +158,7 @@ void PaintCalibrateE(QPainter& p, const QSize&)
 
 const PictureRegistry::Add sSheetBackground(
     QStringLiteral("SubWindowBackground.png"), cSheet, PaintSheetBackground);
-const PictureRegistry::Add sCalibrateE(
-    QStringLiteral("NyvelCalibrateE.png"), cInstruction, PaintCalibrateE);
+const PictureRegistry::AddInstruction sCalibrateE(
+    QStringLiteral("NyvelCalibrateE.png"), PaintCalibrateE);
 
 } // namespace

@@ -28,5 +28,13 @@ public:
         Add(const QString& name, const QSize& size, PaintFunction paint);
     };
 
+    // An instruction sheet's picture: painted on its own sunken white panel, so the sheet
+    // background stays plain for the dialogs that show no picture.
+    struct AddInstruction
+    {
+        AddInstruction(const QString& name, PaintFunction paint);
+    };
+    static const QSize cInstructionSize;
+
     static std::vector<Picture>& Pictures();
 };

@@ -12,8 +12,6 @@ using namespace PaintKit;
 
 namespace {
 
-const QSize cInstruction(280, 310);
-
 void Arrow(QPainter& p, const QPointF& from, const QPointF& to)
 {
     p.setPen(QPen(cRed, 4, Qt::SolidLine, Qt::RoundCap));
@@ -68,7 +66,7 @@ void PaintZebraTest(QPainter& p, const QSize&)
     Text(p, QRectF(0, 258, 280, 24), QStringLiteral("1 \u2192 2 \u2192 1"), Font(16, true), cNavy);
 }
 
-const PictureRegistry::Add sZebraTest(
-    QStringLiteral("NyvelZebraTest.png"), cInstruction, PaintZebraTest);
+const PictureRegistry::AddInstruction sZebraTest(
+    QStringLiteral("NyvelZebraTest.png"), PaintZebraTest);
 
 } // namespace

@@ -16,7 +16,6 @@ using namespace PaintKit;
 
 namespace {
 
-const QSize cInstruction(280, 310);
 const QColor cCable(40, 42, 46);
 
 void PaintWarning(QPainter& p, const QSize& size)
@@ -192,13 +191,12 @@ void PaintReplug(QPainter& p, bool newer)
 }
 
 const PictureRegistry::Add sWarning(QStringLiteral("warning.png"), QSize(54, 54), PaintWarning);
-const PictureRegistry::Add sTimer(QStringLiteral("NyvelTimerE.png"), cInstruction, PaintTimer);
-const PictureRegistry::Add sStandalone(
-    QStringLiteral("TravoW1.jpg"), cInstruction, PaintStandalone);
-const PictureRegistry::Add sWhiteBase(QStringLiteral("TravoW2.jpg"), cInstruction, PaintWhiteBase);
-const PictureRegistry::Add sReplugA(QStringLiteral("Travo2NyvelRevA.png"), cInstruction,
+const PictureRegistry::AddInstruction sTimer(QStringLiteral("NyvelTimerE.png"), PaintTimer);
+const PictureRegistry::AddInstruction sStandalone(QStringLiteral("TravoW1.jpg"), PaintStandalone);
+const PictureRegistry::AddInstruction sWhiteBase(QStringLiteral("TravoW2.jpg"), PaintWhiteBase);
+const PictureRegistry::AddInstruction sReplugA(QStringLiteral("Travo2NyvelRevA.png"),
     [](QPainter& p, const QSize&) { PaintReplug(p, false); });
-const PictureRegistry::Add sReplugE(QStringLiteral("Travo2NyvelRevE.png"), cInstruction,
-    [](QPainter& p, const QSize&) { PaintReplug(p, true); });
+const PictureRegistry::AddInstruction sReplugE(
+    QStringLiteral("Travo2NyvelRevE.png"), [](QPainter& p, const QSize&) { PaintReplug(p, true); });
 
 } // namespace
