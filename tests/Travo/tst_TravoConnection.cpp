@@ -210,10 +210,15 @@ private Q_SLOTS:
         QTRY_VERIFY(Sheet(bench));
         NyvelDialog* sheet = Sheet(bench);
         QCOMPARE(sheet->windowTitle(), "Orvo connection");
-        bool explained = false;
-        for (auto* label : sheet->findChildren<QLabel*>())
-            explained |= label->text() == "Mount your Orvo to the Travo and click 'Continue'.";
-        QVERIFY(explained);
+        // The help text follows the sheet's creation through the event queue.
+        const auto explained = [sheet] {
+            for (auto* label : sheet->findChildren<QLabel*>()) {
+                if (label->text() == "Mount your Orvo to the Travo and click 'Continue'.")
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(explained());
         QTRY_VERIFY(Button(sheet, "Continue") && Button(sheet, "Continue")->isVisible());
         // Another instrument's events are not the table's.
         TravoBench::Control().FireEvent(bench.StandalonePath(), 17);
