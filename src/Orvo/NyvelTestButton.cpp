@@ -90,10 +90,8 @@ bool NyvelTestButton::ButtonTest()
         || outcome == TestWait::Outcome::Disconnected)
         AppendStepString(
             " (" + EventString(NYVEL_EVENT_ORVO_DISCONNECTED) + ")", " (device disconnected)");
-    else if (outcome == TestWait::Outcome::Stopped || IsAborting())
-        AppendStepString(" (" + tr("Aborted", "test aborted") + ")", " (Aborted)");
     else
-        AppendStepString(QString(), QString(" (Button 'not pressed': %1)").arg(lastEvent));
+        AppendStepString(" (" + tr("Aborted", "test aborted") + ")", " (Aborted)");
     return false;
 }
 
