@@ -42,27 +42,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("developer");
         QTest::addColumn<bool>("repeatQuestion");
+        // 100: the 30 seconds take 0.3; 10: an action has 3 seconds to beat the time-out even
+        // on a busy machine.
+        QTest::addColumn<double>("speed");
 
         const Act nothing = [](OrvoBench&) {};
         QTest::newRow("the hands press") << true << nothing << 0 << "Button: Successful"
-                                         << "Button: Successful" << false;
+                                         << "Button: Successful" << false << 100.0;
         QTest::newRow("press by event")
             << false << Act([](OrvoBench& bench) { Fire(bench, 1); }) << 0 << "Button: Successful"
-            << "Button: Successful" << false;
+            << "Button: Successful" << false << 10.0;
         QTest::newRow("no press") << false << nothing << 1 << "Button: Fail (Timeout)"
-                                  << "Button: Fail (Timeout)" << true;
+                                  << "Button: Fail (Timeout)" << true << 100.0;
         QTest::newRow("ready and attached only wake") << false << Act([](OrvoBench& bench) {
             Fire(bench, 2);
             Fire(bench, 17);
         }) << 1 << "Button: Fail (Timeout)"
-                                                      << "Button: Fail (Timeout)" << true;
+                                                      << "Button: Fail (Timeout)" << true << 10.0;
         QTest::newRow("disconnection event")
             << false << Act([](OrvoBench& bench) { Fire(bench, 18); }) << 1
             << "Button: Fail (Orvo disconnected)"
-            << "Button: Fail (device disconnected)" << true;
+            << "Button: Fail (device disconnected)" << true << 10.0;
         QTest::newRow("stop") << false << Act([](OrvoBench& bench) { bench.Harness().Abort(); })
                               << 2 << "Button: Fail (Aborted)"
-                              << "Button: Fail (Aborted)" << false;
+                              << "Button: Fail (Aborted)" << false << 10.0;
         QTest::newRow("the sheet's Abort") << false << Act([](OrvoBench& bench) {
             QPushButton* abort = nullptr;
             for (auto* button : Sheet(bench)->findChildren<QPushButton*>())
@@ -70,7 +73,7 @@ private Q_SLOTS:
                     abort = button;
             QTest::mouseClick(abort, Qt::LeftButton);
         }) << 2 << "Button: Fail (Aborted)"
-                                           << "Button: Fail (Aborted)" << false;
+                                           << "Button: Fail (Aborted)" << false << 10.0;
     }
 
     void waits()
@@ -81,8 +84,10 @@ private Q_SLOTS:
         QFETCH(QString, user);
         QFETCH(QString, developer);
         QFETCH(bool, repeatQuestion);
+        QFETCH(double, speed);
 
         OrvoBench bench;
+        Timing::SetSpeedFactor(speed);
         bench.Control().SetHands(bench.OrvoPath(), hands);
         bench.Start({ OrvoBench::Make<NyvelTestOpen>(), OrvoBench::Make<NyvelTestButton>() });
         // The hands press within 15 ms, perhaps before the sheet could be seen.
@@ -144,6 +149,7 @@ private Q_SLOTS:
     void otherInstrumentsPressIsIgnored()
     {
         OrvoBench bench;
+        Timing::SetSpeedFactor(10.0);
         const QString other
             = OrvoBench::Bus().AddInstrument(1, "1-2", OrvoBench::Bus().Root(), "1000999");
         bench.Control().SetHands(bench.OrvoPath(), false);
@@ -164,6 +170,7 @@ private Q_SLOTS:
     void unpluggedDuringTheWait()
     {
         OrvoBench bench;
+        Timing::SetSpeedFactor(10.0);
         const QString orvo
             = OrvoBench::Bus().AddInstrument(1, "1-3", OrvoBench::Bus().Root(), "1000777");
         bench.Control().SetHands(orvo, false);
