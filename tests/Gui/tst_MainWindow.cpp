@@ -6,6 +6,7 @@
 #include "Gui/MainWindow.h"
 #include "Gui/XBitmapButton.h"
 #include "Support/MessageBoxAnswerer.h"
+#include "Support/WindowFinder.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -70,11 +71,7 @@ private:
 
     QAction* Action(const QString& xText)
     {
-        for (QAction* action : mWindow->findChildren<QAction*>()) {
-            if (action->text() == xText)
-                return action;
-        }
-        return nullptr;
+        return QuillonTest::WindowFinder::Action(*mWindow, xText);
     }
 
     QStringList MenuTitles()
@@ -104,15 +101,7 @@ private:
 
     QFileDialog* WaitForFileDialog()
     {
-        QFileDialog* shown = nullptr;
-        const bool found = QTest::qWaitFor([&] {
-            for (QFileDialog* dialog : mWindow->findChildren<QFileDialog*>()) {
-                if (dialog->isVisible())
-                    shown = dialog;
-            }
-            return shown != nullptr;
-        });
-        return found ? shown : nullptr;
+        return QuillonTest::WindowFinder::WaitForFileDialog(*mWindow);
     }
 
     void ChooseFile(const QString& xPath)

@@ -6,6 +6,7 @@
 #include "Gui/XBitmapButton.h"
 #include "Sdk/Orvo/OrvoControl.h"
 #include "Support/MessageBoxAnswerer.h"
+#include "Support/WindowFinder.h"
 #include "UsbTestbed.h"
 #include "Utilities/System/Timing.h"
 
@@ -62,11 +63,7 @@ private:
 
     QAction* Action(const QString& xText)
     {
-        for (QAction* action : mWindow->findChildren<QAction*>()) {
-            if (action->text() == xText)
-                return action;
-        }
-        return nullptr;
+        return QuillonTest::WindowFinder::Action(*mWindow, xText);
     }
 
     int TileOf(int xDeviceType)
@@ -105,15 +102,7 @@ private:
 
     QFileDialog* WaitForFileDialog()
     {
-        QFileDialog* shown = nullptr;
-        const bool found = QTest::qWaitFor([&] {
-            for (QFileDialog* dialog : mWindow->findChildren<QFileDialog*>()) {
-                if (dialog->isVisible())
-                    shown = dialog;
-            }
-            return shown != nullptr;
-        });
-        return found ? shown : nullptr;
+        return QuillonTest::WindowFinder::WaitForFileDialog(*mWindow);
     }
 
 private slots:

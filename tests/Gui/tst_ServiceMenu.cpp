@@ -6,6 +6,7 @@
 #include "Orvo/NyvelDialog.h"
 #include "Sdk/Orvo/OrvoControl.h"
 #include "Support/MessageBoxAnswerer.h"
+#include "Support/WindowFinder.h"
 #include "Tests/RestoreDialog.h"
 #include "UsbTestbed.h"
 #include "Utilities/System/Timing.h"
@@ -68,11 +69,7 @@ class tst_ServiceMenu : public QObject
 
     QAction* Action(const QString& xText)
     {
-        for (QAction* action : mWindow->findChildren<QAction*>()) {
-            if (action->text() == xText)
-                return action;
-        }
-        return nullptr;
+        return QuillonTest::WindowFinder::Action(*mWindow, xText);
     }
 
     // Selects the tile of the device type and chooses the Service entry; false when the entry

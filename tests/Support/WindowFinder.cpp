@@ -1,0 +1,31 @@
+#include "Support/WindowFinder.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QTest>
+
+namespace QuillonTest {
+
+QAction* WindowFinder::Action(const QWidget& window, const QString& text)
+{
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+QFileDialog* WindowFinder::WaitForFileDialog(const QWidget& window)
+{
+    QFileDialog* shown = nullptr;
+    const bool found = QTest::qWaitFor([&] {
+        for (QFileDialog* dialog : window.findChildren<QFileDialog*>()) {
+            if (dialog->isVisible())
+                shown = dialog;
+        }
+        return shown != nullptr;
+    });
+    return found ? shown : nullptr;
+}
+
+} // namespace QuillonTest

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QAction;
+class QFileDialog;
+class QWidget;
+
+namespace QuillonTest {
+
+// Finds what a window offers and shows, as a user would find it.
+class WindowFinder
+{
+public:
+    // The window's action with this text (with its '&'); nullptr when there is none.
+    static QAction* Action(const QWidget& window, const QString& text);
+    // The file dialog the window shows, waited for (5 seconds at most); nullptr when none shows.
+    static QFileDialog* WaitForFileDialog(const QWidget& window);
+};
+
+} // namespace QuillonTest
