@@ -2,6 +2,7 @@
 #include "Orvo/NyvelTestButton.h"
 #include "Orvo/NyvelTestOpen.h"
 #include "OrvoBench.h"
+#include "Support/VisibleSheet.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,10 +17,7 @@ namespace {
 
 NyvelDialog* Sheet(QWidget& window)
 {
-    for (auto* sheet : window.findChildren<NyvelDialog*>())
-        if (sheet->isVisible())
-            return sheet;
-    return nullptr;
+    return QuillonTest::VisibleSheet<NyvelDialog>(window);
 }
 
 void Fire(OrvoBench& bench, unsigned int event)

@@ -3,6 +3,7 @@
 #include "Orvo/NyvelTestZebra.h"
 #include "OrvoBench.h"
 #include "Sdk/Orvo/OrvoControl.h"
+#include "Support/VisibleSheet.h"
 #include "Tests/TestExitStatus.h"
 
 #include <QtTest>
@@ -22,10 +23,7 @@ void Start(OrvoBench& bench, const QString& path = OrvoBench::OrvoPath())
 
 NyvelDialog* Sheet(QWidget& window)
 {
-    for (auto* sheet : window.findChildren<NyvelDialog*>())
-        if (sheet->isVisible())
-            return sheet;
-    return nullptr;
+    return QuillonTest::VisibleSheet<NyvelDialog>(window);
 }
 
 // Evenly from the first to the last value, count positions.

@@ -1,4 +1,5 @@
 #include "Orvo/NyvelDialog.h"
+#include "Support/VisibleSheet.h"
 #include "Travo/TravoTestInfo.h"
 #include "Travo/TravoTestMount.h"
 #include "Travo/TravoTestOpen.h"
@@ -17,10 +18,7 @@ namespace {
 
 NyvelDialog* Sheet(QWidget& window)
 {
-    for (auto* sheet : window.findChildren<NyvelDialog*>())
-        if (sheet->isVisible())
-            return sheet;
-    return nullptr;
+    return QuillonTest::VisibleSheet<NyvelDialog>(window);
 }
 
 QPushButton* Button(QWidget* sheet, const QString& text)
