@@ -11,6 +11,7 @@
 #include "Gui/TestStartSlots.h"
 #include "Gui/UpdateCheck.h"
 #include "Gui/XBitmapButton.h"
+#include "Tests/StopRequestEvent.h"
 #include "Tests/TestThread.h"
 
 #include <QActionGroup>
@@ -495,7 +496,7 @@ void MainWindow::MoveTestTextCursorToEnd()
 
 void MainWindow::StopTest()
 {
-    QCoreApplication::postEvent(this, new QEvent(StopRequestEvent));
+    QCoreApplication::postEvent(this, new QEvent(Quillon::StopRequestEvent));
 }
 
 bool MainWindow::event(QEvent* xEvent)
@@ -504,7 +505,7 @@ bool MainWindow::event(QEvent* xEvent)
         LanguageChange();
         return QMainWindow::event(xEvent);
     }
-    if (xEvent->type() == StopRequestEvent) {
+    if (xEvent->type() == Quillon::StopRequestEvent) {
         emit Abort();
         if (mRunning) {
             mStatusLabel->setText(tr("Aborting..."));

@@ -28,9 +28,6 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // The stop request that Stop Test and the tests' dialogs post to this window.
-    static constexpr QEvent::Type StopRequestEvent = QEvent::Type(1005);
-
     // xStartupTranslator: the catalogue installed at start-up, which a language chosen in the
     // menu replaces.
     explicit MainWindow(QWidget* parent = nullptr, QTranslator* xStartupTranslator = nullptr);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimerEvent>
 
+#include "Tests/StopRequestEvent.h"
 #include "Utilities/System/Timing.h"
 
 namespace {
@@ -141,7 +142,7 @@ void NyvelDialog::timerEvent(QTimerEvent* xEvent)
 
 void NyvelDialog::Rejected()
 {
-    PostToParent(StopRequestEvent);
+    PostToParent(Quillon::StopRequestEvent);
     Q_EMIT Event(0);
 }
 

@@ -16,8 +16,7 @@ class NyvelDialog : public QDialog
 public:
     explicit NyvelDialog(QWidget* parent);
 
-    // Posted to the parent: the main window's stop request, and the continue notice.
-    static constexpr int StopRequestEvent = 1005;
+    // Posted to the parent besides the main window's stop request: the continue notice.
     static constexpr int ContinueNoticeEvent = 1006;
 
 Q_SIGNALS:

@@ -2,6 +2,7 @@
 
 #include "Core/ResourcePaths.h"
 #include "Gui/XBitmapButton.h"
+#include "Tests/StopRequestEvent.h"
 #include "Tests/TestWait.h"
 
 #include <QCoreApplication>
@@ -151,8 +152,7 @@ void EmissionDialog::Rejected()
 {
     // The stop reaches the test's Abort, which ends its wait.
     if (parent())
-        QCoreApplication::postEvent(
-            parent(), new QEvent(static_cast<QEvent::Type>(StopRequestEvent)));
+        QCoreApplication::postEvent(parent(), new QEvent(Quillon::StopRequestEvent));
 }
 
 void EmissionDialog::AdjustMessageText()

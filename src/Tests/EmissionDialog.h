@@ -28,9 +28,6 @@ public:
     };
     Q_ENUM(DeviceType)
 
-    // Posted to the parent: the main window's stop request.
-    static constexpr int StopRequestEvent = 1005;
-
     // Continue presses reach the given wait (a wait of its own when none is given).
     EmissionDialog(QWidget* parent, DeviceType type, std::shared_ptr<TestWait> wait = {});
     ~EmissionDialog() override;

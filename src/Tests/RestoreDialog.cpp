@@ -1,6 +1,7 @@
 #include "Tests/RestoreDialog.h"
 
 #include "Core/ResourcePaths.h"
+#include "Tests/StopRequestEvent.h"
 #include "Tests/TestWait.h"
 
 #include <QCoreApplication>
@@ -142,6 +143,5 @@ void RestoreDialog::Rejected()
 {
     // The stop reaches the test's Abort, which ends its wait.
     if (parent())
-        QCoreApplication::postEvent(
-            parent(), new QEvent(static_cast<QEvent::Type>(StopRequestEvent)));
+        QCoreApplication::postEvent(parent(), new QEvent(Quillon::StopRequestEvent));
 }

@@ -17,8 +17,6 @@ class RestoreDialog : public QDialog
     Q_OBJECT
 
 public:
-    // Posted to the parent: the main window's stop request.
-    static constexpr int StopRequestEvent = 1005;
     // A restore file is a few kilobytes; a file beyond this is not one and is not read.
     static constexpr qint64 MaximumFileSize = 16 * 1024 * 1024;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tests/StopRequestEvent.h"
+
 #include <QEvent>
 #include <QWidget>
 
@@ -9,13 +11,12 @@ namespace QuillonTest {
 class StopRequestCounter : public QWidget
 {
 public:
-    static constexpr int StopRequestEvent = 1005;
     int stopRequests = 0;
 
 protected:
     bool event(QEvent* e) override
     {
-        if (e->type() == QEvent::Type(StopRequestEvent))
+        if (e->type() == Quillon::StopRequestEvent)
             ++stopRequests;
         return QWidget::event(e);
     }
