@@ -92,6 +92,20 @@ void DeviceListWidget::DeviceEvent()
 {
     resize(sizeHint());
     update();
+    if (mChosenPath.isEmpty())
+        return;
+    const QList<DeviceManager::Device> devices = mDeviceManager->DeviceCache();
+    for (int i = 0; i < devices.size(); ++i) {
+        if (devices.at(i).usbPath == mChosenPath && i != mCurrentIndex)
+            ChangeCurrentIndex(i);
+    }
+}
+
+void DeviceListWidget::Choose(int xIndex)
+{
+    ChangeCurrentIndex(xIndex);
+    const QList<DeviceManager::Device> devices = mDeviceManager->DeviceCache();
+    mChosenPath = xIndex >= 0 && xIndex < devices.size() ? devices.at(xIndex).usbPath : QString();
 }
 
 void DeviceListWidget::SetEnableToolTip(bool xEnable)
@@ -101,7 +115,7 @@ void DeviceListWidget::SetEnableToolTip(bool xEnable)
 
 void DeviceListWidget::customContextMenuRequested(QPoint xPos)
 {
-    ChangeCurrentIndex(xPos.x() / mItemWidth);
+    Choose(xPos.x() / mItemWidth);
     QList<QAction*> enabled;
     for (QAction* action : actions()) {
         if (action->isEnabled())
@@ -117,7 +131,7 @@ void DeviceListWidget::customContextMenuRequested(QPoint xPos)
 void DeviceListWidget::mousePressEvent(QMouseEvent* xEvent)
 {
     if (xEvent->button() == Qt::LeftButton || xEvent->button() == Qt::RightButton)
-        ChangeCurrentIndex(xEvent->position().toPoint().x() / mItemWidth);
+        Choose(xEvent->position().toPoint().x() / mItemWidth);
     else
         QWidget::mousePressEvent(xEvent);
 }
@@ -128,7 +142,7 @@ void DeviceListWidget::mouseDoubleClickEvent(QMouseEvent* xEvent)
         QWidget::mouseDoubleClickEvent(xEvent);
         return;
     }
-    ChangeCurrentIndex(xEvent->position().toPoint().x() / mItemWidth);
+    Choose(xEvent->position().toPoint().x() / mItemWidth);
     emit DoubleClick();
 }
 

@@ -38,9 +38,15 @@ protected:
     void paintEvent(QPaintEvent* xEvent) override;
 
 private:
+    // Selects the tile the user pointed at and remembers its instrument.
+    void Choose(int xIndex);
+
     DeviceManager* mDeviceManager;
     const int mItemWidth = 96;
     const int mItemHeight = mItemWidth + 12;
     int mCurrentIndex = -1;
     bool mToolTipsEnabled = false;
+    // The USB path of the instrument the user chose: when the list is built anew (after a
+    // run), the selection follows that instrument to its new place.
+    QString mChosenPath;
 };

@@ -164,6 +164,9 @@ private slots:
             QPixmap(ImagePath(QStringLiteral("TestPass.png"))).toImage());
         QVERIFY(!Action(QStringLiteral("&Stop Test"))->isVisible());
         QCOMPARE(Label("overallLabel")->text(), QStringLiteral("Overall test"));
+        // The list is built anew after the run; the selection stays on the instrument tested.
+        QTRY_VERIFY(Manager()->DeviceCache().size() == 6 && TileOf(4) >= 0 && TileOf(11) >= 0);
+        QCOMPARE(Strip()->currentIndex(), TileOf(2));
 
         // Stop pressed as the run ends reaches no worker.
         for (int i = 0; i < 20; ++i)
