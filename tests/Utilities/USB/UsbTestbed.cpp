@@ -1,4 +1,5 @@
 #include "UsbTestbed.h"
+#include "UeventListeners.h"
 #include "Utilities/USB/USBDeviceIDHolder.h"
 #include "Utilities/USB/USBIdentifiers.h"
 
@@ -9,8 +10,16 @@
 
 using namespace Korvel::Utilities::USB;
 
+namespace {
+// Real milliseconds a change of the bus waits at most for the monitors to read earlier ones.
+constexpr int cListenerWaitMs = 20000;
+// More uevents than any queue holds: the monitors must have read everything before.
+constexpr int cAllTheRoom = 1 << 16;
+} // namespace
+
 UsbTestbed::UsbTestbed()
     : testbed(umockdev_testbed_new())
+    , listeners(std::make_unique<UeventListeners>(umockdev_testbed_get_root_dir(testbed)))
 {
 }
 
@@ -56,6 +65,7 @@ std::string UsbTestbed::Add(const std::string& name, const std::string& parent, 
     attributes.push_back(nullptr);
     const char* properties[]
         = { "DEVTYPE", deviceType.c_str(), "PRODUCT", productProperty.c_str(), nullptr };
+    WaitForListeners(1);
     gchar* path = umockdev_testbed_add_devicev(testbed, "usb", name.c_str(),
         parent.empty() ? nullptr : parent.c_str(), const_cast<gchar**>(attributes.data()),
         const_cast<gchar**>(properties));
@@ -72,17 +82,25 @@ void UsbTestbed::SetAttribute(
 
 void UsbTestbed::Remove(const std::string& path)
 {
+    WaitForListeners(1);
     umockdev_testbed_uevent(testbed, path.c_str(), "remove");
     umockdev_testbed_remove_device(testbed, path.c_str());
 }
 
 bool UsbTestbed::AddFromFile(const std::string& file)
 {
+    // The file's devices arrive at once: the monitors start with empty queues.
+    WaitForListeners(cAllTheRoom);
     GError* error = nullptr;
     const bool added = umockdev_testbed_add_from_file(testbed, file.c_str(), &error);
     if (error)
         g_error_free(error);
     return added;
+}
+
+void UsbTestbed::WaitForListeners(int events)
+{
+    listeners->BeforeSending(events, cListenerWaitMs);
 }
 
 void UsbTestbed::RegisterInstrumentModels()

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 typedef struct _UMockdevTestbed UMockdevTestbed;
+class UeventListeners;
 
 // Simulated USB devices for tests run under umockdev-wrapper: each device gets the sysfs
 // attributes and uevent properties the kernel gives a USB device, and its add and remove
@@ -36,6 +38,9 @@ public:
 private:
     std::string Add(const std::string& name, const std::string& parent, int vendorId, int productId,
         const std::string& serial, const std::string& deviceType, bool hub);
+    // Before sending uevents: lets the udev monitors read what they have not read yet.
+    void WaitForListeners(int events);
 
     UMockdevTestbed* testbed;
+    std::unique_ptr<UeventListeners> listeners;
 };
