@@ -90,8 +90,10 @@ private:
         ClickTile(TileOf(xDeviceType));
         QSignalSpy overall(Bar("overallBar"), &QProgressBar::valueChanged);
         QSignalSpy single(Bar("singleBar"), &QProgressBar::valueChanged);
-        QTest::mouseClick(
-            mWindow->findChild<XBitmapButton*>(QStringLiteral("buttonStart")), Qt::LeftButton);
+        XBitmapButton* start = mWindow->findChild<XBitmapButton*>(QStringLiteral("buttonStart"));
+        // The window enables Start once it has taken in the devices the manager lists.
+        QTRY_VERIFY(start->isEnabled());
+        QTest::mouseClick(start, Qt::LeftButton);
         QVERIFY(Action(QStringLiteral("&Stop Test"))->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!Label("resultPicture")->pixmap().isNull(), kRunTimeoutMs);
         if (xOverallMoves)
