@@ -71,14 +71,16 @@ bool NyvelTestButton::ButtonTest()
     QMetaObject::invokeMethod(mDialog.get(), "StartProgressTimer", Qt::BlockingQueuedConnection);
 
     // A disconnection ends the wait as surely as the press does, also when the connection check
-    // sees it before its event arrives.
+    // sees it before its event arrives. The verdict takes the event the wait ended on, not one
+    // that came after.
+    unsigned int lastEvent = 0;
     const auto outcome = Wait()->WaitFor(
-        [](TestWait::State& state) {
-            return state.lastEvent == NYVEL_EVENT_BUTTON_PRESSED
-                || state.lastEvent == NYVEL_EVENT_ORVO_DISCONNECTED;
+        [&lastEvent](TestWait::State& state) {
+            lastEvent = state.lastEvent;
+            return lastEvent == NYVEL_EVENT_BUTTON_PRESSED
+                || lastEvent == NYVEL_EVENT_ORVO_DISCONNECTED;
         },
         mDialog->GetProgressMaxValue() * 1000L, [this] { return IsOrvoOpen(); });
-    const unsigned int lastEvent = Wait()->Peek().lastEvent;
 
     const bool passed = lastEvent == NYVEL_EVENT_BUTTON_PRESSED;
     AppendStepResult(passed);

@@ -175,6 +175,8 @@ private Q_SLOTS:
         bench.Start({ OrvoBench::Make<NyvelTestOpen>(), OrvoBench::Make<NyvelTestButton>() }, orvo);
         QTRY_VERIFY(Sheet(bench));
         QTRY_VERIFY(Sheet(bench)->findChild<QProgressBar*>()->isVisible());
+        // In real time from here, so that the wait outlasts the unplugging on a busy machine.
+        Timing::SetSpeedFactor(1.0);
         OrvoBench::Bus().Remove(orvo);
         QVERIFY(bench.WaitFinished());
         QCOMPARE(bench.Harness().status, 1);
