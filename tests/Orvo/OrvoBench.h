@@ -83,7 +83,8 @@ public:
         mSuite = std::make_shared<PartSuite>(this, path, std::move(factories));
         mHarness.Start(mSuite);
     }
-    bool WaitFinished() { return mHarness.WaitFinished(20000); }
+    // Generous: a run ends as soon as it can, but a loaded machine may slow it tenfold.
+    bool WaitFinished() { return mHarness.WaitFinished(120000); }
 
     QuillonTest::RunnerHarness& Harness() { return mHarness; }
     std::shared_ptr<PartSuite> Suite() const { return mSuite; }

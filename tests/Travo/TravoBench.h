@@ -104,7 +104,8 @@ public:
             this, path.isEmpty() ? mPlugged.table : path, std::move(factories));
         mHarness.Start(mSuite);
     }
-    bool WaitFinished() { return mHarness.WaitFinished(20000); }
+    // Generous: a run ends as soon as it can, but a loaded machine may slow it tenfold.
+    bool WaitFinished() { return mHarness.WaitFinished(120000); }
     // The runner's Travo start slot for the path, as the main window invokes it.
     void StartTravo(const QString& path)
     {

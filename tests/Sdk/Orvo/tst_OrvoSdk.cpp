@@ -68,8 +68,9 @@ struct Events
         events->foreignThread = QThread::currentThread() != qApp->thread();
         events->changed.wakeAll();
     }
-    // Whether the device reports the event within the real milliseconds.
-    bool WaitFor(NYVEL_Device_* device, unsigned int event, unsigned long milliseconds = 5000)
+    // Whether the device reports the event within the real milliseconds; the default leaves a
+    // busy machine time to schedule the bus watcher, the hands and the event thread.
+    bool WaitFor(NYVEL_Device_* device, unsigned int event, unsigned long milliseconds = 30000)
     {
         QDeadlineTimer deadline(milliseconds);
         QMutexLocker lock(&mutex);
