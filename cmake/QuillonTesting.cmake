@@ -11,8 +11,10 @@ function(quillon_add_test name)
     else()
         add_test(NAME ${name} COMMAND ${name})
     endif()
+    # Ten minutes: the longest tests take half a minute alone and ten times that on a machine
+    # loaded by a parallel run.
     if(NOT T_TIMEOUT)
-        set(T_TIMEOUT 300)
+        set(T_TIMEOUT 600)
     endif()
     if(NOT T_LABELS)
         set(T_LABELS unit)
