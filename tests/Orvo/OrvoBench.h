@@ -3,6 +3,7 @@
 #include "Orvo/NyvelSuite.h"
 #include "Sdk/Orvo/OrvoControl.h"
 #include "Support/MessageBoxAnswerer.h"
+#include "Support/PartSuite.h"
 #include "Support/RunnerHarness.h"
 #include "Utilities/System/Timing.h"
 #include "tests/Sdk/SimulatedBus.h"
@@ -20,31 +21,11 @@
 class OrvoBench : public QWidget
 {
 public:
-    using Factory = std::function<std::shared_ptr<SingleTest>(NyvelSuite*)>;
-
     // A suite of the given tests only, for the tests of one behaviour.
-    class PartSuite : public NyvelSuite
-    {
-    public:
-        PartSuite(QWidget* window, const QString& path, std::vector<Factory> factories)
-            : NyvelSuite(QStringLiteral("Orvo Tests"), QStringLiteral("Orvo Tests"), window, path)
-            , mFactories(std::move(factories))
-        {
-        }
-        void SetupSuite() override
-        {
-            for (const Factory& factory : mFactories)
-                AddTest(factory(this));
-        }
+    using PartSuite = QuillonTest::PartSuite<NyvelSuite>;
+    using Factory = PartSuite::Factory;
 
-    private:
-        std::vector<Factory> mFactories;
-    };
-
-    template <class Test> static Factory Make()
-    {
-        return [](NyvelSuite* suite) { return std::make_shared<Test>(suite); };
-    }
+    template <class Test> static Factory Make() { return PartSuite::Make<Test>(); }
 
     static SimulatedBus& Bus()
     {

@@ -4,6 +4,7 @@
 #include "Orvo/OrvoBench.h"
 #include "Sdk/Orvo/NyvelSDK.h"
 #include "Sdk/Orvo/OrvoControl.h"
+#include "Support/PartSuite.h"
 #include "Support/RunnerHarness.h"
 #include "Travo/TravoSuite.h"
 #include "Utilities/System/Timing.h"
@@ -22,31 +23,11 @@
 class TravoBench : public QWidget
 {
 public:
-    using Factory = std::function<std::shared_ptr<SingleTest>(NyvelSuite*)>;
-
     // A Travo suite of the given tests only.
-    class PartSuite : public TravoSuite
-    {
-    public:
-        PartSuite(QWidget* window, const QString& path, std::vector<Factory> factories)
-            : TravoSuite(window, path)
-            , mFactories(std::move(factories))
-        {
-        }
-        void SetupSuite() override
-        {
-            for (const Factory& factory : mFactories)
-                AddTest(factory(this));
-        }
+    using PartSuite = QuillonTest::PartSuite<TravoSuite, NyvelSuite>;
+    using Factory = PartSuite::Factory;
 
-    private:
-        std::vector<Factory> mFactories;
-    };
-
-    template <class Test> static Factory Make()
-    {
-        return [](NyvelSuite* suite) { return std::make_shared<Test>(suite); };
-    }
+    template <class Test> static Factory Make() { return PartSuite::Make<Test>(); }
 
     static SimulatedBus& Bus()
     {
