@@ -10,6 +10,17 @@ namespace Korvel::Sdk::Orvo {
 namespace {
 
 const QString cRulerMode = QStringLiteral("DualReflectanceScan");
+// Calls that make the Orvo measure or calibrate: the program has answered the press.
+const QStringList cAnsweringCalls
+    = { QStringLiteral("NYVEL_Calibrate"), QStringLiteral("NYVEL_TriggerMeasurement"),
+          QStringLiteral("NYVEL_Private"), QStringLiteral("NYVEL_Scan") };
+// Clock milliseconds between two presses at least, also with hands that act at once.
+constexpr unsigned long cLeastPressInterval = 200;
+
+QString ButtonName(const QString& devicePath)
+{
+    return QStringLiteral("button ") + devicePath;
+}
 
 } // namespace
 
@@ -63,18 +74,25 @@ void OrvoHands::Waiting()
     }
 }
 
-void OrvoHands::Plan(const QString& name, Bench::Hands::Action action)
+void OrvoHands::Plan(const QString& name, Bench::Hands::Action action, unsigned long least)
 {
-    mHands.Schedule(name, mControl.HandsDelay(), std::move(action));
-    mPlanned.append(name);
+    mHands.Schedule(name, std::max(mControl.HandsDelay(), least), std::move(action));
+    if (!mPlanned.contains(name))
+        mPlanned.append(name);
 }
 
 void OrvoHands::PressLater(const OrvoInstrument& orvo, NYVEL_Device_* device)
 {
     if (!mControl.Hands(orvo.Usb().path))
         return;
-    Plan(QStringLiteral("button ") + device->path,
-        [this, path = device->path, table = device->table] { PressButton(path, table); });
+    PlanPress(device->path, device->table, 0);
+}
+
+void OrvoHands::PlanPress(const QString& devicePath, bool table, unsigned long least)
+{
+    Plan(
+        ButtonName(devicePath), [this, devicePath, table] { PressButton(devicePath, table); },
+        least);
 }
 
 void OrvoHands::PressButton(const QString& devicePath, bool table)
@@ -89,6 +107,9 @@ void OrvoHands::PressButton(const QString& devicePath, bool table)
         view.orvo->RecordRulerScan(mControl.Knob(path, cKnobRulerDistance, 0.45).toDouble());
     }
     mEvents.Post(device, NYVEL_EVENT_BUTTON_PRESSED);
+    // Nothing planned while the program does not wait (its callback is being replaced).
+    if (mPlanned.contains(ButtonName(devicePath)))
+        PlanPress(devicePath, table, cLeastPressInterval);
 }
 
 void OrvoHands::Replug(const QString& orvoPath, const QString& tablePath, bool ontoTable)
@@ -128,6 +149,12 @@ void OrvoHands::Calibrated(const OrvoInstrument& orvo, NYVEL_Device_* device)
     // Calibrated while the program waits: the next measurement wants the button.
     if (mEvents.HasCallback())
         PressLater(orvo, device);
+}
+
+void OrvoHands::Called(const QString& path, const QString& function)
+{
+    if (cAnsweringCalls.contains(function))
+        mHands.Cancel(ButtonName(path));
 }
 
 void OrvoHands::Closed(NYVEL_Device_* device)

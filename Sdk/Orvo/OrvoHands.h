@@ -19,8 +19,11 @@ class OrvoInstrument;
 // The user's hands at the Orvo bench. While the program waits for device events, they do what
 // it waits for a little later: press the button of an open Orvo (also right after it was
 // opened or calibrated), mount a standalone Orvo on an open table without one, take an Orvo
-// off its closed table while nothing is open, and plug it back in when it is closed. The
-// simulator calls in with its mutex held; the actions take that mutex themselves.
+// off its closed table while nothing is open, and plug it back in when it is closed. Like a
+// user whose press went unnoticed, they press again a while later for as long as the program
+// still waits and the Orvo has not begun to measure: a press that came before the program's
+// step listened for it is not the end of the run. The simulator calls in with its mutex held;
+// the actions take that mutex themselves.
 class OrvoHands
 {
 public:
@@ -34,10 +37,15 @@ public:
     void Opened(const OrvoInstrument& orvo, NYVEL_Device_* device);
     void Calibrated(const OrvoInstrument& orvo, NYVEL_Device_* device);
     void Closed(NYVEL_Device_* device);
+    // The program called the SDK function on the device at the path.
+    void Called(const QString& path, const QString& function);
 
 private:
-    void Plan(const QString& name, Bench::Hands::Action action);
+    // Acts after the hands' delay, or after least clock milliseconds if that is longer.
+    void Plan(const QString& name, Bench::Hands::Action action, unsigned long least = 0);
     void PressLater(const OrvoInstrument& orvo, NYVEL_Device_* device);
+    void PlanPress(const QString& devicePath, bool table, unsigned long least);
+    // Presses, and plans the next press in case this one goes unanswered.
     void PressButton(const QString& devicePath, bool table);
     // Unplugs the Orvo and plugs it into the table, or off the table into the computer.
     void Replug(const QString& orvoPath, const QString& tablePath, bool ontoTable);

@@ -119,6 +119,7 @@ void OrvoSimulator::Record(
 {
     mControl.Record(path,
         function + QLatin1Char('(') + arguments.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    mHands.Called(path, function);
 }
 
 std::uint32_t OrvoSimulator::Fail(std::uint32_t code, const QString& text)

@@ -50,9 +50,11 @@ QString ReplugPicture(const QLabel& label)
     return QString();
 }
 
-// The user: presses Continue whenever the sheet offers it, until the run is over. Notes the
-// sheet's texts and the replugging picture it showed.
-bool Follow(TravoBench& bench, QStringList* helpTexts = nullptr, QString* replugPicture = nullptr)
+// The user: presses Continue whenever the sheet offers it, and, unless the hands alone do it,
+// the Orvo's button whenever the sheet asks for it, until the run is over. Notes the sheet's
+// texts and the replugging picture it showed.
+bool Follow(TravoBench& bench, QStringList* helpTexts = nullptr, QString* replugPicture = nullptr,
+    bool pressesButton = true)
 {
     QElapsedTimer timer;
     timer.start();
@@ -65,7 +67,8 @@ bool Follow(TravoBench& bench, QStringList* helpTexts = nullptr, QString* replug
                     helpTexts->append(label->text());
                 // Asked for the button, the user presses it (the hands may have been quicker
                 // than the request, and a press before it does not count).
-                if (IsButtonRequest(label->text()) && !requests.contains(label->text())) {
+                if (pressesButton && IsButtonRequest(label->text())
+                    && !requests.contains(label->text())) {
                     requests.insert(label->text());
                     bench.Control().FireEvent(bench.OrvoPath(), NYVEL_EVENT_BUTTON_PRESSED);
                 }
@@ -166,6 +169,33 @@ private Q_SLOTS:
             != before);
         QVERIFY(Released());
         QTRY_VERIFY(bench.findChildren<NyvelDialog*>().isEmpty());
+    }
+
+    // Nobody but the hands presses the Orvo's button, also when they are quicker than the
+    // steps that listen for it (at once: the presses after opening and after calibrating come
+    // before the step asks; a little later: they press about when the step begins to listen,
+    // tried a few times): the transfer still ends by itself.
+    void handsAlone_data()
+    {
+        QTest::addColumn<int>("delay");
+        QTest::newRow("hands at once") << 0;
+        QTest::newRow("quick hands") << 20;
+        QTest::newRow("usual hands") << 1500;
+    }
+    void handsAlone()
+    {
+        QFETCH(int, delay);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            TravoBench bench;
+            bench.Control().SetHandsDelay(static_cast<unsigned long>(delay));
+            Run(bench);
+            QVERIFY(Follow(bench, nullptr, nullptr, false));
+            QCOMPARE(bench.Harness().status, 0);
+            QCOMPARE(
+                TravoBench::Entry(bench.Harness().DeveloperLog(), "Save new White Base in Travo"),
+                QString("Save new White Base in Travo: Successful"));
+            QVERIFY(Released());
+        }
     }
 
     // Scripted answers of the table and the Orvo; each failure ends the run there.
