@@ -239,7 +239,8 @@ bool TravoWhiteTransfer::ConnectStandaloneOrvo()
         mOrvo = nullptr;
         int tables = 0;
         int freeTables = 0;
-        for (NYVEL_Device_* device : Devices()) {
+        const std::vector<NYVEL_Device_*> devices = Devices();
+        for (NYVEL_Device_* device : devices) {
             const unsigned int status = NYVEL_GetConnectionStatus(device);
             if (!mOrvo && status == cOrvoAlone)
                 mOrvo = device;
@@ -249,7 +250,9 @@ bool TravoWhiteTransfer::ConnectStandaloneOrvo()
                     ++freeTables;
             }
         }
-        const bool ready = mOrvo && (tables == 0 || freeTables > 0);
+        // An Orvo taken off its table meanwhile frees the table after the list was read without
+        // it: the statuses count only with the list they belong to.
+        const bool ready = mOrvo && (tables == 0 || freeTables > 0) && Devices() == devices;
         Dialog("SetEnableContinueButton", ready);
         const bool pressed = !Stopping() && TakeContinue();
         ok = pressed && ready;
