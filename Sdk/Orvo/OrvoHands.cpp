@@ -4,6 +4,7 @@
 #include "Sdk/Orvo/OrvoInstrument.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Korvel::Sdk::Orvo {
 
@@ -16,6 +17,7 @@ const QStringList cAnsweringCalls
           QStringLiteral("NYVEL_Private"), QStringLiteral("NYVEL_Scan") };
 // Clock milliseconds between two presses at least, also with hands that act at once.
 constexpr unsigned long cLeastPressInterval = 200;
+const QString cStatusCall = QStringLiteral("NYVEL_GetConnectionStatus");
 
 QString ButtonName(const QString& devicePath)
 {
@@ -115,6 +117,14 @@ void OrvoHands::PressButton(const QString& devicePath, bool table)
 void OrvoHands::Replug(const QString& orvoPath, const QString& tablePath, bool ontoTable)
 {
     std::lock_guard<std::mutex> lock(mMutex);
+    if (mUnread.empty())
+        Move(orvoPath, tablePath, ontoTable);
+    else
+        mWaitingMoves.push_back({ orvoPath, tablePath, ontoTable });
+}
+
+void OrvoHands::Move(const QString& orvoPath, const QString& tablePath, bool ontoTable)
+{
     NYVEL_Device_* standalone = mBench.DeviceFor(orvoPath, false);
     NYVEL_Device_* table = mBench.DeviceFor(tablePath, true);
     const OrvoBench::View onTable = mBench.Look(table);
@@ -153,8 +163,32 @@ void OrvoHands::Calibrated(const OrvoInstrument& orvo, NYVEL_Device_* device)
 
 void OrvoHands::Called(const QString& path, const QString& function)
 {
+    const bool readsListed = function == cStatusCall
+        && std::any_of(mUnread.cbegin(), mUnread.cend(),
+            [&path](const NYVEL_Device_* device) { return device->path == path; });
+    if (!readsListed)
+        EndListReading();
     if (cAnsweringCalls.contains(function))
         mHands.Cancel(ButtonName(path));
+}
+
+void OrvoHands::Listed(const std::vector<NYVEL_Device_*>& devices)
+{
+    mUnread = std::set<const NYVEL_Device_*>(devices.cbegin(), devices.cend());
+}
+
+void OrvoHands::StatusRead(const NYVEL_Device_* device)
+{
+    if (mUnread.erase(device) != 0 && mUnread.empty())
+        EndListReading();
+}
+
+void OrvoHands::EndListReading()
+{
+    mUnread.clear();
+    const std::vector<Replugging> moves = std::exchange(mWaitingMoves, {});
+    for (const Replugging& move : moves)
+        Move(move.orvoPath, move.tablePath, move.ontoTable);
 }
 
 void OrvoHands::Closed(NYVEL_Device_* device)

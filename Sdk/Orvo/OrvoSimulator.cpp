@@ -179,6 +179,7 @@ std::uint32_t OrvoSimulator::GetDevices(NYVEL_Device_*** devices, std::uint32_t*
     // A list handed out stays valid: a changed list is a new one.
     if (mLists.empty() || mLists.back() != list)
         mLists.push_back(list);
+    mHands.Listed(list);
     *devices = mLists.back().empty() ? nullptr : mLists.back().data();
     *count = static_cast<std::uint32_t>(mLists.back().size());
     return NYVEL_OK;
@@ -228,6 +229,13 @@ std::uint32_t OrvoSimulator::Status(NYVEL_Device_* device)
     if (!mBench.Known(device))
         return 0;
     Record(device->path, QStringLiteral("NYVEL_GetConnectionStatus"));
+    const std::uint32_t status = ConnectionStatus(device);
+    mHands.StatusRead(device);
+    return status;
+}
+
+std::uint32_t OrvoSimulator::ConnectionStatus(NYVEL_Device_* device)
+{
     const View view = mBench.Look(device);
     if (const auto status = Injected(OrvoPaths(view), "NYVEL_GetConnectionStatus"))
         return *status;

@@ -63,6 +63,8 @@ private:
     using View = OrvoBench::View;
 
     OrvoSimulator();
+    // The status as the bus shows it now, with the mutex held.
+    std::uint32_t ConnectionStatus(NYVEL_Device_* device);
 
     // Where injected results and option values of the view's Orvo are looked up.
     QStringList OrvoPaths(const View& view) const;
