@@ -128,6 +128,7 @@ private slots:
     void reportsArrivalsAndRemovals();
     void handsMountAnOrvoOnAnOpenTable();
     void handsTakeAnOrvoOffItsTableAndBack();
+    void handsWaitUntilTheListsStatusesAreRead();
 
 private:
     std::unique_ptr<SimulatedBus> mBus;
@@ -613,6 +614,34 @@ void tst_OrvoSdk::handsTakeAnOrvoOffItsTableAndBack()
     QCOMPARE(NYVEL_GetConnectionStatus(travo), 5u);
     QCOMPARE(NYVEL_GetConnectionStatus(standalone), 0u);
     QCOMPARE(Option(travo, "SerialNumber"), QString("1000123"));
+}
+
+void tst_OrvoSdk::handsWaitUntilTheListsStatusesAreRead()
+{
+    const QString hub = mBus->AddHub("1-2", mBus->Root());
+    const QString table = mBus->AddInstrument(3, "1-2.1", hub, "2000456");
+    const QString orvo = mBus->AddInstrument(1, "1-2.2", hub, "1000123");
+    const QString vesk = mBus->AddInstrument(2, "1-3", mBus->Root(), "3000789");
+    NYVEL_Device_* travo = DeviceAt(table);
+    NYVEL_Device_* other = DeviceAt(vesk);
+    Events events;
+    NYVEL_RegisterDeviceEventHandler(&Events::Callback, &events);
+    NYVEL_Device_** devices = nullptr;
+    std::uint32_t count = 0;
+    QCOMPARE(NYVEL_GetDevices(&devices, &count), 0u);
+    const std::vector<NYVEL_Device_*> listed(devices, devices + count);
+    QCOMPARE(listed, (std::vector<NYVEL_Device_*> { travo, other }));
+    // The hands' unplug falls due while the program reads the list: it waits for the statuses.
+    const unsigned long longEnough = Timing::RealMilliseconds(10 * Control().HandsDelay());
+    QVERIFY(!events.WaitFor(travo, NYVEL_EVENT_ORVO_DISCONNECTED, longEnough));
+    QCOMPARE(NYVEL_GetConnectionStatus(travo), 5u);
+    QCOMPARE(NYVEL_GetConnectionStatus(other), 1u);
+    QVERIFY(events.WaitFor(travo, NYVEL_EVENT_ORVO_DISCONNECTED));
+    NYVEL_Device_* standalone = DeviceAt(orvo);
+    QVERIFY(standalone);
+    QVERIFY(events.WaitFor(standalone, NYVEL_EVENT_ORVO_ATTACHED));
+    QCOMPARE(NYVEL_GetConnectionStatus(travo), 4u);
+    QCOMPARE(NYVEL_GetConnectionStatus(standalone), 1u);
 }
 
 QTEST_GUILESS_MAIN(tst_OrvoSdk)
