@@ -60,6 +60,10 @@ struct Events
     QList<QPair<NYVEL_Device_*, unsigned int>> seen;
     bool foreignThread = false;
 
+    // The callback must be gone before the object it reports to: unregistering waits for a
+    // call that is still running.
+    ~Events() { NYVEL_RegisterDeviceEventHandler(nullptr, nullptr); }
+
     static void Callback(NYVEL_Device_* device, unsigned int event, void* context)
     {
         auto* events = static_cast<Events*>(context);
