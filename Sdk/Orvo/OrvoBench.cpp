@@ -65,11 +65,11 @@ OrvoInstrument& OrvoBench::InstrumentFor(const UsbInstrument& usb)
     return *orvo;
 }
 
-TravoTable& OrvoBench::TableFor(const UsbInstrument& usb)
+Bench::ScanningTable& OrvoBench::TableFor(const UsbInstrument& usb)
 {
-    std::unique_ptr<TravoTable>& table = mTables[usb.path];
+    std::unique_ptr<Bench::ScanningTable>& table = mTables[usb.path];
     if (!table)
-        table = std::make_unique<TravoTable>(usb);
+        table = std::make_unique<Bench::ScanningTable>(usb);
     else if (!usb.serial.isEmpty() || usb.vendorId != 0)
         table->SetUsb(usb);
     return *table;

@@ -2,10 +2,10 @@
 
 #include "Sdk/Bench/BenchControl.h"
 #include "Sdk/Bench/BusMonitor.h"
+#include "Sdk/Bench/ScanningTable.h"
 #include "Sdk/Bench/UsbInstrument.h"
 #include "Sdk/Orvo/NyvelDevice.h"
 #include "Sdk/Orvo/OrvoInstrument.h"
-#include "Sdk/Orvo/TravoTable.h"
 
 #include <QList>
 #include <QString>
@@ -31,7 +31,7 @@ public:
         NYVEL_Device_* device = nullptr;
         bool present = false;
         OrvoInstrument* orvo = nullptr; // the standalone Orvo, or the one on the table
-        TravoTable* table = nullptr;
+        Bench::ScanningTable* table = nullptr;
     };
 
     explicit OrvoBench(Bench::BenchControl& control);
@@ -63,12 +63,12 @@ private:
     QString Placement(
         const Bench::UsbInstrument& orvo, const QList<Bench::UsbInstrument>& tables) const;
     OrvoInstrument& InstrumentFor(const Bench::UsbInstrument& usb);
-    TravoTable& TableFor(const Bench::UsbInstrument& usb);
+    Bench::ScanningTable& TableFor(const Bench::UsbInstrument& usb);
 
     Bench::BenchControl& mControl;
     std::map<QString, std::unique_ptr<NYVEL_Device_>> mDevices[2]; // standalone, table
     std::map<QString, std::unique_ptr<OrvoInstrument>> mInstruments;
-    std::map<QString, std::unique_ptr<TravoTable>> mTables;
+    std::map<QString, std::unique_ptr<Bench::ScanningTable>> mTables;
 };
 
 } // namespace Korvel::Sdk::Orvo

@@ -435,7 +435,7 @@ std::uint32_t OrvoSimulator::Calibrate(NYVEL_Device_* device)
     if (const auto code = CheckDevice(lock, device, "NYVEL_Calibrate", view, true, true))
         return *code;
     if (view.table) {
-        const NYVEL_Point at = view.table->Position();
+        const Bench::TablePoint at = view.table->Position();
         if (std::hypot(at.x - cTableWhiteTile.x, at.y - cTableWhiteTile.y) > cWhiteTileReach)
             return Fail(NYVEL_ERR_NOT_ON_WHITE_TILE, ErrorText(NYVEL_ERR_NOT_ON_WHITE_TILE));
     }
@@ -652,7 +652,8 @@ std::uint32_t OrvoSimulator::GetPosition(NYVEL_Device_* table, NYVEL_Point* posi
     View view;
     if (const auto code = CheckDevice(lock, table, "NYVEL_GetPosition", view, false, true))
         return *code;
-    *position = view.table->Position();
+    const Bench::TablePoint at = view.table->Position();
+    *position = { at.x, at.y };
     if (const auto given = mControl.TakeMeasurement(table->path, cTablePositionKind);
         given && given->size() >= 2)
         *position = { (*given)[0], (*given)[1] };
@@ -670,7 +671,9 @@ std::uint32_t OrvoSimulator::SetPosition(NYVEL_Device_* table, NYVEL_Point posit
     if (const auto code = CheckDevice(lock, table, "NYVEL_SetPosition", view, false, true))
         return *code;
     unsigned long travel = 0;
-    const std::uint32_t code = view.table->MoveTo(position, travel);
+    const Bench::TablePoint target { position.x, position.y };
+    const std::uint32_t code = view.table->MoveTo(
+        target, travel, Bench::ScanningTable::StopOffset(mControl, table->path, target));
     Busy(lock, travel);
     return Fail(code, ErrorText(code));
 }
@@ -706,7 +709,7 @@ std::uint32_t OrvoSimulator::Scan(NYVEL_Device_* table, NYVEL_Point start, NYVEL
     if (!view.orvo->Mode().contains(QLatin1String("Scan")))
         return Fail(NYVEL_ERR_NO_MEASUREMODE, ErrorText(NYVEL_ERR_NO_MEASUREMODE));
     unsigned long travel = 0;
-    const std::uint32_t code = view.table->Scan(start, end, travel);
+    const std::uint32_t code = view.table->Scan({ start.x, start.y }, { end.x, end.y }, travel);
     Busy(lock, travel);
     return Fail(code, ErrorText(code));
 }

@@ -1,43 +1,43 @@
-#include "Sdk/Orvo/TravoTable.h"
+#include "Sdk/Bench/ScanningTable.h"
 
+#include "Sdk/Bench/BenchControl.h"
 #include "Sdk/Bench/SerialSeed.h"
 
 #include <QDateTime>
+#include <QPointF>
 
 #include <cmath>
 
-namespace Korvel::Sdk::Orvo {
-
-using Bench::SerialSeed;
+namespace Korvel::Sdk::Bench {
 
 namespace {
 
 // Millimetres per second of the table's two speeds.
 constexpr double cMoveSpeed = 200.0;
 constexpr double cScanSpeed = 60.0;
-constexpr NYVEL_Point cHome { 0.0f, 0.0f };
+constexpr TablePoint cHome { 0.0f, 0.0f };
 
 } // namespace
 
-TravoTable::TravoTable(const Bench::UsbInstrument& usb)
+ScanningTable::ScanningTable(const Bench::UsbInstrument& usb)
     : mUsb(usb)
     , mWhiteTransfer(1400000000 + SerialSeed::Of(usb.serial, 200) % 200000000)
 {
 }
 
-void TravoTable::Forget()
+void ScanningTable::Forget()
 {
     mOpen = false;
     mSettings.clear();
 }
 
-std::uint32_t TravoTable::GetOption(const QString& key, QString& value) const
+std::uint32_t ScanningTable::GetOption(const QString& key, QString& value) const
 {
     const QString& s = mUsb.serial;
     const auto set = mSettings.constFind(key);
     if (set != mSettings.cend()) {
         value = *set;
-        return NYVEL_OK;
+        return Ok;
     }
     bool numeric = false;
     const int id = key.toInt(&numeric);
@@ -49,7 +49,7 @@ std::uint32_t TravoTable::GetOption(const QString& key, QString& value) const
         || key == QLatin1String("HoldPosition"))
         value = QStringLiteral("0");
     else if (!numeric)
-        return NYVEL_ERR_INVALID_ARGUMENT;
+        return InvalidArgument;
     else if (id == 44420)
         value = QString::number(0x0300 + SerialSeed::Of(s, 201) % 16);
     else if (id == 44101)
@@ -74,65 +74,77 @@ std::uint32_t TravoTable::GetOption(const QString& key, QString& value) const
         || (id >= 3100 && id <= 3102))
         value = QString::number(SerialSeed::Of(s, id) % 65536);
     else
-        return NYVEL_ERR_INVALID_ARGUMENT;
-    return NYVEL_OK;
+        return InvalidArgument;
+    return Ok;
 }
 
-std::uint32_t TravoTable::SetOption(const QString& key, const QString& value)
+std::uint32_t ScanningTable::SetOption(const QString& key, const QString& value)
 {
     if (key != QLatin1String("EnableElectrostaticFoil") && key != QLatin1String("HoldPosition"))
-        return NYVEL_ERR_INVALID_ARGUMENT;
+        return InvalidArgument;
     mSettings.insert(key, value);
-    return NYVEL_OK;
+    return Ok;
 }
 
-bool TravoTable::IsLegal(NYVEL_Point point)
+bool ScanningTable::IsLegal(TablePoint point)
 {
     return std::isfinite(point.x) && std::isfinite(point.y) && point.x >= -160.0f
         && point.x <= 160.0f && point.y >= 0.0f && point.y <= 350.0f;
 }
 
-unsigned long TravoTable::Drive(NYVEL_Point target, double speed)
+unsigned long ScanningTable::Drive(TablePoint target, double speed, TablePoint offset)
 {
     const double distance = std::hypot(target.x - mPosition.x, target.y - mPosition.y);
     mDistance += distance;
     // The table stops within a few hundredths of a millimetre of its target.
     const std::uint32_t wobble = SerialSeed::Of(mUsb.serial, 300 + mMoves);
-    mPosition = { target.x + ((wobble & 0xFF) / 255.0f - 0.5f) * 0.06f,
-        target.y + (((wobble >> 8) & 0xFF) / 255.0f - 0.5f) * 0.06f };
+    mPosition = { target.x + offset.x + ((wobble & 0xFF) / 255.0f - 0.5f) * 0.06f,
+        target.y + offset.y + (((wobble >> 8) & 0xFF) / 255.0f - 0.5f) * 0.06f };
     ++mMoves;
     return static_cast<unsigned long>(std::lround(1000.0 * distance / speed));
 }
 
-std::uint32_t TravoTable::MoveTo(NYVEL_Point target, unsigned long& travel)
+std::uint32_t ScanningTable::MoveTo(TablePoint target, unsigned long& travel, TablePoint offset)
 {
     travel = 0;
     if (!IsLegal(target))
-        return NYVEL_ERR_ILLEGAL_POSITION;
-    travel = Drive(target, cMoveSpeed);
-    return NYVEL_OK;
+        return IllegalPosition;
+    travel = Drive(target, cMoveSpeed, offset);
+    return Ok;
 }
 
-void TravoTable::MoveHome(unsigned long& travel)
+void ScanningTable::MoveHome(unsigned long& travel)
 {
     travel = Drive(cHome, cMoveSpeed);
     mPosition = cHome;
     ++mHomeMoves;
 }
 
-std::uint32_t TravoTable::Scan(NYVEL_Point start, NYVEL_Point end, unsigned long& travel)
+std::uint32_t ScanningTable::Scan(TablePoint start, TablePoint end, unsigned long& travel)
 {
     travel = 0;
     if (!IsLegal(start) || !IsLegal(end))
-        return NYVEL_ERR_ILLEGAL_POSITION;
+        return IllegalPosition;
     travel = Drive(start, cMoveSpeed) + Drive(end, cScanSpeed);
-    return NYVEL_OK;
+    return Ok;
 }
 
-void TravoTable::StoreWhiteBase(const float* spectrum)
+void ScanningTable::StoreWhiteBase(const float* spectrum)
 {
-    mWhiteBase = QVector<float>(spectrum, spectrum + NYVEL_SPECTRUM_VALUES);
+    mWhiteBase = QVector<float>(spectrum, spectrum + cWhiteBaseValues);
     mWhiteTransfer = QDateTime::currentSecsSinceEpoch();
 }
 
-} // namespace Korvel::Sdk::Orvo
+QString ScanningTable::StopOffsetKnob(TablePoint target)
+{
+    return QStringLiteral("StopOffset %1/%2").arg(target.x).arg(target.y);
+}
+
+TablePoint ScanningTable::StopOffset(
+    const BenchControl& control, const QString& path, TablePoint target)
+{
+    const QPointF offset = control.Knob(path, StopOffsetKnob(target), QPointF()).toPointF();
+    return { float(offset.x()), float(offset.y()) };
+}
+
+} // namespace Korvel::Sdk::Bench
