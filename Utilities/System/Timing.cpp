@@ -2,8 +2,9 @@
 
 #include <QMutex>
 #include <QWaitCondition>
-#include <boost/date_time/posix_time/posix_time.hpp>
 #include <algorithm>
+#include <boost/date_time/posix_time/posix_time.hpp>
+#include <chrono>
 #include <cmath>
 #include <mutex>
 #include <unistd.h>
@@ -14,20 +15,41 @@ namespace pt = boost::posix_time;
 
 namespace {
 
-// The sped-up clock runs from an anchor: the clock time equals the real time at the moment the
-// factor was set, and advances factor times faster from there.
+using Steady = std::chrono::steady_clock;
+
+// The clock runs from an anchor: local time read once, then advanced by the steady clock,
+// factor times faster than real time. Setting the factor moves the anchor to the clock's now.
 struct ClockState
 {
     std::mutex mutex;
     double factor = 1.0;
-    pt::ptime anchorReal;
+    Steady::time_point anchorSteady;
     pt::ptime anchorClock;
+    pt::time_duration wallStep = pt::seconds(0);
 };
 
 ClockState& State()
 {
     static ClockState state;
     return state;
+}
+
+pt::ptime WallTime(const ClockState& state)
+{
+    return pt::microsec_clock::local_time() + state.wallStep;
+}
+
+// Called with the state's mutex held.
+pt::ptime ClockNow(ClockState& state)
+{
+    const Steady::time_point now = Steady::now();
+    if (state.anchorClock.is_not_a_date_time()) {
+        state.anchorSteady = now;
+        state.anchorClock = WallTime(state);
+    }
+    const double elapsed = static_cast<double>(
+        std::chrono::duration_cast<std::chrono::microseconds>(now - state.anchorSteady).count());
+    return state.anchorClock + pt::microseconds(static_cast<std::int64_t>(elapsed * state.factor));
 }
 
 } // namespace
@@ -41,13 +63,9 @@ void Timing::Sleep(unsigned long milliseconds)
 
 pt::ptime Timing::NowMicroseconds()
 {
-    const pt::ptime real = pt::microsec_clock::local_time();
     ClockState& state = State();
     std::lock_guard<std::mutex> lock(state.mutex);
-    if (state.anchorReal.is_not_a_date_time())
-        return real;
-    const double elapsed = static_cast<double>((real - state.anchorReal).total_microseconds());
-    return state.anchorClock + pt::microseconds(static_cast<std::int64_t>(elapsed * state.factor));
+    return ClockNow(state);
 }
 
 std::int64_t Timing::MillisecondsSince(const pt::ptime& start)
@@ -79,12 +97,18 @@ void Timing::SetSpeedFactor(double factor)
 {
     if (!(factor > 0.0))
         factor = 1.0;
-    const pt::ptime clockNow = NowMicroseconds();
     ClockState& state = State();
     std::lock_guard<std::mutex> lock(state.mutex);
-    state.anchorReal = pt::microsec_clock::local_time();
-    state.anchorClock = clockNow;
+    state.anchorClock = ClockNow(state);
+    state.anchorSteady = Steady::now();
     state.factor = factor;
+}
+
+void Timing::StepWallClock(const pt::time_duration& step)
+{
+    ClockState& state = State();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.wallStep += step;
 }
 
 double Timing::SpeedFactor()

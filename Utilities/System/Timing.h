@@ -10,7 +10,8 @@ namespace Korvel::Utilities::Time {
 
 // The one clock of the program and of the simulated instruments. Every sleep, minimum wait and
 // wait time-out goes through it, so tests can run it faster than real time; the program itself
-// never changes the speed.
+// never changes the speed. Its times read as local time, but they advance with the system's
+// steady clock: a daylight-saving change or a step of the wall clock moves no wait.
 class Timing
 {
 public:
@@ -28,6 +29,9 @@ public:
     // Tests only: the clock runs factor times faster than real time (1 is real time).
     static void SetSpeedFactor(double factor);
     static double SpeedFactor();
+    // Tests only: steps the wall clock that local time is read from, as a daylight-saving change
+    // or a time synchronisation would.
+    static void StepWallClock(const boost::posix_time::time_duration& step);
 };
 
 } // namespace Korvel::Utilities::Time

@@ -16,6 +16,51 @@ class tst_Timing : public QObject
 private Q_SLOTS:
     void cleanup() { Timing::SetSpeedFactor(1.0); }
 
+    // A wait loop as the tests' waits run it: the wall clock steps by an hour (daylight saving,
+    // time synchronisation) while it waits, and the wait still ends after its own time.
+    void wallClockStepMovesNoWait_data()
+    {
+        QTest::addColumn<int>("stepMinutes");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("forward") << 60 << 1.0;
+        QTest::newRow("backward") << -60 << 1.0;
+        QTest::newRow("backward, sped up") << -60 << 10.0;
+    }
+
+    void wallClockStepMovesNoWait()
+    {
+        QFETCH(int, stepMinutes);
+        QFETCH(double, factor);
+        Timing::SetSpeedFactor(factor);
+        const long waitMilliseconds = static_cast<long>(200 * factor);
+        const pt::ptime start = Timing::NowMicroseconds();
+        QMutex mutex;
+        QWaitCondition condition;
+        QMutexLocker lock(&mutex);
+        QElapsedTimer timer;
+        timer.start();
+        bool stepped = false;
+        while (Timing::MillisecondsSince(start) < waitMilliseconds && timer.elapsed() < 3000) {
+            Timing::Wait(condition, mutex, static_cast<unsigned long>(10 * factor));
+            if (!stepped && timer.elapsed() >= 50) {
+                Timing::StepWallClock(pt::minutes(stepMinutes));
+                stepped = true;
+            }
+        }
+        QVERIFY(stepped);
+        QVERIFY2(timer.elapsed() >= 180 && timer.elapsed() < 1000,
+            qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(Timing::MillisecondsSince(start) < 2 * waitMilliseconds);
+
+        // A minimum wait begun before a step lasts its time too.
+        const pt::ptime waitStart = Timing::NowMicroseconds();
+        timer.restart();
+        Timing::StepWallClock(pt::minutes(-stepMinutes));
+        Timing::WaitAtLeast(waitStart, static_cast<unsigned long>(100 * factor));
+        QVERIFY2(timer.elapsed() >= 90 && timer.elapsed() < 1000,
+            qPrintable(QString::number(timer.elapsed())));
+    }
+
     void waitAtLeast_data()
     {
         QTest::addColumn<int>("startedAgo");
