@@ -25,7 +25,8 @@ QString DeviceOption(NYVEL_Device_* device, const char* key)
     auto size = static_cast<std::uint32_t>(buffer.size());
     if (NYVEL_GetOption(device, key, buffer.data(), &size) != NYVEL_OK)
         return QString();
-    return QString::fromUtf8(buffer.data());
+    // An SDK may fill the buffer without a terminating zero.
+    return QString::fromUtf8(buffer.data(), qstrnlen(buffer.data(), buffer.size()));
 }
 
 // The standalone Orvo whose USB device is at the path; null when none is connected there.

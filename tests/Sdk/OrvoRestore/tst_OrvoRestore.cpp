@@ -172,6 +172,15 @@ private Q_SLOTS:
         QCOMPARE(QString::fromLatin1(b5ae189db26b2a1b("Other")), QString());
     }
 
+    // The Orvo SDK fills the path buffer to its end without a terminating zero; the lookup
+    // reads no further than the buffer and finds no Orvo at the path.
+    void unterminatedDevicePathEndsAtTheBuffer()
+    {
+        Control().SetOption(mPath, QStringLiteral("DevicePath"), QString(1024, QLatin1Char('x')));
+        Control().SetKnob(mPath, Korvel::Sdk::Orvo::cKnobUnterminatedOptions, true);
+        QCOMPARE(Restore(cSerial, FileFor(1000124), mPath), 1);
+    }
+
     // The bench's files: the restore file of the bench's Orvo, and one of another Orvo.
     void benchFiles()
     {
