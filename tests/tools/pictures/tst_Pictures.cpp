@@ -32,6 +32,10 @@ void tst_Pictures::painted_data()
     QTest::newRow("mask") << "DL_SelectorMask.png" << QSize(96, 108);
     QTest::newRow("sheet background") << "SubWindowBackground.png" << QSize(700, 380);
     QTest::newRow("Orvo button") << "NyvelCalibrateE.png" << QSize(280, 310);
+    QTest::newRow("Strel printer") << "Strel_Printer.png" << QSize(88, 88);
+    QTest::newRow("Strel feed") << "Strel_Feed.png" << QSize(88, 88);
+    // The test chart, 18 by 12 centimetres at 40 pixels a centimetre.
+    QTest::newRow("Strel test chart") << "Strel_Testchart.png" << QSize(720, 480);
     for (const char* tile : { "DL_Orvo2", "DL_Travo2", "DL_Travo2_Orvo2", "DL_DabloBlack",
              "DL_Strel", "DL_Glimo2", "DL_Orvo3" })
         QTest::newRow(tile) << QString::fromLatin1(tile) + ".png" << QSize(86, 86);
