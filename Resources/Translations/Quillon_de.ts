@@ -1,11 +1,10 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <comment>where %1 could be &apos;Quillon&apos;</comment>
+        <comment>where %1 could be 'Quillon'</comment>
         <translation>Über %1</translation>
     </message>
     <message>
@@ -240,7 +239,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <comment>shortcut for command &apos;Start Test&apos;</comment>
+        <comment>shortcut for command 'Start Test'</comment>
         <translation>Ctrl+R</translation>
     </message>
     <message>
@@ -255,7 +254,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <comment>shortcut for command &apos;Save Log As...&apos;</comment>
+        <comment>shortcut for command 'Save Log As...'</comment>
         <translation>Ctrl+S</translation>
     </message>
     <message>
@@ -376,7 +375,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Welcome to %1</source>
-        <comment>where %1 could be &apos;Quillon&apos;</comment>
+        <comment>where %1 could be 'Quillon'</comment>
         <translation>Willkommen bei %1</translation>
     </message>
     <message>
@@ -563,7 +562,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of &apos;button test&apos;</comment>
+        <comment>Name of 'button test'</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -757,8 +756,8 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Instrument wird bereits verwendet</translation>
     </message>
     <message>
-        <source>This instrument revision &apos;%1&apos; is not supported.</source>
-        <translation>Die Instrumentrevision &apos;%1&apos; wird nicht unterstützt.</translation>
+        <source>This instrument revision '%1' is not supported.</source>
+        <translation>Die Instrumentrevision '%1' wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Instrument revision</source>
@@ -881,11 +880,11 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Keine Seriennummer</translation>
     </message>
     <message>
-        <source>Don&apos;t disconnect the device during update procedure</source>
+        <source>Don't disconnect the device during update procedure</source>
         <translation>Trennen Sie das Gerät während der Aktualisierung nicht vom Computer</translation>
     </message>
     <message>
-        <source>Serial number doesn&apos;t match with restore file</source>
+        <source>Serial number doesn't match with restore file</source>
         <translation>Die Seriennummer passt nicht zur Wiederherstellungsdatei</translation>
     </message>
     <message>
@@ -903,7 +902,7 @@ Please contact Korvel Customer Service.</source>
 Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
-        <source>This device can&apos;t be restored</source>
+        <source>This device can't be restored</source>
         <translation>Dieses Gerät kann nicht wiederhergestellt werden</translation>
     </message>
 </context>
@@ -1053,7 +1052,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn&apos;t solve the issue.</source>
+        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
         <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
     </message>
 </context>
@@ -1066,6 +1065,79 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     <message>
         <source>Strel</source>
         <translation>Strel</translation>
+    </message>
+</context>
+<context>
+    <name>StrelTestInfo</name>
+    <message>
+        <source>Instrument information</source>
+        <translation>Instrumentinformationen</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Device power</source>
+        <comment>is device powered?</comment>
+        <translation>Stromversorgung</translation>
+    </message>
+    <message>
+        <source>Please power on your Strel.</source>
+        <translation>Bitte schalten Sie Ihr Strel ein.</translation>
+    </message>
+    <message>
+        <source>Strel is not responding</source>
+        <translation>Strel antwortet nicht</translation>
+    </message>
+    <message>
+        <source>Calibration data</source>
+        <comment>test name</comment>
+        <translation>Kalibrierdaten</translation>
+    </message>
+    <message>
+        <source>This instrument is corrupted.
+Please contact Korvel Customer Service.</source>
+        <translation>Dieses Instrument ist beschädigt.
+Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
+    </message>
+    <message>
+        <source>Strel corrupt</source>
+        <translation>Strel beschädigt</translation>
+    </message>
+    <message>
+        <source>Serial number Strel</source>
+        <translation>Seriennummer Strel</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>A3+</source>
+        <comment>Strel device type</comment>
+        <translation>A3+</translation>
+    </message>
+    <message>
+        <source>UVCut</source>
+        <comment>Strel device type</comment>
+        <translation>UVCut</translation>
+    </message>
+    <message>
+        <source>White tile ID</source>
+        <translation>Weißkachel-ID</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Calibration date</source>
+        <translation>Kalibrierdatum</translation>
     </message>
 </context>
 <context>
@@ -1088,7 +1160,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     </message>
     <message>
         <source>: %1, %2-bit</source>
-        <comment>eg &apos;Application version: 2.5, 32-bit&apos;</comment>
+        <comment>eg 'Application version: 2.5, 32-bit'</comment>
         <translation>: %1, %2 Bit</translation>
     </message>
     <message>
@@ -1108,12 +1180,12 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     </message>
     <message>
         <source>No %1 connected</source>
-        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
+        <comment>eg. 'Orvo', 'Strel', ...</comment>
         <translation>Kein %1 angeschlossen</translation>
     </message>
     <message>
         <source>Please make sure your %1 is properly connected to the computer.</source>
-        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
+        <comment>eg. 'Orvo', 'Strel', ...</comment>
         <translation>Bitte stellen Sie sicher, dass Ihr %1 richtig mit dem Computer verbunden ist.</translation>
     </message>
 </context>
@@ -1121,7 +1193,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     <name>TestSuiteMissingDevice</name>
     <message>
         <source>No %1 instrument found</source>
-        <comment>%1 = eg. Orvo&apos;</comment>
+        <comment>%1 = eg. Orvo'</comment>
         <translation>Kein %1-Messgerät gefunden</translation>
     </message>
 </context>
@@ -1130,7 +1202,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     <message>
         <source>Tip:
 %1</source>
-        <comment>Dialog message. Eg: &apos;Tip: put instrument on white tile&apos;</comment>
+        <comment>Dialog message. Eg: 'Tip: put instrument on white tile'</comment>
         <translation>Tipp:
 %1</translation>
     </message>
@@ -1317,12 +1389,12 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
         <translation>Setzen Sie Ihren Orvo in Ihr Travo-Instrument ein.</translation>
     </message>
     <message>
-        <source>Mount your Orvo to the Travo and click &apos;Continue&apos;.</source>
+        <source>Mount your Orvo to the Travo and click 'Continue'.</source>
         <translation>Bringen Sie Ihren Orvo am Travo an und klicken Sie auf „Weiter“.</translation>
     </message>
     <message>
         <source>Mount Orvo on Travo</source>
-        <comment>Name of &apos;test&apos;</comment>
+        <comment>Name of 'test'</comment>
         <translation>Orvo am Travo anbringen</translation>
     </message>
     <message>
@@ -1424,7 +1496,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
         <translation>Ziehen Sie Ihr Orvo vom Travo ab und schließen Sie es direkt an den Computer oder einen USB-Hub an.</translation>
     </message>
     <message>
-        <source>Connect the Orvo directly to the computer or USB hub. Don&apos;t plugin the Orvo to the Travo.</source>
+        <source>Connect the Orvo directly to the computer or USB hub. Don't plugin the Orvo to the Travo.</source>
         <translation>Schließen Sie das Orvo direkt an den Computer oder einen USB-Hub an. Stecken Sie das Orvo nicht in das Travo.</translation>
     </message>
     <message>

@@ -1049,6 +1049,78 @@ Do not disconnect your Orvo during the restore process!</source>
     </message>
 </context>
 <context>
+    <name>StrelTestInfo</name>
+    <message>
+        <source>Instrument information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device power</source>
+        <comment>is device powered?</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please power on your Strel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strel is not responding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration data</source>
+        <comment>test name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This instrument is corrupted.
+Please contact Korvel Customer Service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strel corrupt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial number Strel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A3+</source>
+        <comment>Strel device type</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UVCut</source>
+        <comment>Strel device type</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White tile ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TestIntro</name>
     <message>
         <source>General Information</source>

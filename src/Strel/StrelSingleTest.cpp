@@ -30,3 +30,12 @@ void StrelSingleTest::AppendErrorSuffix()
     const QString code = GetOption("LastErrorCode");
     AppendStepString(QString(), QStringLiteral(" (%1 - %2)").arg(information, code));
 }
+
+bool StrelSingleTest::CheckOption(const char* key)
+{
+    const bool ok = IsOptionYes(key);
+    AppendStepResult(ok);
+    if (!ok)
+        AppendErrorSuffix();
+    return ok;
+}

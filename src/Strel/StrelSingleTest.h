@@ -19,6 +19,8 @@ public:
     static bool IsOptionYes(const char* key);
 
 protected:
+    // The check of a diagnostic step: the verdict, and on a failure the error suffix.
+    bool CheckOption(const char* key);
     // Appends the SDK's explanation of the last failure to the step's developer text only:
     // " (" extended error information " - " last error code ")".
     void AppendErrorSuffix();

@@ -2,6 +2,7 @@
 
 #include "Sdk/Strel/StrelSDK.h"
 #include "Strel/StrelSingleTest.h"
+#include "Strel/StrelTestInfo.h"
 #include "Tests/ConnectedDevicePaths.h"
 #include "Tests/TestIntro.h"
 #include "Utilities/USB/USBDeviceIDHolder.h"
@@ -33,6 +34,7 @@ StrelSuite::StrelSuite(const QString& userName, const QString& developerName, QW
 void StrelSuite::SetupSuite()
 {
     AddTest(std::make_shared<TestIntro>(this));
+    AddTest(std::make_shared<StrelTestInfo>(this));
 }
 
 void StrelSuite::TearDownSuite() { }

@@ -24,11 +24,7 @@ public:
     {
         AddStep([this] {
             SetTitleString("Lamp", "Lamp");
-            const bool ok = IsOptionYes("24101");
-            AppendStepResult(ok);
-            if (!ok)
-                AppendErrorSuffix();
-            return ok;
+            return CheckOption("24101");
         });
     }
 };
