@@ -3,17 +3,40 @@
 #include <QCoreApplication>
 #include <QDir>
 
+namespace {
+
+QString& Override()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
 QString ResourcesFolder()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quillon");
+    if (!Override().isEmpty())
+        return Override();
+    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quillon"))
+        .absolutePath();
+}
+
+QString ResourcePath(const QString& xRelative)
+{
+    return QDir(ResourcesFolder()).absoluteFilePath(xRelative);
 }
 
 QString ImagePath(const QString& xName)
 {
-    return QDir::current().absoluteFilePath(QStringLiteral("Images/") + xName);
+    return ResourcePath(QStringLiteral("Images/") + xName);
 }
 
 QString TranslationsFolder()
 {
-    return QDir(QStringLiteral("Translations")).absolutePath();
+    return ResourcePath(QStringLiteral("Translations"));
+}
+
+void OverrideResourcesFolder(const QString& xFolder)
+{
+    Override() = xFolder;
 }

@@ -1,8 +1,9 @@
 #include "Gui/HelpPages.h"
 
+#include "Core/ResourcePaths.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QUrl>
@@ -18,7 +19,7 @@ QString HelpPages::HelpPage()
     const QString language
         = QSettings().value(QStringLiteral("language"), QStringLiteral("en")).toString();
     const QString page = QString::fromLatin1(cHelpPageFormat).arg(language);
-    if (QFile::exists(QDir::current().absoluteFilePath(page)))
+    if (QFile::exists(ResourcePath(page)))
         return page;
     return QString::fromLatin1(cHelpPageFormat).arg(QStringLiteral("en"));
 }
@@ -30,5 +31,5 @@ QString HelpPages::SupportPage()
 
 void HelpPages::StartBrowser(const QString& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(path)));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(ResourcePath(path)));
 }

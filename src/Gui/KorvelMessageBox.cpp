@@ -1,18 +1,19 @@
 #include "Gui/KorvelMessageBox.h"
 
-#include <QDir>
+#include "Core/ResourcePaths.h"
+
 #include <QGridLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QSpacerItem>
 
 namespace {
-const char* const ApplicationIcon = "Images/ApplicationIcon.png";
-const char* const CautionMark = "Images/AlertCautionIcon.png";
+const char* const ApplicationIcon = "ApplicationIcon.png";
+const char* const CautionMark = "AlertCautionIcon.png";
 
 QPixmap Picture(const char* xName)
 {
-    return QPixmap(QDir::current().absoluteFilePath(QString::fromLatin1(xName)));
+    return QPixmap(ImagePath(QString::fromLatin1(xName)));
 }
 } // namespace
 

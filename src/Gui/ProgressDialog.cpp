@@ -2,17 +2,9 @@
 
 #include "Gui/Ui_ProgressDialog.h"
 
+#include "Gui/TimedBar.h"
+
 #include <QLabel>
-#include <QProgressBar>
-#include <QTimerEvent>
-
-namespace {
-
-// The bar moves one step per tick, ten ticks a second.
-constexpr int cTickMilliseconds = 100;
-constexpr int cTicksPerSecond = 1000 / cTickMilliseconds;
-
-} // namespace
 
 ProgressDialog::ProgressDialog(QWidget* parent)
     : QDialog(parent, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -35,33 +27,20 @@ void ProgressDialog::SetMessage(const QString& xText)
 
 void ProgressDialog::SetProgressMaxValue(int xMax)
 {
-    mProgressMax = xMax;
+    mForm->progressBar->SetSeconds(xMax);
 }
 
 int ProgressDialog::GetProgressMaxValue()
 {
-    return mProgressMax;
+    return mForm->progressBar->Seconds();
 }
 
 void ProgressDialog::StartProgressTimer()
 {
-    StopProgressTimer();
-    mForm->progressBar->show();
-    mForm->progressBar->reset();
-    mForm->progressBar->setRange(0, mProgressMax * cTicksPerSecond);
-    mTimerId = startTimer(cTickMilliseconds);
+    mForm->progressBar->Start();
 }
 
 void ProgressDialog::StopProgressTimer()
 {
-    if (mTimerId != -1)
-        killTimer(mTimerId);
-    mTimerId = -1;
-    mForm->progressBar->reset();
-}
-
-void ProgressDialog::timerEvent(QTimerEvent* xEvent)
-{
-    if (xEvent->timerId() == mTimerId)
-        mForm->progressBar->setValue(mForm->progressBar->value() + 1);
+    mForm->progressBar->Stop();
 }

@@ -24,10 +24,7 @@ public slots:
     int GetProgressMaxValue();
     void StartProgressTimer();
     void StopProgressTimer();
-    void timerEvent(QTimerEvent* xEvent) override;
 
 private:
     std::unique_ptr<Ui_ProgressDialog> mForm;
-    int mTimerId = -1;
-    int mProgressMax = 30;
 };

@@ -1,48 +1,45 @@
 #include "Gui/ProgressDialogUIHelper.h"
 
 #include "Gui/ProgressDialog.h"
-#include "Tests/ForwardedDialog.h"
 
-ProgressDialogUIHelper::ProgressDialogUIHelper() = default;
-
-ProgressDialogUIHelper::~ProgressDialogUIHelper()
+ProgressDialogUIHelper::ProgressDialogUIHelper(std::shared_ptr<TestWait> wait)
+    : SheetForwarder(std::move(wait))
 {
-    ForwardedDialog::Release(this, mDialog);
-    mDialog = nullptr;
 }
 
 void ProgressDialogUIHelper::CreateDlg(
     QWidget* parent, const QString& winTitle, const QString& message, int progressMax)
 {
-    mDialog = new ProgressDialog(parent);
-    mDialog->SetWindowTitle(winTitle);
-    mDialog->SetMessage(message);
-    mDialog->SetProgressMaxValue(progressMax);
+    auto* dialog = new ProgressDialog(parent);
+    SetDialog(dialog);
+    dialog->SetWindowTitle(winTitle);
+    dialog->SetMessage(message);
+    dialog->SetProgressMaxValue(progressMax);
     // A sheet on macOS; here a dialog modal to its window.
-    mDialog->setWindowModality(Qt::WindowModal);
-    mDialog->show();
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->show();
 }
 
 void ProgressDialogUIHelper::Show()
 {
-    if (mDialog)
-        mDialog->show();
+    OnOwnThread([this] {
+        if (auto* dialog = GetDialog<ProgressDialog>())
+            dialog->show();
+    });
 }
 
 void ProgressDialogUIHelper::Close()
 {
-    if (mDialog)
-        QMetaObject::invokeMethod(mDialog, "close", Qt::BlockingQueuedConnection);
+    OnOwnThread([this] {
+        if (auto* dialog = GetDialog<ProgressDialog>())
+            dialog->close();
+    });
 }
 
 void ProgressDialogUIHelper::StartProgressTimer()
 {
-    if (mDialog)
-        QMetaObject::invokeMethod(mDialog, "StartProgressTimer", Qt::BlockingQueuedConnection);
-}
-
-void ProgressDialogUIHelper::Event(int xEventType)
-{
-    if (mCallback)
-        mCallback(xEventType, mUserData);
+    OnOwnThread([this] {
+        if (auto* dialog = GetDialog<ProgressDialog>())
+            dialog->StartProgressTimer();
+    });
 }

@@ -1,21 +1,20 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
+#include "Tests/SheetForwarder.h"
 
-class ProgressDialog;
+#include <QString>
+
 class QWidget;
 
 // Lets a test on a worker thread show a progress dialog: lives on the GUI thread, owns one
 // dialog and forwards the test's calls to it. Close, StartProgressTimer and the destructor wait
 // for the GUI thread, so they are called from another thread.
-class ProgressDialogUIHelper : public QObject
+class ProgressDialogUIHelper : public SheetForwarder
 {
     Q_OBJECT
 
 public:
-    ProgressDialogUIHelper();
-    ~ProgressDialogUIHelper() override;
+    explicit ProgressDialogUIHelper(std::shared_ptr<TestWait> wait = {});
 
 public slots:
     void CreateDlg(
@@ -23,12 +22,4 @@ public slots:
     void Show();
     void Close();
     void StartProgressTimer();
-
-private slots:
-    void Event(int xEventType);
-
-private:
-    QPointer<ProgressDialog> mDialog;
-    void (*mCallback)(int eventType, void* userData) = nullptr;
-    void* mUserData = nullptr;
 };

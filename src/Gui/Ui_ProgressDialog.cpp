@@ -1,10 +1,11 @@
 #include "Gui/Ui_ProgressDialog.h"
 
+#include "Gui/TimedBar.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMetaObject>
-#include <QProgressBar>
 #include <QVBoxLayout>
 
 void Ui_ProgressDialog::setupUi(QDialog* dialog)
@@ -18,7 +19,7 @@ void Ui_ProgressDialog::setupUi(QDialog* dialog)
     message->setObjectName("message");
     message->setWordWrap(true);
     verticalLayout->addWidget(message);
-    progressBar = new QProgressBar(dialog);
+    progressBar = new TimedBar(dialog);
     progressBar->setObjectName("progressBar");
     progressBar->setValue(24);
     verticalLayout->addWidget(progressBar);

@@ -2,8 +2,8 @@
 
 class QDialog;
 class QLabel;
-class QProgressBar;
 class QVBoxLayout;
+class TimedBar;
 
 // The progress dialog's form: a word-wrapped message above a progress bar.
 class Ui_ProgressDialog
@@ -11,7 +11,7 @@ class Ui_ProgressDialog
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QLabel* message = nullptr;
-    QProgressBar* progressBar = nullptr;
+    TimedBar* progressBar = nullptr;
 
     void setupUi(QDialog* dialog);
     void retranslateUi(QDialog* dialog);

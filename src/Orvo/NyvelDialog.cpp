@@ -1,29 +1,14 @@
 #include "Orvo/NyvelDialog.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QTimerEvent>
 
+#include "Core/ResourcePaths.h"
+#include "Gui/TimedBar.h"
 #include "Tests/StopRequestEvent.h"
-#include "Utilities/System/Timing.h"
-
-namespace {
-
-// Ticks of the progress bar per second of the time-out.
-constexpr int TicksPerSecond = 10;
-constexpr unsigned long TickMilliseconds = 1000 / TicksPerSecond;
-
-QString ImagePath(const QString& name)
-{
-    return QDir::current().filePath(QStringLiteral("Images/") + name);
-}
-
-} // namespace
 
 NyvelDialog::NyvelDialog(QWidget* parent)
     : QDialog(parent, Qt::Sheet)
@@ -49,7 +34,7 @@ NyvelDialog::NyvelDialog(QWidget* parent)
     palette.setColor(QPalette::WindowText, QColor(0, 54, 136));
     mHelpText->setPalette(palette);
 
-    mProgressBar = new QProgressBar(this);
+    mProgressBar = new TimedBar(this);
     mProgressBar->setGeometry(320, 250, 360, 20);
     mProgressBar->hide();
 
@@ -106,38 +91,22 @@ void NyvelDialog::SetVisibleContinueButton(bool xVisible)
 
 void NyvelDialog::SetProgressMaxValue(int xMax)
 {
-    mProgressMax = xMax;
+    mProgressBar->SetSeconds(xMax);
 }
 
 int NyvelDialog::GetProgressMaxValue()
 {
-    return mProgressMax;
+    return mProgressBar->Seconds();
 }
 
 void NyvelDialog::StartProgressTimer()
 {
-    StopProgressTimer();
-    mProgressBar->show();
-    mProgressBar->reset();
-    mProgressBar->setRange(0, TicksPerSecond * mProgressMax);
-    // The bar keeps pace with the clock that times the test's wait.
-    mTimerId = startTimer(
-        static_cast<int>(Korvel::Utilities::Time::Timing::RealMilliseconds(TickMilliseconds)),
-        Qt::PreciseTimer);
+    mProgressBar->Start();
 }
 
 void NyvelDialog::StopProgressTimer()
 {
-    if (mTimerId != -1)
-        killTimer(mTimerId);
-    mTimerId = -1;
-    mProgressBar->reset();
-}
-
-void NyvelDialog::timerEvent(QTimerEvent* xEvent)
-{
-    if (xEvent->timerId() == mTimerId)
-        mProgressBar->setValue(mProgressBar->value() + 1);
+    mProgressBar->Stop();
 }
 
 void NyvelDialog::Rejected()

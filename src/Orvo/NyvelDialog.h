@@ -3,9 +3,8 @@
 #include <QDialog>
 
 class QLabel;
-class QProgressBar;
 class QPushButton;
-class QTimerEvent;
+class TimedBar;
 
 // The instruction sheet of the Orvo and Travo tests: a picture of what to do, a help text, a
 // bar that fills during a time-out, Abort and an optional Continue.
@@ -33,7 +32,6 @@ public Q_SLOTS:
     int GetProgressMaxValue();
     void StartProgressTimer();
     void StopProgressTimer();
-    void timerEvent(QTimerEvent* xEvent) override;
 
 private Q_SLOTS:
     void Rejected();
@@ -44,9 +42,7 @@ private:
 
     QLabel* mHelpText;
     QLabel* mPicture;
-    QProgressBar* mProgressBar;
+    TimedBar* mProgressBar;
     QPushButton* mAbortButton;
     QPushButton* mContinueButton;
-    int mTimerId = -1;
-    int mProgressMax = 30;
 };

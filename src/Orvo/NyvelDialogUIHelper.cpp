@@ -1,22 +1,16 @@
 #include "Orvo/NyvelDialogUIHelper.h"
 
 #include "Orvo/NyvelDialog.h"
-#include "Tests/ForwardedDialog.h"
 #include "Tests/TestWait.h"
 
 NyvelDialogUIHelper::NyvelDialogUIHelper(std::shared_ptr<TestWait> wait)
-    : mWait(wait ? std::move(wait) : std::make_shared<TestWait>())
+    : SheetForwarder(std::move(wait))
 {
 }
 
 NyvelDialogUIHelper::~NyvelDialogUIHelper()
 {
-    ForwardedDialog::Release(this, mDialog);
-}
-
-std::shared_ptr<TestWait> NyvelDialogUIHelper::GetWait() const
-{
-    return mWait;
+    ReleaseDialog();
 }
 
 void NyvelDialogUIHelper::SetCallbackFunction(Callback callback, void* context)
@@ -29,49 +23,50 @@ void NyvelDialogUIHelper::SetCallbackFunction(Callback callback, void* context)
 void NyvelDialogUIHelper::CreateDlg(
     QWidget* parent, QString winTitle, QString helpImg, int progressMax)
 {
-    mDialog = new NyvelDialog(parent);
-    mDialog->SetWindowTitle(winTitle);
-    mDialog->SetHelpImage(helpImg);
-    mDialog->SetProgressMaxValue(progressMax);
+    auto* dialog = new NyvelDialog(parent);
+    SetDialog(dialog);
+    dialog->SetWindowTitle(winTitle);
+    dialog->SetHelpImage(helpImg);
+    dialog->SetProgressMaxValue(progressMax);
     mProgressMax = progressMax;
-    connect(mDialog, &NyvelDialog::Event, this, &NyvelDialogUIHelper::Event);
-    mDialog->show();
+    connect(dialog, &NyvelDialog::Event, this, &NyvelDialogUIHelper::Event);
+    dialog->show();
 }
 
 void NyvelDialogUIHelper::Show()
 {
-    if (mDialog)
-        mDialog->show();
+    if (auto* dialog = GetDialog<NyvelDialog>())
+        dialog->show();
 }
 
 void NyvelDialogUIHelper::StartProgressTimer()
 {
-    if (mDialog)
-        mDialog->StartProgressTimer();
+    if (auto* dialog = GetDialog<NyvelDialog>())
+        dialog->StartProgressTimer();
 }
 
 void NyvelDialogUIHelper::SetHelpImage(QString xImageName)
 {
-    if (mDialog)
-        mDialog->SetHelpImage(xImageName);
+    if (auto* dialog = GetDialog<NyvelDialog>())
+        dialog->SetHelpImage(xImageName);
 }
 
 void NyvelDialogUIHelper::SetHelpText(QString xText)
 {
-    if (mDialog)
-        mDialog->SetHelpText(xText);
+    if (auto* dialog = GetDialog<NyvelDialog>())
+        dialog->SetHelpText(xText);
 }
 
 void NyvelDialogUIHelper::SetEnableContinueButton(bool xEnable)
 {
-    if (mDialog)
-        mDialog->SetEnableContinueButton(xEnable);
+    if (auto* dialog = GetDialog<NyvelDialog>())
+        dialog->SetEnableContinueButton(xEnable);
 }
 
 void NyvelDialogUIHelper::SetVisibleContinueButton(bool xVisible)
 {
-    if (mDialog)
-        mDialog->SetVisibleContinueButton(xVisible);
+    if (auto* dialog = GetDialog<NyvelDialog>())
+        dialog->SetVisibleContinueButton(xVisible);
 }
 
 int NyvelDialogUIHelper::GetProgressMaxValue()
@@ -82,7 +77,7 @@ int NyvelDialogUIHelper::GetProgressMaxValue()
 void NyvelDialogUIHelper::Event(int xEventType)
 {
     if (xEventType == 1)
-        mWait->PressContinue();
+        GetWait()->PressContinue();
     // Held while the callback runs, so that taking the callback back waits for it.
     QMutexLocker lock(&mCallbackMutex);
     if (mCallback)

@@ -1,31 +1,25 @@
 #pragma once
 
+#include "Tests/SheetForwarder.h"
+
 #include <QMutex>
-#include <QObject>
 #include <QString>
 #include <atomic>
-#include <memory>
 
-class NyvelDialog;
 class QWidget;
-class TestWait;
 
 // Lives on the GUI thread and drives a test's instruction sheet for the worker thread. It holds
 // the test's wait from its construction on, so a Continue press always reaches the waiting test.
-class NyvelDialogUIHelper : public QObject
+class NyvelDialogUIHelper : public SheetForwarder
 {
     Q_OBJECT
 
 public:
     using Callback = void (*)(int, void*);
 
-    // Without a wait of the test's own it makes one; GetWait hands it to the test.
     explicit NyvelDialogUIHelper(std::shared_ptr<TestWait> wait = {});
-    // Must run on a thread other than the GUI thread: the sheet closes there meanwhile, and no
-    // click during the destruction can reach this object or its callback.
+    // No click during the destruction can reach this object or its callback.
     ~NyvelDialogUIHelper() override;
-
-    std::shared_ptr<TestWait> GetWait() const;
 
     // Called from the worker thread after CreateDlg; a null callback takes it back, and when
     // that returns no call of the old callback is running any more.
@@ -45,10 +39,8 @@ private Q_SLOTS:
     void Event(int xEventType);
 
 private:
-    NyvelDialog* mDialog = nullptr;
     Callback mCallback = nullptr;
     void* mCallbackContext = nullptr;
     QMutex mCallbackMutex;
-    std::shared_ptr<TestWait> mWait;
     std::atomic<int> mProgressMax { 0 };
 };

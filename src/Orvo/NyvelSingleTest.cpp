@@ -3,6 +3,7 @@
 #include "Orvo/NyvelInspection.h"
 
 #include "Tests/OptionReader.h"
+#include "Tests/TestWait.h"
 
 #include <QHash>
 
@@ -243,4 +244,19 @@ bool NyvelSingleTest::SdkFailure()
 QString NyvelSingleTest::SdkErrorDetail()
 {
     return QStringLiteral(" (") + NyvelInspection::LastError() + QLatin1Char(')');
+}
+
+DeviceEventGuard NyvelSingleTest::GuardDeviceEvents(NYVEL_DeviceEventHandler xHandler)
+{
+    return DeviceEventGuard(
+        *Wait(), [this, xHandler] { NYVEL_RegisterDeviceEventHandler(xHandler, this); },
+        [] { NYVEL_RegisterDeviceEventHandler(nullptr, nullptr); });
+}
+
+void NyvelSingleTest::SeeSuiteDeviceEvent(NYVEL_Device_* device, unsigned int event, void* context)
+{
+    auto* test = static_cast<NyvelSingleTest*>(context);
+    if (!test || !test->GetParentSuite() || device != test->GetParentSuite()->Dev())
+        return;
+    test->Wait()->SeeEvent(device, event);
 }

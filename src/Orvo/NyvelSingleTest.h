@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Orvo/NyvelSuite.h"
+#include "Tests/DeviceEventGuard.h"
 #include "Tests/SingleTest.h"
 
 #include "Sdk/Orvo/NyvelSDK.h"
@@ -40,6 +41,12 @@ public:
     // "NYVELT_" and the number for the scanning table's options, the bare number otherwise.
     static std::string OptionKey(int id);
     static bool IsTravoOption(int id);
+
+    // xHandler is the SDK's device-event callback, with this test as its context, until the
+    // guard goes; events seen before do not count.
+    DeviceEventGuard GuardDeviceEvents(NYVEL_DeviceEventHandler xHandler);
+    // The usual callback: every event of the suite's device reaches the test's wait.
+    static void SeeSuiteDeviceEvent(NYVEL_Device_* device, unsigned int event, void* context);
 
     static QString ResultString(unsigned int code);
     static QString ResultStringUser(unsigned int code);

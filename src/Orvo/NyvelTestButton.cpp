@@ -2,11 +2,8 @@
 
 #include "Orvo/NyvelDialogUIHelper.h"
 #include "Orvo/NyvelSuite.h"
+#include "Tests/SheetOpener.h"
 #include "Tests/TestWait.h"
-
-#include <QCoreApplication>
-#include <QThread>
-#include <QWidget>
 
 namespace {
 
@@ -28,8 +25,7 @@ bool NyvelTestButton::AllowsRetry() const
 
 QString NyvelTestButton::FailTip() const
 {
-    const QString tip = CustomFailTip();
-    return tip.isEmpty() ? tr("Press the measurement button on your Orvo.") : tip;
+    return DefaultFailTip(tr("Press the measurement button on your Orvo."));
 }
 
 void NyvelTestButton::CreateTests()
@@ -40,30 +36,20 @@ void NyvelTestButton::CreateTests()
 
 void NyvelTestButton::TearDown()
 {
-    NYVEL_RegisterDeviceEventHandler(nullptr, nullptr);
     mDialog.reset();
 }
 
 bool NyvelTestButton::Init()
 {
-    QWidget* receiver = GetUiReceiver();
-    mDialog = std::make_unique<NyvelDialogUIHelper>(Wait());
-    mDialog->moveToThread(receiver ? receiver->thread() : QCoreApplication::instance()->thread());
-    QMetaObject::invokeMethod(mDialog.get(), "CreateDlg", Qt::BlockingQueuedConnection,
-        Q_ARG(QWidget*, receiver), Q_ARG(QString, GetUserName()),
-        Q_ARG(QString, QStringLiteral("NyvelCalibrateE.png")), Q_ARG(int, cTimeoutSeconds));
+    mDialog = SheetOpener::Open(*this, &NyvelDialogUIHelper::CreateDlg, GetUserName(),
+        QStringLiteral("NyvelCalibrateE.png"), cTimeoutSeconds);
     return true;
 }
 
 bool NyvelTestButton::ButtonTest()
 {
     SetTitleString(tr("Button", "Name of 'button test'"), "Button");
-    // Forget earlier events before the callback can report new ones.
-    Wait()->Update([](TestWait::State& state) {
-        state.eventSeen = false;
-        state.lastEvent = 0;
-    });
-    NYVEL_RegisterDeviceEventHandler(&NyvelTestButton::DeviceEventFunction, this);
+    const DeviceEventGuard events = GuardDeviceEvents(&NyvelSingleTest::SeeSuiteDeviceEvent);
     QMetaObject::invokeMethod(mDialog.get(), "SetHelpText", Qt::BlockingQueuedConnection,
         Q_ARG(QString,
             tr("Please make sure the Orvo instrument is placed properly on the matching white "
@@ -95,12 +81,4 @@ bool NyvelTestButton::ButtonTest()
     else
         AppendStepString(" (" + tr("Aborted", "test aborted") + ")", " (Aborted)");
     return false;
-}
-
-void NyvelTestButton::DeviceEventFunction(NYVEL_Device_* device, unsigned int event, void* context)
-{
-    auto* test = static_cast<NyvelTestButton*>(context);
-    if (!test || !test->GetParentSuite() || device != test->GetParentSuite()->Dev())
-        return;
-    test->Wait()->SeeEvent(device, event);
 }

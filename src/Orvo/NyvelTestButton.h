@@ -21,8 +21,6 @@ public:
     void CreateTests() override;
     void TearDown() override;
 
-    static void DeviceEventFunction(NYVEL_Device_* device, unsigned int event, void* context);
-
 private:
     bool Init();
     bool ButtonTest();

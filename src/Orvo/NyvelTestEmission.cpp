@@ -3,12 +3,9 @@
 #include "Orvo/NyvelSuite.h"
 #include "Tests/CheckerException.h"
 #include "Tests/EmissionDialogUIHelper.h"
+#include "Tests/SheetOpener.h"
 #include "Tests/TestWait.h"
 #include "Utilities/System/Timing.h"
-
-#include <QCoreApplication>
-#include <QThread>
-#include <QWidget>
 
 using Korvel::Utilities::Time::Timing;
 
@@ -95,18 +92,10 @@ bool NyvelTestEmission::PlaceNYVELOnScreen()
     SetTitleString(tr("Prepare the instrument for emission measurement"),
         QStringLiteral("Prepare the instrument for emission measurement"));
     // Presses and events of an earlier attempt do not count.
-    Wait()->Update([](TestWait::State& state) {
-        state.continuePressed = false;
-        state.eventSeen = false;
-        state.lastEvent = 0;
-    });
-    QWidget* receiver = GetUiReceiver();
-    mDialog = std::make_unique<EmissionDialogUIHelper>(Wait());
-    mDialog->moveToThread(receiver ? receiver->thread() : QCoreApplication::instance()->thread());
-    QMetaObject::invokeMethod(mDialog.get(), "CreateDlg", Qt::BlockingQueuedConnection,
-        Q_ARG(QWidget*, receiver), Q_ARG(EmissionDialog::DeviceType, EmissionDialog::OrvoE),
-        Q_ARG(QString, GetUserName()));
-    NYVEL_RegisterDeviceEventHandler(&NyvelTestEmission::DeviceEventFunction, this);
+    Wait()->Update([](TestWait::State& state) { state.continuePressed = false; });
+    mDialog = SheetOpener::Open(
+        *this, &EmissionDialogUIHelper::CreateDlg, EmissionDialog::OrvoE, GetUserName());
+    DeviceEventGuard events = GuardDeviceEvents(&NyvelTestEmission::DeviceEventFunction);
 
     // The dialog's Continue or the instrument's button; a stop or an instrument that is gone
     // ends the wait as well.
@@ -122,7 +111,7 @@ bool NyvelTestEmission::PlaceNYVELOnScreen()
 
     QMetaObject::invokeMethod(mDialog.get(), "SetVisibleContinueButton",
         Qt::BlockingQueuedConnection, Q_ARG(bool, false));
-    NYVEL_RegisterDeviceEventHandler(nullptr, nullptr);
+    events.Release();
     if (outcome == TestWait::Outcome::Disconnected) {
         AppendStepResult(false);
         AppendStepString(QStringLiteral(" (") + EventStringUser(NYVEL_EVENT_ORVO_DISCONNECTED)
@@ -163,9 +152,7 @@ bool NyvelTestEmission::Measure(int index)
 void NyvelTestEmission::DeviceEventFunction(
     NYVEL_Device_* device, unsigned int event, void* context)
 {
-    auto* test = static_cast<NyvelTestEmission*>(context);
-    if (!test || !test->GetParentSuite() || device != test->GetParentSuite()->Dev()
-        || event != NYVEL_EVENT_BUTTON_PRESSED)
-        return;
-    test->Wait()->SeeEvent(device, event);
+    // Only the button's press counts here.
+    if (event == NYVEL_EVENT_BUTTON_PRESSED)
+        SeeSuiteDeviceEvent(device, event, context);
 }

@@ -16,8 +16,7 @@ bool NyvelTestOpen::AllowsRetry() const
 
 QString NyvelTestOpen::FailTip() const
 {
-    const QString tip = CustomFailTip();
-    return tip.isEmpty() ? DisReconnectMsg() : tip;
+    return DefaultFailTip();
 }
 
 void NyvelTestOpen::CreateTests()

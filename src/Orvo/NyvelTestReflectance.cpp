@@ -4,12 +4,10 @@
 #include "Orvo/NyvelSuite.h"
 #include "Orvo/ProgressDialogHelper.h"
 #include "Tests/CheckerException.h"
+#include "Tests/SheetOpener.h"
 #include "Utilities/System/Timing.h"
 
-#include <QCoreApplication>
 #include <QStringList>
-#include <QThread>
-#include <QWidget>
 
 #include <algorithm>
 #include <limits>
@@ -119,7 +117,7 @@ bool NyvelTestReflectance::CalibrateSpot()
             return SdkFailure();
     }
     const Nyvel::ProgressDialogHelper guard(
-        [this] { CloseLampProgress(); }, &NyvelTestReflectance::DeviceEventFunction, this, Dev());
+        [this] { CloseLampProgress(); }, *this, &NyvelTestReflectance::DeviceEventFunction);
     const std::uint32_t code = NYVEL_Calibrate(Dev());
     bool modeRestored = true;
     if (code != NYVEL_OK) {
@@ -235,7 +233,7 @@ bool NyvelTestReflectance::CalibrateMode(const char* mode)
     if (!IsDevValid())
         throw CheckerException("Device not opened in previous test");
     const Nyvel::ProgressDialogHelper guard(
-        [this] { CloseLampProgress(); }, &NyvelTestReflectance::DeviceEventFunction, this, Dev());
+        [this] { CloseLampProgress(); }, *this, &NyvelTestReflectance::DeviceEventFunction);
     if (SetOption(cModeKey, mode) != NYVEL_OK || NYVEL_Calibrate(Dev()) != NYVEL_OK)
         return SdkFailure();
     bool modeRestored = true;
@@ -325,7 +323,7 @@ void NyvelTestReflectance::AppendReport(const QString& report)
 void NyvelTestReflectance::DeviceEventFunction(
     NYVEL_Device_* device, unsigned int event, void* context)
 {
-    auto* test = static_cast<NyvelTestReflectance*>(context);
+    auto* test = static_cast<NyvelTestReflectance*>(static_cast<NyvelSingleTest*>(context));
     if (event != NYVEL_EVENT_LAMP_RESTORE || !test || !test->GetParentSuite()
         || device != test->GetParentSuite()->Dev())
         return;
@@ -339,18 +337,13 @@ void NyvelTestReflectance::ShowLampProgress()
 {
     QMutexLocker lock(&mProgressMutex);
     if (mProgress) {
-        QMetaObject::invokeMethod(mProgress.get(), "Show", Qt::BlockingQueuedConnection);
+        mProgress->Show();
     } else {
-        QWidget* receiver = GetUiReceiver();
-        mProgress = std::make_unique<ProgressDialogUIHelper>();
-        mProgress->moveToThread(
-            receiver ? receiver->thread() : QCoreApplication::instance()->thread());
-        QMetaObject::invokeMethod(mProgress.get(), "CreateDlg", Qt::BlockingQueuedConnection,
-            Q_ARG(QWidget*, receiver), Q_ARG(QString, tr("Orvo Calibration")),
-            Q_ARG(QString,
+        mProgress
+            = SheetOpener::Open(*this, &ProgressDialogUIHelper::CreateDlg, tr("Orvo Calibration"),
                 tr("Restoring standard lamp conditions. This is infrequently necessary. Please "
-                   "leave the instrument on the white tile during the process.")),
-            Q_ARG(int, cLampRestoreSeconds));
+                   "leave the instrument on the white tile during the process."),
+                cLampRestoreSeconds);
     }
     mProgress->StartProgressTimer();
 }

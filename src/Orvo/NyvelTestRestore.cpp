@@ -2,11 +2,9 @@
 
 #include "Sdk/OrvoRestore/NyvelFun.h"
 #include "Tests/RestoreDialogUIHelper.h"
+#include "Tests/SheetOpener.h"
 #include "Tests/TestWait.h"
 
-#include <QCoreApplication>
-#include <QThread>
-#include <QWidget>
 #include <utility>
 
 NyvelTestRestore::NyvelTestRestore(NyvelSuite* suite)
@@ -46,11 +44,7 @@ bool NyvelTestRestore::WaitForSerialNumber()
 {
     SetTitleString(tr("Wait for Orvo Serial Number"), "Wait for Orvo Serial Number");
     Wait()->Update([](TestWait::State& state) { state.fileChosen = false; });
-    QWidget* receiver = GetUiReceiver();
-    mDialog = std::make_unique<RestoreDialogUIHelper>(Wait());
-    mDialog->moveToThread(receiver ? receiver->thread() : QCoreApplication::instance()->thread());
-    QMetaObject::invokeMethod(mDialog.get(), "CreateDlg", Qt::BlockingQueuedConnection,
-        Q_ARG(QWidget*, receiver), Q_ARG(QString, GetUserName()));
+    mDialog = SheetOpener::Open(*this, &RestoreDialogUIHelper::CreateDlg, GetUserName());
 
     // Only a chosen file or a stop ends the wait; an Orvo pulled meanwhile ends it too.
     NYVEL_Device_* device = Dev();

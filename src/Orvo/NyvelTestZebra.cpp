@@ -3,12 +3,10 @@
 #include "Orvo/NyvelDialogUIHelper.h"
 #include "Orvo/NyvelSuite.h"
 #include "Tests/CheckerException.h"
+#include "Tests/SheetOpener.h"
 #include "Tests/TestWait.h"
 
-#include <QCoreApplication>
 #include <QStringList>
-#include <QThread>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdint>
@@ -51,18 +49,13 @@ void NyvelTestZebra::CreateTests()
 
 void NyvelTestZebra::TearDown()
 {
-    NYVEL_RegisterDeviceEventHandler(nullptr, nullptr);
     mDialog.reset();
 }
 
 bool NyvelTestZebra::InitTest()
 {
-    QWidget* receiver = GetUiReceiver();
-    mDialog = std::make_unique<NyvelDialogUIHelper>(Wait());
-    mDialog->moveToThread(receiver ? receiver->thread() : QCoreApplication::instance()->thread());
-    QMetaObject::invokeMethod(mDialog.get(), "CreateDlg", Qt::BlockingQueuedConnection,
-        Q_ARG(QWidget*, receiver), Q_ARG(QString, GetUserName()),
-        Q_ARG(QString, QStringLiteral("NyvelZebraTest.png")), Q_ARG(int, cProgressMax));
+    mDialog = SheetOpener::Open(*this, &NyvelDialogUIHelper::CreateDlg, GetUserName(),
+        QStringLiteral("NyvelZebraTest.png"), cProgressMax);
     return true;
 }
 
@@ -74,12 +67,8 @@ bool NyvelTestZebra::ZebraScanTest()
         throw CheckerException("Device not opened in previous test");
     if (SetOption("MeasurementMode", "DualReflectanceScan") != NYVEL_OK)
         return SdkFailure();
-    // Forgotten before the callback can report, so that an early press is not lost.
-    Wait()->Update([](TestWait::State& state) {
-        state.eventSeen = false;
-        state.lastEvent = 0;
-    });
-    NYVEL_RegisterDeviceEventHandler(&NyvelTestZebra::DeviceEventFunction, this);
+    // Earlier events are forgotten before the callback can report, so an early press counts.
+    const DeviceEventGuard events = GuardDeviceEvents(&NyvelTestZebra::DeviceEventFunction);
     const QString help = QStringList { tr("Place Orvo on the left end of the aluminum ruler."),
         tr("Press and hold the button."),
         tr("Slide the Orvo to the right end of the aluminum ruler"),
@@ -174,7 +163,7 @@ unsigned int NyvelTestZebra::DoZebraScan(std::vector<float>& positions)
 
 void NyvelTestZebra::DeviceEventFunction(NYVEL_Device_* device, unsigned int event, void* context)
 {
-    auto* test = static_cast<NyvelTestZebra*>(context);
+    auto* test = static_cast<NyvelTestZebra*>(static_cast<NyvelSingleTest*>(context));
     if (!test || !test->GetParentSuite() || device != test->GetParentSuite()->Dev())
         return;
     // A press stays seen when another event follows before the test looks, unless the

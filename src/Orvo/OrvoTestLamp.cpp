@@ -2,11 +2,8 @@
 
 #include "Orvo/NyvelDialogUIHelper.h"
 #include "Tests/CheckerException.h"
+#include "Tests/SheetOpener.h"
 #include "Tests/TestWait.h"
-
-#include <QCoreApplication>
-#include <QThread>
-#include <QWidget>
 
 OrvoTestLamp::OrvoTestLamp(NyvelSuite* suite)
     : NyvelTestReflectance(tr("Orvo Lamp test"), "Orvo Lamp test", suite)
@@ -39,18 +36,14 @@ bool OrvoTestLamp::WaitTest(int seconds)
     const int minutes = seconds / 60;
     SetTitleString(
         tr("Wait for %1 minutes").arg(minutes), QStringLiteral("Wait for %1 minutes").arg(minutes));
-    QWidget* receiver = GetUiReceiver();
-    NyvelDialogUIHelper dialog(Wait());
-    dialog.moveToThread(receiver ? receiver->thread() : QCoreApplication::instance()->thread());
-    QMetaObject::invokeMethod(&dialog, "CreateDlg", Qt::BlockingQueuedConnection,
-        Q_ARG(QWidget*, receiver), Q_ARG(QString, GetUserName()),
-        Q_ARG(QString, QStringLiteral("NyvelTimerE.png")), Q_ARG(int, seconds));
-    QMetaObject::invokeMethod(&dialog, "SetHelpText", Qt::BlockingQueuedConnection,
+    const auto dialog = SheetOpener::Open(*this, &NyvelDialogUIHelper::CreateDlg, GetUserName(),
+        QStringLiteral("NyvelTimerE.png"), seconds);
+    QMetaObject::invokeMethod(dialog.get(), "SetHelpText", Qt::BlockingQueuedConnection,
         Q_ARG(QString,
             tr("This test will take a few moments.") + QLatin1Char('\n')
                 + tr("Please do not touch the instrument and do not use any Nyvel application "
                      "during the test.")));
-    QMetaObject::invokeMethod(&dialog, "StartProgressTimer", Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(dialog.get(), "StartProgressTimer", Qt::BlockingQueuedConnection);
 
     // Nothing but the full time or a stop ends the rest; a press of Continue does not.
     const auto outcome = Wait()->WaitFor(

@@ -1,21 +1,32 @@
 #include "Orvo/ProgressDialogHelper.h"
 
+#include "Orvo/NyvelSingleTest.h"
+
 namespace Nyvel {
 
-ProgressDialogHelper::ProgressDialogHelper(std::function<void()> closeDialog,
-    NYVEL_DeviceEventHandler callback, void* context, NYVEL_Device_* device)
-    : mCloseDialog(std::move(closeDialog))
-    , mDevice(device)
+namespace {
+
+NYVEL_Device_* PrecisionOn(NYVEL_Device_* device)
 {
-    NYVEL_SetOption(mDevice, "PrecisionCalibration", "1");
-    NYVEL_RegisterDeviceEventHandler(callback, context);
+    NYVEL_SetOption(device, "PrecisionCalibration", "1");
+    return device;
+}
+
+} // namespace
+
+ProgressDialogHelper::ProgressDialogHelper(
+    std::function<void()> closeDialog, NyvelSingleTest& test, NYVEL_DeviceEventHandler callback)
+    : mCloseDialog(std::move(closeDialog))
+    , mDevice(PrecisionOn(test.Dev()))
+    , mEvents(test.GuardDeviceEvents(callback))
+{
 }
 
 ProgressDialogHelper::~ProgressDialogHelper()
 {
     // Returns only when no call of the callback is running, so none can open a dialog after
     // it was closed.
-    NYVEL_RegisterDeviceEventHandler(nullptr, nullptr);
+    mEvents.Release();
     NYVEL_SetOption(mDevice, "PrecisionCalibration", "0");
     if (mCloseDialog)
         mCloseDialog();

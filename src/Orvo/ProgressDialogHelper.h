@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Sdk/Orvo/NyvelSDK.h"
+#include "Tests/DeviceEventGuard.h"
 
 #include <functional>
+
+class NyvelSingleTest;
 
 namespace Nyvel {
 
@@ -13,8 +16,8 @@ namespace Nyvel {
 class ProgressDialogHelper
 {
 public:
-    ProgressDialogHelper(std::function<void()> closeDialog, NYVEL_DeviceEventHandler callback,
-        void* context, NYVEL_Device_* device);
+    ProgressDialogHelper(std::function<void()> closeDialog, NyvelSingleTest& test,
+        NYVEL_DeviceEventHandler callback);
     ~ProgressDialogHelper();
     ProgressDialogHelper(const ProgressDialogHelper&) = delete;
     ProgressDialogHelper& operator=(const ProgressDialogHelper&) = delete;
@@ -22,6 +25,7 @@ public:
 private:
     std::function<void()> mCloseDialog;
     NYVEL_Device_* mDevice;
+    DeviceEventGuard mEvents;
 };
 
 } // namespace Nyvel

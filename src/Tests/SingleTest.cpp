@@ -160,6 +160,11 @@ QString SingleTest::CustomFailTip() const
     return mCustomFailTip;
 }
 
+QString SingleTest::DefaultFailTip(const QString& xStandard) const
+{
+    return mCustomFailTip.isEmpty() ? xStandard : mCustomFailTip;
+}
+
 void SingleTest::SetCustomFailTip(const QString& xTip)
 {
     mCustomFailTip = xTip;

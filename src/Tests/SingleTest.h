@@ -51,6 +51,9 @@ public:
     void SetRetry();
     QString CustomFailTip() const;
     void SetCustomFailTip(const QString& xTip);
+    // The tip of a failed step: the custom tip when the test set one, otherwise xStandard
+    // (by default the tip to reconnect the instrument).
+    QString DefaultFailTip(const QString& xStandard = DisReconnectMsg()) const;
     bool IsAborting();
     // The test's one wait for the user, the instrument or a time: dialog forwarders and event
     // callbacks wake it, and Abort stops it, so no press, event or stop is lost.

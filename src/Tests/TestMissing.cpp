@@ -21,8 +21,7 @@ bool TestMissing::AllowsRetry() const
 
 QString TestMissing::FailTip() const
 {
-    const QString tip = CustomFailTip();
-    return tip.isEmpty() ? DisReconnectMsg() : tip;
+    return DefaultFailTip();
 }
 
 void TestMissing::CreateTests()

@@ -59,8 +59,7 @@ bool TravoTestInfo::AllowsRetry() const
 
 QString TravoTestInfo::FailTip() const
 {
-    const QString tip = CustomFailTip();
-    return tip.isEmpty() ? DisReconnectMsg() : tip;
+    return DefaultFailTip();
 }
 
 void TravoTestInfo::CreateTests()

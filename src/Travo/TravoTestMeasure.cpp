@@ -23,8 +23,7 @@ bool TravoTestMeasure::AllowsRetry() const
 
 QString TravoTestMeasure::FailTip() const
 {
-    const QString tip = CustomFailTip();
-    return tip.isEmpty() ? DisReconnectMsg() : tip;
+    return DefaultFailTip();
 }
 
 void TravoTestMeasure::CreateTests()

@@ -1,12 +1,9 @@
 #include "Travo/TravoTestMount.h"
 
 #include "Orvo/NyvelDialogUIHelper.h"
+#include "Tests/SheetOpener.h"
 #include "Tests/TestWait.h"
 #include "Travo/NyvelResultDisposer.h"
-
-#include <QCoreApplication>
-#include <QThread>
-#include <QWidget>
 
 namespace {
 
@@ -38,8 +35,7 @@ bool TravoTestMount::AllowsRetry() const
 
 QString TravoTestMount::FailTip() const
 {
-    const QString tip = CustomFailTip();
-    return tip.isEmpty() ? tr("Insert your Orvo into your Travo instrument.") : tip;
+    return DefaultFailTip(tr("Insert your Orvo into your Travo instrument."));
 }
 
 void TravoTestMount::CreateTests()
@@ -50,20 +46,14 @@ void TravoTestMount::CreateTests()
 
 void TravoTestMount::TearDown()
 {
-    NYVEL_RegisterDeviceEventHandler(nullptr, nullptr);
     mDialog.reset();
 }
 
 void TravoTestMount::ShowDlg()
 {
     if (!mDialog) {
-        QWidget* receiver = GetUiReceiver();
-        mDialog = std::make_unique<NyvelDialogUIHelper>(Wait());
-        mDialog->moveToThread(
-            receiver ? receiver->thread() : QCoreApplication::instance()->thread());
-        QMetaObject::invokeMethod(mDialog.get(), "CreateDlg", Qt::BlockingQueuedConnection,
-            Q_ARG(QWidget*, receiver), Q_ARG(QString, GetUserName()), Q_ARG(QString, cPicture),
-            Q_ARG(int, cProgressMax));
+        mDialog = SheetOpener::Open(
+            *this, &NyvelDialogUIHelper::CreateDlg, GetUserName(), cPicture, cProgressMax);
     }
     QMetaObject::invokeMethod(mDialog.get(), "Show", Qt::QueuedConnection);
     QMetaObject::invokeMethod(
@@ -82,14 +72,9 @@ bool TravoTestMount::Wait4Orvo()
         return true;
     ShowDlg();
 
-    Wait()->Update([](TestWait::State& state) {
-        state.eventSeen = false;
-        state.lastEvent = 0;
-        state.eventDevice = nullptr;
-    });
-    NYVEL_RegisterDeviceEventHandler(&TravoTestMount::DeviceEventFunction, this);
+    DeviceEventGuard events = GuardDeviceEvents(&NyvelSingleTest::SeeSuiteDeviceEvent);
     const bool found = WaitForMount(table);
-    NYVEL_RegisterDeviceEventHandler(nullptr, nullptr);
+    events.Release();
 
     if (found && WaitForContinue(table))
         Wait()->WaitFor([](TestWait::State&) { return false; }, cAfterContinueMilliseconds);
@@ -171,14 +156,6 @@ bool TravoTestMount::OpenOrvo()
         }
     }
     return status == cMountedAndOpen;
-}
-
-void TravoTestMount::DeviceEventFunction(NYVEL_Device_* device, unsigned int event, void* context)
-{
-    auto* test = static_cast<TravoTestMount*>(context);
-    if (!test || !test->GetParentSuite() || device != test->GetParentSuite()->Dev())
-        return;
-    test->Wait()->SeeEvent(device, event);
 }
 
 void TravoTestMount::DialogEvent(int, void* context)

@@ -22,7 +22,6 @@ public:
     void CreateTests() override;
     void TearDown() override;
 
-    static void DeviceEventFunction(NYVEL_Device_* device, unsigned int event, void* context);
     static void DialogEvent(int event, void* context);
 
 private:

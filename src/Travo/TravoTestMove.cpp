@@ -39,8 +39,7 @@ bool TravoTestMove::AllowsRetry() const
 
 QString TravoTestMove::FailTip() const
 {
-    const QString tip = CustomFailTip();
-    return tip.isEmpty() ? DisReconnectMsg() : tip;
+    return DefaultFailTip();
 }
 
 void TravoTestMove::CreateTests()

@@ -30,8 +30,7 @@ bool TravoTestOpen::AllowsRetry() const
 
 QString TravoTestOpen::FailTip() const
 {
-    const QString tip = CustomFailTip();
-    return tip.isEmpty() ? DisReconnectMsg() : tip;
+    return DefaultFailTip();
 }
 
 void TravoTestOpen::CreateTests()

@@ -1,13 +1,10 @@
 #include "Travo/TravoWhiteTransfer.h"
 
 #include "Orvo/NyvelDialogUIHelper.h"
+#include "Tests/SheetOpener.h"
 #include "Tests/TestWait.h"
 #include "Travo/NyvelResultDisposer.h"
 #include "Travo/TravoSuiteWhiteTransfer.h"
-
-#include <QCoreApplication>
-#include <QThread>
-#include <QWidget>
 
 #include <utility>
 #include <vector>
@@ -65,7 +62,7 @@ void TravoWhiteTransfer::CreateTests()
 
 void TravoWhiteTransfer::TearDown()
 {
-    NYVEL_RegisterDeviceEventHandler(nullptr, nullptr);
+    mEvents.reset();
     mDialog.reset();
     // Every handle this test opened is released, also after a failed step.
     while (!mOpened.empty())
@@ -75,7 +72,7 @@ void TravoWhiteTransfer::TearDown()
 void TravoWhiteTransfer::DeviceEventFunction(
     NYVEL_Device_* device, unsigned int event, void* context)
 {
-    if (auto* test = static_cast<TravoWhiteTransfer*>(context))
+    if (auto* test = static_cast<NyvelSingleTest*>(context))
         test->Wait()->SeeEvent(device, event);
 }
 
@@ -211,12 +208,8 @@ bool TravoWhiteTransfer::CheckTravo()
 
 bool TravoWhiteTransfer::Init()
 {
-    QWidget* receiver = GetUiReceiver();
-    mDialog = std::make_unique<NyvelDialogUIHelper>(Wait());
-    mDialog->moveToThread(receiver ? receiver->thread() : QCoreApplication::instance()->thread());
-    QMetaObject::invokeMethod(mDialog.get(), "CreateDlg", Qt::BlockingQueuedConnection,
-        Q_ARG(QWidget*, receiver), Q_ARG(QString, GetUserName()),
-        Q_ARG(QString, QStringLiteral("TravoW1.jpg")), Q_ARG(int, 0));
+    mDialog = SheetOpener::Open(
+        *this, &NyvelDialogUIHelper::CreateDlg, GetUserName(), QStringLiteral("TravoW1.jpg"), 0);
     Dialog("SetEnableContinueButton", false);
     return true;
 }
@@ -232,7 +225,8 @@ bool TravoWhiteTransfer::ConnectStandaloneOrvo()
             : tr("Connect the Orvo directly to the computer or USB hub. Don't plugin the Orvo to "
                  "the Travo."));
     Dialog("SetHelpImage", QStringLiteral("TravoW1.jpg"));
-    NYVEL_RegisterDeviceEventHandler(&TravoWhiteTransfer::DeviceEventFunction, this);
+    mEvents.reset();
+    mEvents.emplace(GuardDeviceEvents(&TravoWhiteTransfer::DeviceEventFunction));
 
     bool ok = false;
     do {

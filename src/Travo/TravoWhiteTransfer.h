@@ -3,6 +3,7 @@
 #include "Orvo/NyvelSingleTest.h"
 
 #include <memory>
+#include <optional>
 #include <set>
 
 class NyvelDialogUIHelper;
@@ -49,6 +50,8 @@ private:
     void Dialog(const char* method, bool value);
 
     std::unique_ptr<NyvelDialogUIHelper> mDialog;
+    // The callback from connecting the standalone Orvo on, until the test's tear-down.
+    std::optional<DeviceEventGuard> mEvents;
     QString mTravoSerial;
     QString mOrvoSerial;
     char mRevision = 'A';

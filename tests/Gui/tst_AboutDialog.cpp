@@ -15,10 +15,7 @@ private slots:
     void closes();
 };
 
-void tst_AboutDialog::initTestCase()
-{
-    QVERIFY(QDir::setCurrent(QStringLiteral(QUILLON_SHARE_DIR)));
-}
+void tst_AboutDialog::initTestCase() { }
 
 void tst_AboutDialog::closes_data()
 {

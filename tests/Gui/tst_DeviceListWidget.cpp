@@ -45,7 +45,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { QDir::setCurrent(ResourcesFolder()); }
 
     void init()
     {
@@ -208,7 +207,7 @@ private slots:
         if (picture.isEmpty()) {
             QCOMPARE(pixmap.toImage(), before.toImage());
         } else {
-            const QImage expected(QStringLiteral("Images/") + picture);
+            const QImage expected(ImagePath(picture));
             QVERIFY2(!expected.isNull(), qPrintable(picture));
             QCOMPARE(pixmap.toImage().convertToFormat(expected.format()), expected);
         }

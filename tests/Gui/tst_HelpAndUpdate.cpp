@@ -1,5 +1,6 @@
 // The help page follows the saved language, pages open in the browser, and the update check
 // hands the framework the configured or the built-in feed address.
+#include "Core/ResourcePaths.h"
 #include "Gui/HelpPages.h"
 #include "Gui/UpdateCheck.h"
 #include "Sdk/Zephel/ZephelControl.h"
@@ -40,7 +41,6 @@ void tst_HelpAndUpdate::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("Korvel"));
     QCoreApplication::setApplicationName(QStringLiteral("quillon-tst-help"));
-    QVERIFY(QDir::setCurrent(QStringLiteral(QUILLON_SHARE_DIR)));
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open");
 }
 
@@ -70,16 +70,16 @@ void tst_HelpAndUpdate::helpPage()
     if (!language.isNull())
         QSettings().setValue(QStringLiteral("language"), language);
     QCOMPARE(HelpPages::HelpPage(), page);
-    QVERIFY(QFile::exists(page));
+    QVERIFY(QFile::exists(ResourcePath(page)));
 }
 
 void tst_HelpAndUpdate::pagesOpenInBrowser()
 {
     QCOMPARE(HelpPages::SupportPage(), QStringLiteral("support.html"));
-    QVERIFY(QFile::exists(HelpPages::SupportPage()));
+    QVERIFY(QFile::exists(ResourcePath(HelpPages::SupportPage())));
     HelpPages::StartBrowser(HelpPages::SupportPage());
     QCOMPARE(mOpened.size(), 1);
-    QCOMPARE(mOpened[0], QUrl::fromLocalFile(QDir::current().absoluteFilePath("support.html")));
+    QCOMPARE(mOpened[0], QUrl::fromLocalFile(ResourcePath("support.html")));
 }
 
 void tst_HelpAndUpdate::feedAddress_data()

@@ -1,3 +1,4 @@
+#include "Core/ResourcePaths.h"
 #include "Gui/KorvelMessageBox.h"
 #include "Gui/KorvelMessageBoxSheet.h"
 #include "Support/MessageBoxAnswerer.h"
@@ -134,10 +135,9 @@ void tst_KorvelMessageBox::cautionMark()
     QImage mark(16, 16, QImage::Format_RGB32);
     mark.fill(Qt::red);
     QVERIFY(mark.save(dir.filePath("Images/AlertCautionIcon.png")));
-    const QString before = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir.path()));
+    OverrideResourcesFolder(dir.path());
     KorvelMessageBox box(nullptr, "Title", "Text", QMessageBox::Ok, QMessageBox::Ok, caution);
-    QDir::setCurrent(before);
+    OverrideResourcesFolder(QString());
     const QImage shown = box.iconPixmap().toImage();
     QCOMPARE(shown.size(), QSize(KorvelMessageBox::IconSize, KorvelMessageBox::IconSize));
     QCOMPARE(QColor(shown.pixel(2, 2)), caution ? QColor(Qt::red) : QColor(Qt::blue));

@@ -118,7 +118,6 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mSettingsFolder.path());
         QCoreApplication::setOrganizationName(QStringLiteral("Korvel"));
         QCoreApplication::setApplicationName(QStringLiteral("quillon"));
-        QDir::setCurrent(ResourcesFolder());
     }
 
     void init()

@@ -115,7 +115,6 @@ private slots:
         QCoreApplication::setOrganizationName(QStringLiteral("Korvel"));
         QCoreApplication::setApplicationName(QStringLiteral("quillon"));
         QSettings().setValue(QStringLiteral("language"), QStringLiteral("en"));
-        QDir::setCurrent(ResourcesFolder());
         Timing::SetSpeedFactor(kClockSpeed);
 
         QVERIFY(mBench.AddFromFile(QUILLON_SOURCE_DIR "/bench/all-models.umockdev"));

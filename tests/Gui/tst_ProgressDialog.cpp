@@ -2,6 +2,7 @@
 // it through its forwarder.
 #include "Gui/ProgressDialog.h"
 #include "Gui/ProgressDialogUIHelper.h"
+#include "Gui/TimedBar.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -48,11 +49,11 @@ void tst_ProgressDialog::timerRestartsFromEmpty()
 void tst_ProgressDialog::foreignTimerIsIgnored()
 {
     ProgressDialog dialog;
-    auto* bar = dialog.findChild<QProgressBar*>(QStringLiteral("progressBar"));
+    auto* bar = dialog.findChild<TimedBar*>(QStringLiteral("progressBar"));
     dialog.StartProgressTimer();
     const int before = bar->value();
     QTimerEvent foreign(-42);
-    dialog.timerEvent(&foreign);
+    bar->timerEvent(&foreign);
     QCOMPARE(bar->value(), before);
     dialog.StopProgressTimer();
 }

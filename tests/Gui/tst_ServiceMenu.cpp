@@ -165,7 +165,6 @@ private Q_SLOTS:
         QCoreApplication::setOrganizationName(QStringLiteral("Korvel"));
         QCoreApplication::setApplicationName(QStringLiteral("quillon"));
         QSettings().setValue(QStringLiteral("language"), QStringLiteral("en"));
-        QDir::setCurrent(ResourcesFolder());
         Timing::SetSpeedFactor(100);
         QVERIFY(mBench.AddFromFile(QUILLON_SOURCE_DIR "/bench/all-models.umockdev"));
     }

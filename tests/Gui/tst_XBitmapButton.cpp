@@ -1,4 +1,5 @@
 // The image button shows the picture of its state and clicks like a push button.
+#include "Core/ResourcePaths.h"
 #include "Gui/XBitmapButton.h"
 
 #include <QDir>
@@ -35,10 +36,7 @@ private:
     XBitmapButton* mButton = nullptr;
 };
 
-void tst_XBitmapButton::initTestCase()
-{
-    QVERIFY(QDir::setCurrent(QStringLiteral(QUILLON_SHARE_DIR)));
-}
+void tst_XBitmapButton::initTestCase() { }
 
 void tst_XBitmapButton::init()
 {
@@ -60,7 +58,7 @@ QString tst_XBitmapButton::Shown(const XBitmapButton& button)
 {
     const QImage shown = button.palette().brush(button.backgroundRole()).texture().toImage();
     for (const char* state : { "Up", "Over", "Down", "Disabled" }) {
-        const QImage picture(QStringLiteral("Images/buttonStart%1.png").arg(state));
+        const QImage picture(ImagePath(QStringLiteral("buttonStart%1.png").arg(state)));
         if (!shown.isNull() && shown.convertToFormat(picture.format()) == picture)
             return QLatin1String(state);
     }

@@ -63,7 +63,6 @@ class tst_NyvelDialog : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QDir::setCurrent(QStringLiteral(QUILLON_SHARE_DIR)); }
     void cleanup() { Timing::SetSpeedFactor(1.0); }
 
     void look()

@@ -63,7 +63,6 @@ class tst_NyvelTestEmission : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QDir::setCurrent(QStringLiteral(QUILLON_SHARE_DIR)); }
     void cleanup() { MessageBoxAnswerer::CloseAll(); }
 
     void measuresTheShownPatches_data();

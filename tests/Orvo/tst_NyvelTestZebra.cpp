@@ -50,7 +50,6 @@ class tst_NyvelTestZebra : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QDir::setCurrent(QStringLiteral(QUILLON_SHARE_DIR)); }
     void cleanup() { MessageBoxAnswerer::CloseAll(); }
 
     void judgesTheDistance_data();

@@ -94,7 +94,6 @@ private Q_SLOTS:
         QCoreApplication::setOrganizationName(QStringLiteral("Korvel"));
         QCoreApplication::setApplicationName(QStringLiteral("quillon"));
         QSettings().setValue(QStringLiteral("language"), QStringLiteral("en"));
-        QDir::setCurrent(ResourcesFolder());
         mOrvo = mBus.AddInstrument(1, "1-1", mBus.Root(), "1000124");
         Timing::SetSpeedFactor(100.0);
     }

@@ -55,7 +55,6 @@ class tst_EmissionDialog : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QDir::setCurrent(QStringLiteral(QUILLON_SHARE_DIR)); }
 
     void look_data()
     {

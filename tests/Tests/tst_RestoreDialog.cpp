@@ -76,7 +76,6 @@ class tst_RestoreDialog : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QDir::setCurrent(QStringLiteral(QUILLON_SHARE_DIR));
         mWindow = new Receiver;
         mWindow->resize(800, 600);
         mWindow->show();

@@ -167,8 +167,11 @@ private Q_SLOTS:
             break;
         }
         QTRY_VERIFY(bench.findChildren<NyvelDialog*>().isEmpty());
-        QCOMPARE(control.Calls(BenchControl::cGlobal).filter("RegisterDeviceEventHandler").last(),
-            "NYVEL_RegisterDeviceEventHandler(null)");
+        // No callback is left behind: none was registered, or the last registration took it back.
+        const QStringList registrations
+            = control.Calls(BenchControl::cGlobal).filter("RegisterDeviceEventHandler");
+        QVERIFY(registrations.isEmpty()
+            || registrations.last() == "NYVEL_RegisterDeviceEventHandler(null)");
     }
 
     // A failed open shows the mounting tip, and the run ends without a repeat question.

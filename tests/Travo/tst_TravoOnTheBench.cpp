@@ -33,7 +33,6 @@ private Q_SLOTS:
         QCoreApplication::setOrganizationName(QStringLiteral("Korvel"));
         QCoreApplication::setApplicationName(QStringLiteral("quillon"));
         QSettings().setValue(QStringLiteral("language"), QStringLiteral("en"));
-        QDir::setCurrent(ResourcesFolder());
         QVERIFY(mBed.AddFromFile(QUILLON_BENCH_DIR "/all-models.umockdev"));
         Timing::SetSpeedFactor(100.0);
     }

@@ -1,3 +1,4 @@
+#include "Core/ResourcePaths.h"
 #include "Orvo/NyvelDialog.h"
 #include "Travo/TravoSuiteWhiteTransfer.h"
 #include "TravoBench.h"
@@ -42,7 +43,7 @@ QString ReplugPicture(const QLabel& label)
 {
     for (const char* name : { "Travo2NyvelRevA.png", "Travo2NyvelRevE.png" }) {
         const QPixmap picture
-            = QPixmap(QStringLiteral("Images/") + name)
+            = QPixmap(ImagePath(name))
                   .scaled(label.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (!label.pixmap().isNull() && label.pixmap().toImage() == picture.toImage())
             return QLatin1String(name);
@@ -121,7 +122,6 @@ class tst_TravoWhiteTransfer : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QDir::setCurrent(QStringLiteral(QUILLON_SHARE_DIR)); }
 
     // The whole procedure with the bench's hands and a user who presses Continue; the picture
     // of the replugging follows the Orvo's hardware revision.
