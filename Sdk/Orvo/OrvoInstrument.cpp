@@ -1,5 +1,7 @@
 #include "Sdk/Orvo/OrvoInstrument.h"
 
+#include "Sdk/Bench/ChipIdentifier.h"
+#include "Sdk/Bench/Colorimetry.h"
 #include "Sdk/Bench/SerialSeed.h"
 #include "Utilities/System/Timing.h"
 #include "Utilities/USB/USBIdentifiers.h"
@@ -12,6 +14,7 @@
 
 namespace Korvel::Sdk::Orvo {
 
+using Bench::Colorimetry;
 using Bench::SerialSeed;
 using Korvel::Utilities::Time::Timing;
 
@@ -24,44 +27,12 @@ const QString cModes = QStringLiteral(
 const QString cVeskModes = QStringLiteral("EmissionSpot");
 const QString cLampDrift = QStringLiteral("LampDrift");
 
-// D50 white of the reflectance measurements, Y = 100.
-constexpr double cD50[3] = { 96.42, 100.0, 82.51 };
-
-double LabF(double t)
-{
-    constexpr double cEpsilon = 216.0 / 24389.0;
-    constexpr double cKappa = 24389.0 / 27.0;
-    return t > cEpsilon ? std::cbrt(t) : (cKappa * t + 16.0) / 116.0;
-}
-
-double Linear(int channel)
-{
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
 // The instrument's memory directory: version, length, entries of tag and address.
 constexpr int cDirectory = 0x1000;
 constexpr int cCalibrationTables = 0x0400;
 constexpr std::uint16_t cDirectoryLength = 300;
 constexpr std::uint16_t cSerialTag = 1211;
 constexpr std::uint32_t cSerialAddress = 0x0200;
-
-std::uint8_t OneWireCrc(const std::uint8_t* bytes, int count)
-{
-    std::uint8_t crc = 0;
-    for (int i = 0; i < count; ++i) {
-        std::uint8_t byte = bytes[i];
-        for (int bit = 0; bit < 8; ++bit) {
-            const bool mix = (crc ^ byte) & 0x01;
-            crc >>= 1;
-            if (mix)
-                crc ^= 0x8C;
-            byte >>= 1;
-        }
-    }
-    return crc;
-}
 
 } // namespace
 
@@ -245,12 +216,8 @@ void OrvoInstrument::StoreXyz(double x, double y, double z, double whiteY)
     if (space == QLatin1String("CIEXYZ")) {
         mTriStimulus = { float(x), float(y), float(z) };
     } else {
-        const double scale = 100.0 / whiteY;
-        const double fx = LabF(x * scale / cD50[0]);
-        const double fy = LabF(y * scale / cD50[1]);
-        const double fz = LabF(z * scale / cD50[2]);
-        mTriStimulus
-            = { float(116.0 * fy - 16.0), float(500.0 * (fx - fy)), float(200.0 * (fy - fz)) };
+        const Colorimetry::Triple lab = Colorimetry::Lab({ x, y, z }, whiteY);
+        mTriStimulus = { float(lab[0]), float(lab[1]), float(lab[2]) };
     }
     mHasMeasurement = true;
     ++mMeasurements;
@@ -278,22 +245,15 @@ void OrvoInstrument::MeasureWhiteTile(double lampDriftPerHour)
     const double y = 100.0 * sum / NYVEL_SPECTRUM_VALUES;
     const double a = SerialSeed::Uniform(s, 43, -0.004, 0.002) + tint(noise);
     const double b = 0.012 + tilt * 0.4 + tint(noise);
-    StoreXyz(y * cD50[0] / 100.0 * (1.0 + a), y, y * cD50[2] / 100.0 * (1.0 - b), 100.0);
+    StoreXyz(y * Colorimetry::D50[0] / 100.0 * (1.0 + a), y,
+        y * Colorimetry::D50[2] / 100.0 * (1.0 - b), 100.0);
 }
 
 void OrvoInstrument::MeasureScreen(const QColor& shown)
 {
-    // An sRGB screen of 120 cd/m2 white with a faint glow on black.
-    constexpr double cWhite = 120.0;
-    constexpr double cGlow = 0.3;
-    const double r = shown.isValid() ? Linear(shown.red()) : 0.0;
-    const double g = shown.isValid() ? Linear(shown.green()) : 0.0;
-    const double b = shown.isValid() ? Linear(shown.blue()) : 0.0;
-    const double x = 0.4124 * r + 0.3576 * g + 0.1805 * b;
-    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
-    const double z = 0.0193 * r + 0.1192 * g + 0.9505 * b;
-    mSpectrum.fill(float(y), NYVEL_SPECTRUM_VALUES);
-    StoreXyz(cWhite * x + cGlow * 0.9505, cWhite * y + cGlow, cWhite * z + cGlow * 1.0889, cWhite);
+    const Colorimetry::Triple xyz = Colorimetry::ScreenXyz(shown);
+    mSpectrum.fill(float((xyz[1] - 0.3) / Colorimetry::ScreenWhite), NYVEL_SPECTRUM_VALUES);
+    StoreXyz(xyz[0], xyz[1], xyz[2], Colorimetry::ScreenWhite);
 }
 
 void OrvoInstrument::SetTriStimulus(const QVector<float>& values)
@@ -340,14 +300,8 @@ void OrvoInstrument::FillInformation(
     const QString& s = mUsb.serial;
     information.firmwareVersion
         = static_cast<std::uint16_t>(0x0200 + SerialSeed::Uniform(s, 2, 19, 24));
-    information.chipId[0] = 0x2D;
-    const std::uint32_t high = SerialSeed::Of(s, 70);
-    const std::uint32_t low = SerialSeed::Of(s, 71);
-    for (int i = 0; i < 4; ++i)
-        information.chipId[1 + i] = static_cast<std::uint8_t>(high >> (8 * i));
-    information.chipId[5] = static_cast<std::uint8_t>(low);
-    information.chipId[6] = static_cast<std::uint8_t>(low >> 8);
-    information.chipId[7] = OneWireCrc(information.chipId, 7);
+    const auto chipId = Bench::ChipIdentifier::Of(s);
+    std::copy(chipId.cbegin(), chipId.cend(), information.chipId);
     information.tickDuration = 25;
     information.darkPixels = 6;
     information.brightPixels = 128;

@@ -90,7 +90,8 @@ OrvoSimulator& OrvoSimulator::Instance()
 }
 
 OrvoSimulator::OrvoSimulator()
-    : mBench(mControl)
+    : mCalls(mControl, ErrorText)
+    , mBench(mControl)
     , mHands(mMutex, mBench, mControl, mEvents)
 {
     mControl.SetEventSink([this](const QString& path, unsigned int event) {
@@ -117,29 +118,19 @@ QStringList OrvoSimulator::OrvoPaths(const View& view) const
 void OrvoSimulator::Record(
     const QString& path, const QString& function, const QStringList& arguments)
 {
-    mControl.Record(path,
-        function + QLatin1Char('(') + arguments.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    mCalls.Record(path, function, arguments);
     mHands.Called(path, function);
 }
 
 std::uint32_t OrvoSimulator::Fail(std::uint32_t code, const QString& text)
 {
-    if (code != NYVEL_OK) {
-        mLastErrorText = text;
-        mLastErrorNumber = code;
-    }
-    return code;
+    return mCalls.Fail(code, text);
 }
 
 std::optional<std::uint32_t> OrvoSimulator::Injected(
     const QStringList& paths, const char* function, const QString& key)
 {
-    for (const QString& path : paths) {
-        if (const auto code = mControl.TakeResult(path, Text(function), key))
-            return Fail(
-                *code, QStringLiteral("%1 failed (%2)").arg(Text(function), ErrorText(*code)));
-    }
-    return std::nullopt;
+    return mCalls.Injected(paths, Text(function), key);
 }
 
 std::optional<std::uint32_t> OrvoSimulator::CheckDevice(Lock&, NYVEL_Device_* device,
@@ -158,13 +149,6 @@ std::optional<std::uint32_t> OrvoSimulator::CheckDevice(Lock&, NYVEL_Device_* de
             return Fail(NYVEL_ERR_DEVICE_NOT_OPEN, ErrorText(NYVEL_ERR_DEVICE_NOT_OPEN));
     }
     return std::nullopt;
-}
-
-void OrvoSimulator::Busy(Lock& lock, unsigned long milliseconds)
-{
-    lock.unlock();
-    Timing::Sleep(milliseconds);
-    lock.lock();
 }
 
 std::uint32_t OrvoSimulator::GetDevices(NYVEL_Device_*** devices, std::uint32_t* count)
@@ -197,7 +181,7 @@ std::uint32_t OrvoSimulator::Open(NYVEL_Device_* device)
     const bool orvoOpen = !view.orvo || view.orvo->IsOpen();
     if ((device->table ? view.table->IsOpen() : true) && orvoOpen)
         return Fail(NYVEL_ERR_ALREADY_OPEN, ErrorText(NYVEL_ERR_ALREADY_OPEN));
-    Busy(lock, cOpenMilliseconds);
+    Bench::SdkCalls::Busy(lock, cOpenMilliseconds);
     if (view.table)
         view.table->SetOpen(true);
     if (view.orvo) {
@@ -312,10 +296,8 @@ std::optional<QString> OrvoSimulator::GlobalValue(const QString& key) const
 {
     if (const auto value = mControl.Option(BenchControl::cGlobal, key))
         return value;
-    if (key == QLatin1String("LastErrorText"))
-        return mLastErrorText;
-    if (key == QLatin1String("LastErrorNumber"))
-        return QString::number(mLastErrorNumber);
+    if (const auto error = mCalls.ErrorOption(key))
+        return error;
     if (key == QLatin1String("SDKVersion"))
         return cSdkVersion;
     if (key == QLatin1String("NYVELT_SDKVersion"))
@@ -356,9 +338,7 @@ const char* OrvoSimulator::GetGlobalOptionD(const char* key)
         return "";
     const QString name = Text(key);
     Record(BenchControl::cGlobal, QStringLiteral("NYVEL_GetGlobalOptionD"), { name });
-    std::string& text = mDirectTexts[key];
-    text = GlobalValue(name).value_or(QString()).toStdString();
-    return text.c_str();
+    return mCalls.HandOut(name, GlobalValue(name).value_or(QString()));
 }
 
 std::uint32_t OrvoSimulator::SetGlobalOption(const char* key, const char* value)
@@ -391,8 +371,7 @@ void OrvoSimulator::ResetAll()
 {
     mBench.ForgetAll();
     mGlobals.clear();
-    mLastErrorText.clear();
-    mLastErrorNumber = 0;
+    mCalls.ClearError();
 }
 
 std::uint32_t OrvoSimulator::RegisterHandler(NYVEL_DeviceEventHandler handler, void* context)
@@ -445,9 +424,9 @@ std::uint32_t OrvoSimulator::Calibrate(NYVEL_Device_* device)
     if (view.orvo->PrecisionCalibration()
         && mControl.Knob(path, cKnobLampRestore, false).toBool()) {
         mEvents.Post(device, NYVEL_EVENT_LAMP_RESTORE);
-        Busy(lock, cLampRestoreMilliseconds);
+        Bench::SdkCalls::Busy(lock, cLampRestoreMilliseconds);
     }
-    Busy(lock, mControl.Knob(path, cKnobCalibrationMilliseconds, 300).toUInt());
+    Bench::SdkCalls::Busy(lock, mControl.Knob(path, cKnobCalibrationMilliseconds, 300).toUInt());
     view = mBench.Look(device);
     if (!view.present || !view.orvo || !view.orvo->IsOpen())
         return Fail(NYVEL_ERR_DEVICE_NOT_CONNECTED, ErrorText(NYVEL_ERR_DEVICE_NOT_CONNECTED));
@@ -626,7 +605,7 @@ std::uint32_t OrvoSimulator::RawMeasure(Lock& lock, View& view, NYVEL_PRI_RawMea
                         : 0;
             }
             std::copy(readout.cbegin(), readout.cend(), request.raw + i * NYVEL_RAW_PIXELS);
-            Busy(lock,
+            Bench::SdkCalls::Busy(lock,
                 static_cast<unsigned long>(std::lround(std::min(integration, 10.0) * 1000.0)));
         }
     }
@@ -674,7 +653,7 @@ std::uint32_t OrvoSimulator::SetPosition(NYVEL_Device_* table, NYVEL_Point posit
     const Bench::TablePoint target { position.x, position.y };
     const std::uint32_t code = view.table->MoveTo(
         target, travel, Bench::ScanningTable::StopOffset(mControl, table->path, target));
-    Busy(lock, travel);
+    Bench::SdkCalls::Busy(lock, travel);
     return Fail(code, ErrorText(code));
 }
 
@@ -690,7 +669,7 @@ std::uint32_t OrvoSimulator::MoveHome(NYVEL_Device_* table)
         return *code;
     unsigned long travel = 0;
     view.table->MoveHome(travel);
-    Busy(lock, travel);
+    Bench::SdkCalls::Busy(lock, travel);
     return NYVEL_OK;
 }
 
@@ -710,7 +689,7 @@ std::uint32_t OrvoSimulator::Scan(NYVEL_Device_* table, NYVEL_Point start, NYVEL
         return Fail(NYVEL_ERR_NO_MEASUREMODE, ErrorText(NYVEL_ERR_NO_MEASUREMODE));
     unsigned long travel = 0;
     const std::uint32_t code = view.table->Scan({ start.x, start.y }, { end.x, end.y }, travel);
-    Busy(lock, travel);
+    Bench::SdkCalls::Busy(lock, travel);
     return Fail(code, ErrorText(code));
 }
 

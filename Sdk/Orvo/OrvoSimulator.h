@@ -2,6 +2,7 @@
 
 #include "Sdk/Bench/BenchControl.h"
 #include "Sdk/Bench/EventDispatcher.h"
+#include "Sdk/Bench/SdkCalls.h"
 #include "Sdk/Bench/UsbInstrument.h"
 #include "Sdk/Orvo/NyvelDevice.h"
 #include "Sdk/Orvo/NyvelSDK.h"
@@ -77,7 +78,6 @@ private:
     std::optional<std::uint32_t> CheckDevice(Lock& lock, NYVEL_Device_* device,
         const char* function, View& view, bool needOrvo, bool needOpen,
         const QString& key = QString());
-    void Busy(Lock& lock, unsigned long milliseconds);
 
     std::optional<QString> GlobalValue(const QString& key) const;
     void ResetAll();
@@ -87,12 +87,10 @@ private:
 
     mutable std::mutex mMutex;
     Bench::BenchControl mControl;
+    Bench::SdkCalls mCalls;
     OrvoBench mBench;
     std::list<std::vector<NYVEL_Device_*>> mLists;
     std::map<QString, QString> mGlobals;
-    std::map<std::string, std::string> mDirectTexts;
-    QString mLastErrorText;
-    std::uint32_t mLastErrorNumber = 0;
     Bench::EventDispatcher mEvents;
     OrvoHands mHands;
     std::unique_ptr<Bench::BusMonitor> mMonitor;

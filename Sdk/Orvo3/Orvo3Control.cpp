@@ -1,11 +1,12 @@
 #include "Sdk/Orvo3/Orvo3Control.h"
 
+#include "Sdk/Orvo3/Orvo3Simulator.h"
+
 namespace Korvel::Sdk::Orvo3 {
 
 Bench::BenchControl& Control()
 {
-    static Bench::BenchControl control;
-    return control;
+    return Orvo3Simulator::Instance().Control();
 }
 
 } // namespace Korvel::Sdk::Orvo3

@@ -2,6 +2,8 @@
 
 /*
  * The C interface of the Orvo3 SDK and of its Travo3 table extension, as the program calls it.
+ * Ordered by area: types and codes, devices, options, device events, calibration and
+ * measurement, the private entry with its records, the table extension.
  *
  * Handles: ORVO3_GetDevices lists one ORVO3_Device_ per standalone Orvo3 and one per Travo3
  * table (an Orvo3 plugged into the table's hub is reached through the table's device). The SDK
@@ -22,12 +24,17 @@
  * Reading an option: *size holds the buffer's size. The value is copied with its terminating
  * zero and ORVO3_Success is returned; when it does not fit, nothing is copied, *size becomes the
  * needed size and ORVO3_BadBuffer is returned. A null buffer writes the needed size into *size.
+ *
+ * ORVO3_Private records are plain structures in the processor's byte order; their first field
+ * is the record's size in bytes, which the caller sets.
  */
 #include <stdint.h>
 
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+/* Types and codes */
 
 typedef struct ORVO3_Device_ ORVO3_Device_;
 typedef uint32_t ORVO3_ResultType;
@@ -40,20 +47,29 @@ enum {
     ORVO3_InvalidArgument = 10,
     ORVO3_DeviceNotOpen = 11,
     ORVO3_DeviceNotConnected = 12,
+    ORVO3_DeviceNotCalibrated = 13,
+    ORVO3_NoDataAvailable = 14,
+    ORVO3_NoMeasureModeSet = 15,
     ORVO3_DeviceAlreadyOpen = 20,
+    ORVO3_AmbientHeadMissing = 23,
     ORVO3_DeviceInUse = 51,
-    ORVO3_DeviceCorrupted = 71
+    ORVO3_CommunicationError = 52,
+    ORVO3_UsbPowerProblem = 53,
+    ORVO3_NotOnWhiteTile = 54,
+    ORVO3_DeviceNotMoved = 67,
+    ORVO3_DeviceCorrupted = 71,
+    ORVO3_WavelengthShift = 72
 };
 
-// Connection status bits. 15: an Orvo3 mounted on a table, both open.
+/* Connection status bits. 15: an Orvo3 mounted on a table, both open. */
 enum {
-    ORVO3_StatusConnected = 0x1, // an Orvo3 is connected
-    ORVO3_StatusOpen = 0x2, // the Orvo3 is open (only with 0x1)
-    ORVO3_StatusTable = 0x4, // a table is present
-    ORVO3_StatusTableOpen = 0x8 // the table is open (only with 0x4)
+    ORVO3_StatusConnected = 0x1, /* an Orvo3 is connected */
+    ORVO3_StatusOpen = 0x2, /* the Orvo3 is open (only with 0x1) */
+    ORVO3_StatusTable = 0x4, /* a table is present */
+    ORVO3_StatusTableOpen = 0x8 /* the table is open (only with 0x4) */
 };
 
-// Device events.
+/* Device events. */
 enum {
     ORVO3_EventButtonPressed = 1,
     ORVO3_EventReadyToScan = 2,
@@ -63,27 +79,90 @@ enum {
     ORVO3_EventTableDisconnected = 4114
 };
 
-// The list is the SDK's; the handles stay valid while the program runs.
+/* Devices */
+
+/* The list is the SDK's; the handles stay valid while the program runs. */
 ORVO3_ResultType ORVO3_GetDevices(ORVO3_Device_*** devices, uint32_t* count);
 uint32_t ORVO3_GetConnectionStatus(ORVO3_Device_* device);
 ORVO3_ResultType ORVO3_OpenDevice(ORVO3_Device_* device);
 ORVO3_ResultType ORVO3_CloseDevice(ORVO3_Device_* device);
+
+/* Options */
 
 ORVO3_ResultType ORVO3_GetOption(
     ORVO3_Device_* device, const char* key, char* buffer, uint32_t* size);
 ORVO3_ResultType ORVO3_SetOption(ORVO3_Device_* device, const char* key, const char* value);
 ORVO3_ResultType ORVO3_GetGlobalOption(const char* key, char* buffer, uint32_t* size);
 ORVO3_ResultType ORVO3_SetGlobalOption(const char* key, const char* value);
-// The value text, valid until the next call of the SDK.
+/* The value text, valid until the next call of the SDK. */
 const char* ORVO3_GetGlobalOptionD(const char* key);
 
-// One handler for all devices, called on an SDK thread; (null, null) removes it and returns only
-// when no call of the old handler is running.
+/* Device events */
+
+/* One handler for all devices, called on an SDK thread; (null, null) removes it and returns only
+ * when no call of the old handler is running. */
 ORVO3_ResultType ORVO3_RegisterDeviceEventHandler(ORVO3_DeviceEventHandler handler, void* context);
 
-// Travo3 table extension: makes the table options available; called once at SDK start.
+/* Calibration and measurement, in the mode of option "MeasurementMode" */
+
+enum {
+    ORVO3_SpectrumValues = 36 /* 380 nm to 730 nm in steps of 10 nm */
+};
+
+ORVO3_ResultType ORVO3_Calibrate(ORVO3_Device_* device);
+ORVO3_ResultType ORVO3_TriggerMeasurement(ORVO3_Device_* device);
+/* The last measurement's three values in the colour space of option
+ * "ColorSpaceDescription.Type"; index 0. */
+ORVO3_ResultType ORVO3_GetTriStimulus(ORVO3_Device_* device, float* values, uint32_t index);
+/* ORVO3_SpectrumValues values; index 0. */
+ORVO3_ResultType ORVO3_GetSpectrum(ORVO3_Device_* device, float* spectrum, uint32_t index);
+
+/* Private entry: commands and their records */
+
+enum {
+    ORVO3_PrivateInformation = 1, /* ORVO3_PRI_Information */
+    ORVO3_PrivateMemoryRead = 2, /* ORVO3_PRI_MemoryRead */
+    ORVO3_PrivateRawMeasure = 3 /* ORVO3_PRI_RawMeasure */
+};
+
+/* Command 1: what the instrument tells of itself; readable also when opening it failed. */
+typedef struct ORVO3_PRI_Information
+{
+    uint32_t size; /* 36 */
+    uint16_t firmwareVersion;
+    uint8_t reserved1[3];
+    uint8_t chipId[8]; /* at 9 */
+    uint8_t reserved2[3];
+    uint32_t tickDuration; /* at 20 */
+    uint32_t minimalIntegrationTickCount;
+    uint32_t reserved3;
+    uint32_t memorySize; /* at 32: bytes of the instrument's memory */
+} ORVO3_PRI_Information;
+
+/* Command 2: reads the instrument's memory from its start; readable also when opening failed. */
+typedef struct ORVO3_PRI_MemoryRead
+{
+    uint32_t size; /* 24 */
+    uint32_t length; /* bytes to read */
+    unsigned char* buffer; /* at 8: length bytes */
+    uint32_t* bytesRead; /* at 16: receives the count of bytes read */
+} ORVO3_PRI_MemoryRead;
+
+ORVO3_ResultType ORVO3_Private(ORVO3_Device_* device, uint32_t command, void* record);
+
+/* Travo3 table extension */
+
+/* Makes the table options available; called once at SDK start. */
 ORVO3_ResultType ORVO3_RegisterTableExtensions(void);
 
 #ifdef __cplusplus
 }
+
+#include <cstddef>
+
+static_assert(sizeof(ORVO3_PRI_Information) == 36 && offsetof(ORVO3_PRI_Information, chipId) == 9
+    && offsetof(ORVO3_PRI_Information, tickDuration) == 20
+    && offsetof(ORVO3_PRI_Information, memorySize) == 32);
+static_assert(sizeof(ORVO3_PRI_MemoryRead) == 24 && offsetof(ORVO3_PRI_MemoryRead, buffer) == 8
+    && offsetof(ORVO3_PRI_MemoryRead, bytesRead) == 16);
 #endif

@@ -2,10 +2,9 @@
 
 #include "Orvo/NyvelInspection.h"
 
+#include "Tests/HandheldResultTexts.h"
 #include "Tests/OptionReader.h"
 #include "Tests/TestWait.h"
-
-#include <QHash>
 
 #include <boost/format.hpp>
 
@@ -118,43 +117,12 @@ bool NyvelSingleTest::IsTravoOption(int id)
 
 QString NyvelSingleTest::ResultString(unsigned int code)
 {
-    static const QHash<unsigned int, const char*> cTexts = {
-        { 0, "no error" },
-        { 1, "exception" },
-        { 2, "bad buffer" },
-        { 10, "invalid argument" },
-        { 11, "device not open" },
-        { 12, "device not connected" },
-        { 13, "device not calibrated" },
-        { 14, "no data available" },
-        { 15, "no measuremode set" },
-        { 17, "no reference chart line" },
-        { 18, "no substrate white" },
-        { 20, "device already open" },
-        { 51, "device is already in use" },
-        { 52, "communication error" },
-        { 53, "USB power problem" },
-        { 54, "not on white tile" },
-        { 60, "strip recognition failed" },
-        { 61, "chart correlation failed" },
-        { 62, "insufficient movement" },
-        { 63, "excessive movement" },
-        { 64, "early scan start" },
-        { 65, "user timeout" },
-        { 66, "incomplete scan" },
-        { 67, "device not moved" },
-        { 71, "device corrupted" },
-        { 72, "wavelength shift" },
-        { 1000, "button pressed" },
-        { 1001, "button not pressed" },
-        { 2002, "position not reached" },
-        { 2003, "illegal position" },
+    static const HandheldResultTexts::Table cTableTexts = {
         { 2004, "Orvo not mounted properly on Travo" },
         { 2005, "Travo white tile dirty" },
         { 2006, "NyvelSDK version requirement" },
     };
-    const auto text = cTexts.constFind(code);
-    return text == cTexts.cend() ? QString::number(code) : QString::fromLatin1(*text);
+    return HandheldResultTexts::Developer(code, cTableTexts);
 }
 
 QString NyvelSingleTest::ResultStringUser(unsigned int code)

@@ -1,5 +1,6 @@
 #include "Orvo3/Orvo3SingleTest.h"
 
+#include "Tests/HandheldResultTexts.h"
 #include "Tests/OptionReader.h"
 
 #include <boost/format.hpp>
@@ -115,4 +116,109 @@ bool Orvo3SingleTest::IsTravo3Option(int id)
             return true;
     }
     return false;
+}
+
+bool Orvo3SingleTest::CheckLastError() const
+{
+    return !GetOption("LastError").isEmpty();
+}
+
+QString Orvo3SingleTest::LastError()
+{
+    return GetGlobalOption("LastErrorText") + " - " + GetGlobalOption("LastErrorNumber");
+}
+
+QString Orvo3SingleTest::SdkErrorDetail()
+{
+    return " (" + LastError() + ")";
+}
+
+QString Orvo3SingleTest::ResultString(unsigned int code)
+{
+    static const HandheldResultTexts::Table cTableTexts = {
+        { 2004, "Orvo 3 not mounted properly on Orvo3Travo" },
+        { 2005, "Orvo3Travo white tile dirty" },
+        { 2006, "Orvo3SDK version requirement" },
+    };
+    return HandheldResultTexts::Developer(code, cTableTexts);
+}
+
+QString Orvo3SingleTest::ResultStringUser(unsigned int code)
+{
+    switch (code) {
+    case 0:
+        return tr("No error");
+    case 12:
+        return tr("Instrument disconnected");
+    case 51:
+        return tr("Instrument is already in use");
+    case 53:
+        return tr("USB power problem");
+    case 62:
+        return tr("Insufficient movement");
+    case 63:
+        return tr("Excessive movement");
+    case 64:
+        return tr("Early scan start");
+    case 67:
+        return tr("Instrument not moved");
+    case 71:
+        return tr("Instrument corrupted");
+    case 72:
+        return tr("Wavelength shift");
+    case 1000:
+        return tr("Button pressed");
+    case 1001:
+        return tr("Button not pressed");
+    case 2002:
+        return tr("Position not reached");
+    case 2003:
+        return tr("Illegal position");
+    case 2004:
+        return tr("Orvo 3 not mounted properly on Travo 3");
+    case 2005:
+        return tr("Travo 3 white tile dirty");
+    default:
+        return QString();
+    }
+}
+
+QString Orvo3SingleTest::EventString(unsigned int event)
+{
+    switch (event) {
+    case ORVO3_EventButtonPressed:
+        return QStringLiteral("Orvo 3 button pressed");
+    case ORVO3_EventReadyToScan:
+        return QStringLiteral("Orvo 3 ready to scan");
+    case ORVO3_EventAttached:
+        return QStringLiteral("Orvo 3 attached");
+    case ORVO3_EventDisconnected:
+        return QStringLiteral("Orvo 3 disconnected");
+    case ORVO3_EventTableAttached:
+        return QStringLiteral("Orvo3Travo attached");
+    case ORVO3_EventTableDisconnected:
+        return QStringLiteral("Orvo3Travo disconnected");
+    default:
+        return QString::number(event);
+    }
+}
+
+QString Orvo3SingleTest::EventStringUser(unsigned int event)
+{
+    switch (event) {
+    case ORVO3_EventButtonPressed:
+        return tr("Orvo 3 button pressed");
+    case ORVO3_EventReadyToScan:
+        return tr("Orvo 3 ready to scan");
+    case ORVO3_EventAttached:
+        return tr("Orvo 3 attached");
+    case ORVO3_EventDisconnected:
+        return tr("Orvo 3 disconnected");
+    case ORVO3_EventTableAttached:
+        return tr("Travo 3 attached");
+    case ORVO3_EventTableDisconnected:
+        return tr("Travo 3 disconnected");
+    default:
+        return QString();
+    }
 }

@@ -6,8 +6,8 @@
 
 #include <string>
 
-// Base of every Orvo3 and Travo3 test: the suite's device and the SDK's options by text key or
-// by number.
+// Base of every Orvo3 and Travo3 test: the suite's device, the SDK's options by text key or by
+// number, and the texts of the SDK's result codes and device events.
 class Orvo3SingleTest : public SingleTest
 {
     Q_OBJECT
@@ -35,4 +35,18 @@ public:
     // number alone.
     static std::string OptionKey(int id);
     static bool IsTravo3Option(int id);
+
+    // The device option "LastError" is not empty.
+    bool CheckLastError() const;
+    // "last error text - last error number" of the SDK.
+    static QString LastError();
+    // " (" + LastError() + ")", for the developer after a refused SDK call.
+    static QString SdkErrorDetail();
+
+    // The texts of the SDK's result codes and device events: English for the developer (an
+    // unknown code as its number), translated for the user (an unknown code as no text).
+    static QString ResultString(unsigned int code);
+    static QString ResultStringUser(unsigned int code);
+    static QString EventString(unsigned int event);
+    static QString EventStringUser(unsigned int event);
 };

@@ -140,6 +140,54 @@ private slots:
         QVERIFY(!Control().CallNames(table).contains("ORVO3_CloseDevice"));
     }
 
+    void texts_data()
+    {
+        QTest::addColumn<unsigned int>("code");
+        QTest::addColumn<QString>("developer");
+        QTest::addColumn<QString>("user");
+        QTest::newRow("success") << 0u << "no error"
+                                 << "No error";
+        QTest::newRow("not listed") << 16u << "16"
+                                    << "";
+        QTest::newRow("developer only") << 54u << "not on white tile"
+                                        << "";
+        QTest::newRow("in use") << 51u << "device is already in use"
+                                << "Instrument is already in use";
+        QTest::newRow("table") << 2004u << "Orvo 3 not mounted properly on Orvo3Travo"
+                               << "Orvo 3 not mounted properly on Travo 3";
+    }
+
+    void texts()
+    {
+        QFETCH(unsigned int, code);
+        QFETCH(QString, developer);
+        QFETCH(QString, user);
+        QCOMPARE(Orvo3SingleTest::ResultString(code), developer);
+        QCOMPARE(Orvo3SingleTest::ResultStringUser(code), user);
+    }
+
+    void eventTexts_data()
+    {
+        QTest::addColumn<unsigned int>("event");
+        QTest::addColumn<QString>("developer");
+        QTest::addColumn<QString>("user");
+        QTest::newRow("button") << 1u << "Orvo 3 button pressed"
+                                << "Orvo 3 button pressed";
+        QTest::newRow("unknown") << 3u << "3"
+                                 << "";
+        QTest::newRow("table") << 4114u << "Orvo3Travo disconnected"
+                               << "Travo 3 disconnected";
+    }
+
+    void eventTexts()
+    {
+        QFETCH(unsigned int, event);
+        QFETCH(QString, developer);
+        QFETCH(QString, user);
+        QCOMPARE(Orvo3SingleTest::EventString(event), developer);
+        QCOMPARE(Orvo3SingleTest::EventStringUser(event), user);
+    }
+
     void versions()
     {
         QCOMPARE(Orvo3Suite::SDKVersion(), QStringLiteral("3.2.1.740"));

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Sdk/Bench/BenchControl.h"
+#include "Sdk/Bench/EventDispatcher.h"
+#include "Sdk/Bench/SdkCalls.h"
+#include "Sdk/Bench/UsbInstrument.h"
+#include "Sdk/Orvo3/Orvo3Bench.h"
+#include "Sdk/Orvo3/Orvo3Device.h"
+#include "Sdk/Orvo3/Orvo3Hands.h"
+#include "Sdk/Orvo3/Orvo3SDK.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace Korvel::Sdk::Bench {
+class BusMonitor;
+}
+
+namespace Korvel::Sdk::Orvo3 {
+
+// The simulated Orvo3 SDK behind the C functions: finds the Orvo3s and Travo3 tables on the USB
+// bus, keeps their state and the SDK's global options, reports device events on its event
+// thread and lets the bench's hands act. Every entry checks its handle and pointers first.
+class Orvo3Simulator
+{
+public:
+    static Orvo3Simulator& Instance();
+    ~Orvo3Simulator();
+
+    Bench::BenchControl& Control() { return mControl; }
+
+    ORVO3_ResultType GetDevices(ORVO3_Device_*** devices, std::uint32_t* count);
+    std::uint32_t Status(ORVO3_Device_* device);
+    ORVO3_ResultType Open(ORVO3_Device_* device);
+    ORVO3_ResultType Close(ORVO3_Device_* device);
+    ORVO3_ResultType GetOption(
+        ORVO3_Device_* device, const char* key, char* buffer, std::uint32_t* size);
+    ORVO3_ResultType SetOption(ORVO3_Device_* device, const char* key, const char* value);
+    ORVO3_ResultType GetGlobalOption(const char* key, char* buffer, std::uint32_t* size);
+    const char* GetGlobalOptionD(const char* key);
+    ORVO3_ResultType SetGlobalOption(const char* key, const char* value);
+    ORVO3_ResultType RegisterHandler(ORVO3_DeviceEventHandler handler, void* context);
+    ORVO3_ResultType Calibrate(ORVO3_Device_* device);
+    ORVO3_ResultType Trigger(ORVO3_Device_* device);
+    ORVO3_ResultType GetTriStimulus(ORVO3_Device_* device, float* values, std::uint32_t index);
+    ORVO3_ResultType GetSpectrum(ORVO3_Device_* device, float* spectrum, std::uint32_t index);
+    ORVO3_ResultType Private(ORVO3_Device_* device, std::uint32_t command, void* record);
+    ORVO3_ResultType RegisterTableExtensions();
+
+private:
+    using Lock = std::unique_lock<std::mutex>;
+    using View = Orvo3Bench::View;
+
+    Orvo3Simulator();
+
+    // Where injected results, options and knobs of the view's Orvo3 are looked up.
+    QStringList Paths(const View& view) const;
+    void Record(const QString& path, const QString& function, const QStringList& arguments = {});
+    ORVO3_ResultType Fail(ORVO3_ResultType code, const QString& text);
+    // Records the call and checks the handle, an injected result, the Orvo3's presence and,
+    // when asked, that it is open.
+    std::optional<ORVO3_ResultType> Enter(ORVO3_Device_* device, const QString& function,
+        View& view, bool needOpen, const QStringList& arguments = {},
+        const QString& key = QString());
+    std::uint32_t ConnectionStatus(ORVO3_Device_* device);
+    std::optional<QString> GlobalValue(const QString& key) const;
+    std::optional<QString> DeviceValue(
+        ORVO3_Device_* device, const View& view, const QString& key, ORVO3_ResultType& code) const;
+    QByteArray MemoryImage(const Orvo3Instrument& orvo) const;
+    ORVO3_ResultType ReadMemory(const View& view, ORVO3_PRI_MemoryRead& read);
+    void ResetAll();
+    void OnBus(const Bench::UsbInstrument& usb, bool arrived);
+
+    mutable std::mutex mMutex;
+    Bench::BenchControl mControl;
+    Bench::SdkCalls mCalls;
+    Orvo3Bench mBench;
+    std::list<std::vector<ORVO3_Device_*>> mLists;
+    QHash<QString, QString> mGlobals;
+    QHash<QString, QHash<QString, QString>> mTableSettings;
+    bool mTableExtensions = false;
+    Bench::EventDispatcher mEvents;
+    Orvo3Hands mHands;
+    std::unique_ptr<Bench::BusMonitor> mMonitor;
+};
+
+} // namespace Korvel::Sdk::Orvo3
