@@ -11,37 +11,20 @@ constexpr int cOptionBuffer = 1024;
 } // namespace
 
 NyvelResultDisposer::NyvelResultDisposer(NyvelSingleTest* test, bool recordAlways)
-    : mTest(test)
-    , mRecordAlways(recordAlways)
+    : ResultDisposer(test, recordAlways)
+    , mTest(test)
 {
 }
 
-NyvelResultDisposer::~NyvelResultDisposer()
+ResultDisposer::Failure NyvelResultDisposer::Describe(unsigned int result) const
 {
-    if (mRecordAlways || !mResult)
-        mTest->AppendStepResult(mResult);
-    if (mRecordAlways)
-        mTest->AppendStepString(mUser, mDeveloper);
-    const QString user
-        = mUserAdditional.isEmpty() ? QString() : QLatin1String(" (") + mUserAdditional + ')';
-    const QString developer = mDeveloperAdditional.isEmpty()
-        ? QString()
-        : QLatin1String(" (") + mDeveloperAdditional + ')';
-    mTest->AppendStepString(user, developer);
+    return { NyvelSingleTest::ResultStringUser(result), NyvelSingleTest::ResultString(result),
+        NyvelSingleTest::GetGlobalOption("LastErrorText"),
+        NyvelSingleTest::GetGlobalOption("LastErrorNumber") };
 }
 
-bool NyvelResultDisposer::Evaluate(unsigned int result)
+void NyvelResultDisposer::Consequences(unsigned int result)
 {
-    const bool passed = result == NYVEL_OK;
-    if (passed)
-        return true;
-    const QString errorText = NyvelSingleTest::GetGlobalOption("LastErrorText");
-    const QString errorNumber = NyvelSingleTest::GetGlobalOption("LastErrorNumber");
-    const QString user = NyvelSingleTest::ResultStringUser(result);
-    if (!user.isEmpty())
-        mUserAdditional += user;
-    mDeveloperAdditional += NyvelSingleTest::ResultString(result) + QLatin1String(" - '")
-        + errorText + QLatin1String("' - ") + errorNumber;
     switch (result) {
     case NYVEL_ERR_POSITION_NOT_REACHED:
         mTest->SetCustomFailTip(
@@ -53,33 +36,11 @@ bool NyvelResultDisposer::Evaluate(unsigned int result)
         break;
     case NYVEL_ERR_NOT_CALIBRATED:
     case NYVEL_ERR_NOT_ON_WHITE_TILE:
-        mDeveloperAdditional += WhiteTileDiagnostic();
+        AddDeveloperAdditional(WhiteTileDiagnostic());
         break;
     default:
         break;
     }
-    mResult = false;
-    return false;
-}
-
-void NyvelResultDisposer::AndResult(bool value)
-{
-    mResult = mResult && value;
-}
-
-bool NyvelResultDisposer::operator()() const
-{
-    return mResult;
-}
-
-void NyvelResultDisposer::AddUserAdditional(const QString& text)
-{
-    mUserAdditional += text;
-}
-
-void NyvelResultDisposer::AddDeveloperAdditional(const QString& text)
-{
-    mDeveloperAdditional += text;
 }
 
 // The values the SDK judges the white tile by, read as it gives them.

@@ -1,13 +1,11 @@
 #include "Travo/TravoTestMeasure.h"
 
+#include "Tests/TablePositions.h"
 #include "Travo/NyvelResultDisposer.h"
-#include "Travo/TravoPositions.h"
 
 namespace {
 
 constexpr int cCalibrations = 3;
-constexpr NYVEL_Point cScanStart { 0.0f, 240.0f };
-constexpr NYVEL_Point cScanEnd { -100.0f, 240.0f };
 
 } // namespace
 
@@ -46,7 +44,7 @@ bool TravoTestMeasure::Calibration(int count)
     if (!result.Evaluate(SetOption("MeasurementMode", "ReflectanceSpot")))
         return false;
     for (int i = 0; i < count; ++i) {
-        if (!result.Evaluate(NYVEL_SetPosition(Dev(), TravoPositions::cWhiteTile))
+        if (!result.Evaluate(NYVEL_SetPosition(Dev(), TablePositions::cWhiteTile<NYVEL_Point>))
             || !result.Evaluate(NYVEL_Calibrate(Dev())))
             return false;
     }
@@ -58,7 +56,7 @@ bool TravoTestMeasure::ReflSpotMeasurement()
     SetTitleString(tr("Spot measurement test"), "Spot measurement test");
     NyvelResultDisposer result(this, true);
     return result.Evaluate(SetOption("MeasurementMode", "ReflectanceSpot"))
-        && result.Evaluate(NYVEL_SetPosition(Dev(), TravoPositions::cWhiteTile))
+        && result.Evaluate(NYVEL_SetPosition(Dev(), TablePositions::cWhiteTile<NYVEL_Point>))
         && result.Evaluate(NYVEL_TriggerMeasurement(Dev()));
 }
 
@@ -67,8 +65,9 @@ bool TravoTestMeasure::ReflScanMeasurement()
     SetTitleString(tr("Scan measurement test"), "Scan measurement test");
     NyvelResultDisposer result(this, true);
     if (!result.Evaluate(SetOption("MeasurementMode", "ReflectanceScan"))
-        || !result.Evaluate(NYVEL_SetPosition(Dev(), TravoPositions::cWhiteTile)))
+        || !result.Evaluate(NYVEL_SetPosition(Dev(), TablePositions::cWhiteTile<NYVEL_Point>)))
         return false;
     SetOption("RecognitionKey", "RecognitionDisabled");
-    return result.Evaluate(NYVEL_Scan(Dev(), cScanStart, cScanEnd));
+    return result.Evaluate(NYVEL_Scan(
+        Dev(), TablePositions::cScanStart<NYVEL_Point>, TablePositions::cScanEnd<NYVEL_Point>));
 }

@@ -1,30 +1,11 @@
 #include "Travo/TravoTestMove.h"
 
+#include "Tests/TablePositions.h"
 #include "Travo/NyvelResultDisposer.h"
-#include "Travo/TravoPositions.h"
-
-#include <QString>
-#include <QTextStream>
-
-#include <cmath>
-#include <utility>
-#include <vector>
 
 namespace {
 
 constexpr int cOpenThroughTable = 44022;
-// How far, in either coordinate, the table may stop from its target.
-constexpr float cTolerance = 1.0f;
-
-const NYVEL_Point cTargets[] = { TravoPositions::cWhiteTile, { 150.0f, 130.0f },
-    { -140.0f, 130.0f }, { -140.0f, 330.0f }, { 150.0f, 330.0f } };
-
-// Not a number fails as surely as a deviation too large.
-bool WithinTolerance(float deviation)
-{
-    return std::fabs(deviation) < cTolerance;
-}
-
 } // namespace
 
 TravoTestMove::TravoTestMove(NyvelSuite* suite)
@@ -81,36 +62,16 @@ bool TravoTestMove::MoveAway()
 {
     SetTitleString(tr("Move test"), "Move test");
     NyvelResultDisposer result(this, true);
-    return result.Evaluate(NYVEL_SetPosition(Dev(), TravoPositions::cWhiteTile));
+    return result.Evaluate(NYVEL_SetPosition(Dev(), TablePositions::cWhiteTile<NYVEL_Point>));
 }
 
 bool TravoTestMove::PositionTolerance()
 {
     SetTitleString(tr("Position test"), "Position test");
     NyvelResultDisposer result(this, true);
-    std::vector<std::pair<int, NYVEL_Point>> deviations;
-    for (int i = 0; i < int(std::size(cTargets)); ++i) {
-        const NYVEL_Point target = cTargets[i];
-        if (!result.Evaluate(NYVEL_SetPosition(Dev(), target)))
-            continue;
-        NYVEL_Point at { 0.0f, 0.0f };
-        if (!result.Evaluate(NYVEL_GetPosition(Dev(), &at)))
-            continue;
-        const NYVEL_Point deviation { target.x - at.x, target.y - at.y };
-        deviations.emplace_back(i, deviation);
-        result.AndResult(WithinTolerance(deviation.x) && WithinTolerance(deviation.y));
-    }
-    QString text;
-    QTextStream stream(&text);
-    stream.setRealNumberNotation(QTextStream::FixedNotation);
-    stream.setRealNumberPrecision(1);
-    for (const auto& [index, deviation] : deviations) {
-        if (index != deviations.front().first)
-            stream << ", ";
-        stream << index << ':' << deviation.x << '/' << deviation.y;
-    }
-    stream.flush();
-    result.AddDeveloperAdditional(text);
+    TablePositions::CheckTargets<NYVEL_Point>(
+        result, [this](NYVEL_Point target) { return NYVEL_SetPosition(Dev(), target); },
+        [this](NYVEL_Point& at) { return NYVEL_GetPosition(Dev(), &at); });
     return result();
 }
 
