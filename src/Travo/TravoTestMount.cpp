@@ -2,6 +2,7 @@
 
 #include "Orvo/NyvelDialogUIHelper.h"
 #include "Tests/SheetOpener.h"
+#include "Tests/TableMountWait.h"
 #include "Tests/TestWait.h"
 #include "Travo/NyvelResultDisposer.h"
 
@@ -13,11 +14,6 @@ constexpr std::uint32_t cMounted = NYVEL_STATUS_CONNECTED | NYVEL_STATUS_TABLE;
 constexpr std::uint32_t cMountedAndOpen
     = NYVEL_STATUS_CONNECTED | NYVEL_STATUS_OPEN | NYVEL_STATUS_TABLE | NYVEL_STATUS_TABLE_OPEN;
 const QString cPicture = QStringLiteral("Travo2NyvelRevE.png");
-
-bool IsMounted(std::uint32_t status)
-{
-    return (status & cMounted) == cMounted;
-}
 
 } // namespace
 
@@ -89,37 +85,12 @@ bool TravoTestMount::Wait4Orvo()
 
 bool TravoTestMount::WaitForMount(NYVEL_Device_* table)
 {
-    // The status is read again after every wake-up, so an Orvo mounted before the callback was
-    // registered, or whose event was missed, is found all the same.
-    const auto waiting = [table] {
-        const std::uint32_t status = NYVEL_GetConnectionStatus(table);
-        return status != 0 && !IsMounted(status);
-    };
-    for (;;) {
-        const std::uint32_t status = NYVEL_GetConnectionStatus(table);
-        if (IsMounted(status))
-            return true;
-        if (status == 0) {
-            Abort(); // the table has gone
-            return false;
-        }
-        unsigned int event = 0;
-        const auto outcome = Wait()->WaitFor(
-            [&event](TestWait::State& state) {
-                if (!state.eventSeen)
-                    return false;
-                state.eventSeen = false;
-                event = state.lastEvent;
-                return true;
-            },
-            TestWait::NoTimeLimit, waiting);
-        if (outcome == TestWait::Outcome::Stopped)
-            return false;
-        if (event == NYVEL_EVENT_TABLE_DISCONNECTED) {
-            Abort();
-            return false;
-        }
-    }
+    const auto outcome = TableMountWait::WaitForMount(
+        *Wait(), [table] { return NYVEL_GetConnectionStatus(table); }, cMounted,
+        NYVEL_EVENT_TABLE_DISCONNECTED);
+    if (outcome == TableMountWait::Outcome::TableGone)
+        Abort();
+    return outcome == TableMountWait::Outcome::Mounted;
 }
 
 bool TravoTestMount::WaitForContinue(NYVEL_Device_* table)
@@ -128,9 +99,8 @@ bool TravoTestMount::WaitForContinue(NYVEL_Device_* table)
     Wait()->Update([](TestWait::State& state) { state.continuePressed = false; });
     QMetaObject::invokeMethod(
         mDialog.get(), "SetEnableContinueButton", Qt::BlockingQueuedConnection, Q_ARG(bool, true));
-    const auto outcome
-        = Wait()->WaitFor([](TestWait::State& state) { return state.continuePressed; },
-            TestWait::NoTimeLimit, [table] { return NYVEL_GetConnectionStatus(table) != 0; });
+    const auto outcome = TableMountWait::WaitForContinue(
+        *Wait(), [table] { return NYVEL_GetConnectionStatus(table); });
     mDialog->SetCallbackFunction(nullptr, nullptr);
     if (outcome == TestWait::Outcome::Disconnected)
         Abort();
