@@ -1141,6 +1141,57 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
 </context>
 <context>
+    <name>TableInformation</name>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Move speed</source>
+        <translation>Verfahrgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Scan speed</source>
+        <translation>Scangeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Last white transfer</source>
+        <translation>Letzte Weißübertragung</translation>
+    </message>
+    <message>
+        <source>Absolute home movements</source>
+        <translation>Absolute Fahrten in die Grundstellung</translation>
+    </message>
+    <message>
+        <source>Absolute movements</source>
+        <translation>Absolute Fahrten</translation>
+    </message>
+    <message>
+        <source>Absolute distance</source>
+        <translation>Absolute Strecke</translation>
+    </message>
+    <message>
+        <source>Relative home movements</source>
+        <translation>Relative Fahrten in die Grundstellung</translation>
+    </message>
+    <message>
+        <source>Relative movements</source>
+        <translation>Relative Fahrten</translation>
+    </message>
+    <message>
+        <source>Relative distance</source>
+        <translation>Relative Strecke</translation>
+    </message>
+    <message>
+        <source>Resets</source>
+        <translation>Rücksetzungen</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+</context>
+<context>
     <name>TestIntro</name>
     <message>
         <source>General Information</source>
@@ -1298,56 +1349,8 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <translation>Seriennummer Travo</translation>
     </message>
     <message>
-        <source>Firmware version</source>
-        <translation>Firmware-Version</translation>
-    </message>
-    <message>
-        <source>Move speed</source>
-        <translation>Verfahrgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>Scan speed</source>
-        <translation>Scangeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>Last white transfer</source>
-        <translation>Letzte Weißübertragung</translation>
-    </message>
-    <message>
-        <source>Absolute home movements</source>
-        <translation>Absolute Fahrten in die Grundstellung</translation>
-    </message>
-    <message>
-        <source>Absolute movements</source>
-        <translation>Absolute Fahrten</translation>
-    </message>
-    <message>
-        <source>Absolute distance</source>
-        <translation>Absolute Strecke</translation>
-    </message>
-    <message>
-        <source>Relative home movements</source>
-        <translation>Relative Fahrten in die Grundstellung</translation>
-    </message>
-    <message>
-        <source>Relative movements</source>
-        <translation>Relative Fahrten</translation>
-    </message>
-    <message>
-        <source>Relative distance</source>
-        <translation>Relative Strecke</translation>
-    </message>
-    <message>
-        <source>Resets</source>
-        <translation>Rücksetzungen</translation>
-    </message>
-    <message>
         <source>Open Travo instrument</source>
         <translation>Travo-Instrument öffnen</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>unbekannt</translation>
     </message>
     <message>
         <source>: </source>

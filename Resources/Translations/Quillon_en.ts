@@ -1121,6 +1121,57 @@ Please contact Korvel Customer Service.</source>
     </message>
 </context>
 <context>
+    <name>TableInformation</name>
+    <message>
+        <source>Firmware version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last white transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute home movements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute movements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relative home movements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relative movements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relative distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TestIntro</name>
     <message>
         <source>General Information</source>
@@ -1277,55 +1328,7 @@ Please contact Korvel Customer Service.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Firmware version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move speed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scan speed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Last white transfer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Absolute home movements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Absolute movements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Absolute distance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Relative home movements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Relative movements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Relative distance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open Travo instrument</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unknown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
