@@ -10,11 +10,13 @@ namespace Korvel::Utilities::USB {
 inline constexpr int cUSB_Orvo = 1;
 inline constexpr int cUSB_Vesk = 2;
 inline constexpr int cUSB_Travo = 3;
+inline constexpr int cUSB_TravoWithOrvo = 4;
 inline constexpr int cUSB_Dablo = 5;
 inline constexpr int cUSB_Strel = 6;
 inline constexpr int cUSB_Glimo2 = 7;
 inline constexpr int cUSB_Orvo3 = 8;
 inline constexpr int cUSB_Travo3 = 10;
+inline constexpr int cUSB_Travo3WithOrvo3 = 11;
 
 // Lookups in the table that the USBDeviceIDHolder registrations fill.
 class USBDeviceType

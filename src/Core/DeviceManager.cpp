@@ -23,9 +23,6 @@ struct DeviceManager::Family
 
 namespace {
 
-constexpr int cTravoWithOrvo = 4;
-constexpr int cTravo3WithOrvo3 = 11;
-
 using DeviceList = QList<DeviceManager::Device>;
 
 template <typename Predicate> DeviceList::iterator FindEntry(DeviceList& list, Predicate predicate)
@@ -42,9 +39,9 @@ DeviceList::iterator FindPath(DeviceList& list, const QString& path)
 } // namespace
 
 const DeviceManager::Family DeviceManager::cOrvoFamily
-    = { USB::cUSB_Orvo, USB::cUSB_Travo, cTravoWithOrvo, &Device::orvoPath };
+    = { USB::cUSB_Orvo, USB::cUSB_Travo, USB::cUSB_TravoWithOrvo, &Device::orvoPath };
 const DeviceManager::Family DeviceManager::cOrvo3Family
-    = { USB::cUSB_Orvo3, USB::cUSB_Travo3, cTravo3WithOrvo3, &Device::orvo3Path };
+    = { USB::cUSB_Orvo3, USB::cUSB_Travo3, USB::cUSB_Travo3WithOrvo3, &Device::orvo3Path };
 
 DeviceManager::DeviceManager(QObject* parent)
     : QObject(parent)
@@ -101,7 +98,7 @@ QString DeviceManager::GetDeviceDescription(int type)
     case USB::cUSB_Vesk:
         return tr("Vesk");
     case USB::cUSB_Travo:
-    case cTravoWithOrvo:
+    case USB::cUSB_TravoWithOrvo:
         return tr("Travo");
     case USB::cUSB_Dablo:
         return tr("Dablo");
@@ -112,7 +109,7 @@ QString DeviceManager::GetDeviceDescription(int type)
     case USB::cUSB_Orvo3:
         return tr("Orvo3");
     case USB::cUSB_Travo3:
-    case cTravo3WithOrvo3:
+    case USB::cUSB_Travo3WithOrvo3:
         return tr("Travo3");
     default:
         return QString();

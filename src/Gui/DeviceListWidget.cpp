@@ -2,6 +2,7 @@
 
 #include "Core/DeviceManager.h"
 #include "Core/ResourcePaths.h"
+#include "Tests/InstrumentModels.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -13,31 +14,6 @@ constexpr int kEmptyStripTiles = 3;
 constexpr int kPictureMargin = 5;
 constexpr int kTextBottomMargin = 8;
 constexpr int kEmptyTextX = 10;
-
-QString TilePicture(int xDeviceType)
-{
-    switch (xDeviceType) {
-    case 1:
-    case 2:
-        return QStringLiteral("DL_Orvo2.png");
-    case 3:
-    case 10:
-        return QStringLiteral("DL_Travo2.png");
-    case 4:
-    case 11:
-        return QStringLiteral("DL_Travo2_Orvo2.png");
-    case 5:
-        return QStringLiteral("DL_DabloBlack.png");
-    case 6:
-        return QStringLiteral("DL_Strel.png");
-    case 7:
-        return QStringLiteral("DL_Glimo2.png");
-    case 8:
-        return QStringLiteral("DL_Orvo3.png");
-    default:
-        return {};
-    }
-}
 } // namespace
 
 DeviceListWidget::DeviceListWidget(DeviceManager* xDeviceManager, QWidget* xParent)
@@ -83,9 +59,8 @@ void DeviceListWidget::ChangeCurrentIndex(int index)
 
 void DeviceListWidget::GetPixmap(int xDeviceType, QPixmap& xPicture) const
 {
-    const QString name = TilePicture(xDeviceType);
-    if (!name.isEmpty())
-        xPicture = QPixmap(ImagePath(name));
+    if (const InstrumentModel* model = InstrumentModels::Find(xDeviceType))
+        xPicture = QPixmap(ImagePath(QString::fromLatin1(model->tilePicture)));
 }
 
 void DeviceListWidget::DeviceEvent()

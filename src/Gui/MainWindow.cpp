@@ -395,12 +395,12 @@ void MainWindow::UpdateTestControls(bool xRunning)
         menu->menuAction()->setEnabled(!xRunning);
 }
 
-void MainWindow::StartSelected(const char* (*xSlotOf)(int))
+void MainWindow::StartSelected(TestStartSlots::StartSlot (*xSlotOf)(int))
 {
     int type = 0;
     QString path;
     if (SelectedDevice(type, path)) {
-        if (const char* slot = xSlotOf(type))
+        if (const TestStartSlots::StartSlot slot = xSlotOf(type))
             SetupTestThread(slot, path);
     }
 }
@@ -412,7 +412,7 @@ void MainWindow::StartTest()
 
 void MainWindow::StartTest(int xDeviceType, const QString& xPath)
 {
-    if (const char* slot = TestStartSlots::Test(xDeviceType))
+    if (const TestStartSlots::StartSlot slot = TestStartSlots::Test(xDeviceType))
         SetupTestThread(slot, xPath);
 }
 
@@ -423,7 +423,7 @@ void MainWindow::EmergencyRestore()
 
 void MainWindow::EmergencyRestore(int xDeviceType, const QString& xPath)
 {
-    if (const char* slot = TestStartSlots::EmergencyRestore(xDeviceType))
+    if (const TestStartSlots::StartSlot slot = TestStartSlots::EmergencyRestore(xDeviceType))
         SetupTestThread(slot, xPath);
 }
 
@@ -437,7 +437,7 @@ void MainWindow::StartOrvoLongTermLampTest()
     StartSelected(&TestStartSlots::LampTest);
 }
 
-void MainWindow::SetupTestThread(const char* xMemberFunc, const QString& xPath)
+void MainWindow::SetupTestThread(TestStartSlots::StartSlot xStartSlot, const QString& xPath)
 {
     if (mRunning)
         return;
@@ -468,9 +468,13 @@ void MainWindow::SetupTestThread(const char* xMemberFunc, const QString& xPath)
     mRunning = true;
     mWorker = worker;
     mWorkerThread = thread;
-    if (!QMetaObject::invokeMethod(
-            worker, xMemberFunc, Qt::QueuedConnection, Q_ARG(QString, xPath)))
+    if (xStartSlot) {
+        QMetaObject::invokeMethod(
+            worker, [worker, xStartSlot, xPath] { (worker->*xStartSlot)(xPath); },
+            Qt::QueuedConnection);
+    } else {
         TestDone(Quillon::TestFail, QLatin1String(kNoTestTitle));
+    }
 }
 
 void MainWindow::setSuiteName(const QString& xUser, const QString& xDeveloper)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Logger.h"
+#include "Gui/TestStartSlots.h"
 #include "Tests/TestExitStatus.h"
 
 #include <QEvent>
@@ -49,7 +50,8 @@ public slots:
     void StartOrvoLongTermLampTest();
     void SaveLogFile();
     void SaveLogFile(const QString& fileName);
-    void SetupTestThread(const char* xMemberFunc, const QString& xPath);
+    // A null slot starts nothing and ends at once as "No test for this device".
+    void SetupTestThread(TestStartSlots::StartSlot xStartSlot, const QString& xPath);
     void setSuiteName(const QString& xUser, const QString& xDeveloper);
     void Log(const QString& xUser, const QString& xDeveloper);
     void TestDone(Quillon::TestExitStatus xStatus, const QString& xTestTitle);
@@ -84,7 +86,7 @@ private:
     // The selected instrument's type and path; false when nothing listed is selected.
     bool SelectedDevice(int& xDeviceType, QString& xPath) const;
     // Starts, for the selected instrument, the worker slot that xSlotOf names for its type.
-    void StartSelected(const char* (*xSlotOf)(int));
+    void StartSelected(TestStartSlots::StartSlot (*xSlotOf)(int));
     void UpdateServiceEntries();
     QString WelcomeText() const;
     QString DefaultLogFileName() const;

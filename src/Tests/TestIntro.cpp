@@ -1,13 +1,7 @@
 #include "Tests/TestIntro.h"
 
 #include "Core/Version.h"
-#include "Dablo/DabloSuite.h"
-#include "Glimo2/Glimo2Suite.h"
-#include "Orvo/NyvelSuite.h"
-#include "Orvo3/Orvo3Suite.h"
-#include "Strel/StrelSuite.h"
-#include "Travo/TravoSuite.h"
-#include "Travo3/Travo3Suite.h"
+#include "Tests/InstrumentModels.h"
 #include "Utilities/System/SystemVersion.h"
 
 #include <QDateTime>
@@ -29,13 +23,8 @@ void TestIntro::CreateTests()
 {
     AddStep([this] { return DateAndTime(); });
     AddStep([this] { return ApplicationVersion(); });
-    AddStep([this] { return DriverVersionOrvo(); });
-    AddStep([this] { return DriverVersionTravo(); });
-    AddStep([this] { return DriverVersionOrvo3(); });
-    AddStep([this] { return DriverVersionTravo3(); });
-    AddStep([this] { return DriverVersionStrel(); });
-    AddStep([this] { return DriverVersionDablo(); });
-    AddStep([this] { return DriverVersionGlimo2(); });
+    for (const InstrumentFamily* family : InstrumentModels::Families())
+        AddStep([this, family] { return DriverVersion(*family); });
     AddStep([this] { return Platform(); });
 }
 
@@ -60,47 +49,13 @@ bool TestIntro::ApplicationVersion()
     return true;
 }
 
-bool TestIntro::DriverVersionOrvo()
+bool TestIntro::DriverVersion(const InstrumentFamily& xFamily)
 {
-    return DriverVersion("Orvo", &NyvelSuite::SDKVersion);
-}
-
-bool TestIntro::DriverVersionTravo()
-{
-    return DriverVersion("Travo", &TravoSuite::SDKVersion);
-}
-
-bool TestIntro::DriverVersionOrvo3()
-{
-    return DriverVersion("Orvo3", &Orvo3Suite::SDKVersion);
-}
-
-bool TestIntro::DriverVersionTravo3()
-{
-    return DriverVersion("Travo3", &Travo3Suite::SDKVersion);
-}
-
-bool TestIntro::DriverVersionStrel()
-{
-    return DriverVersion("Strel", &StrelSuite::SDKVersion);
-}
-
-bool TestIntro::DriverVersionDablo()
-{
-    return DriverVersion("Dablo", &DabloSuite::SDKVersion);
-}
-
-bool TestIntro::DriverVersionGlimo2()
-{
-    return DriverVersion("Glimo2", &Glimo2Suite::SDKVersion);
-}
-
-bool TestIntro::DriverVersion(const QString& family, QString (*version)())
-{
+    const QString family = QString::fromLatin1(xFamily.name.source);
     SetTitleString(tr("SDK version %1").arg(family), QString("SDK version %1").arg(family));
     AppendStepString(tr(": "), ": ");
     // Asked when the step runs, so the log shows the SDK that this run uses.
-    AppendStepString(version(), QString());
+    AppendStepString(xFamily.sdkVersion(), QString());
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "Tests/SingleTest.h"
 
+struct InstrumentFamily;
+
 // "General Information", the first test of every suite: date, application version, each
 // family's SDK version and the platform. Needs no instrument; every step passes.
 class TestIntro : public SingleTest
@@ -17,14 +19,8 @@ public:
 private:
     bool DateAndTime();
     bool ApplicationVersion();
-    bool DriverVersionOrvo();
-    bool DriverVersionTravo();
-    bool DriverVersionOrvo3();
-    bool DriverVersionTravo3();
-    bool DriverVersionStrel();
-    bool DriverVersionDablo();
-    bool DriverVersionGlimo2();
     bool Platform();
 
-    bool DriverVersion(const QString& family, QString (*version)());
+    // One step per family of the table of models, in its order.
+    bool DriverVersion(const InstrumentFamily& xFamily);
 };

@@ -1,12 +1,6 @@
 #include "Tests/TestMissing.h"
 
-#include "Dablo/DabloSuite.h"
-#include "Glimo2/Glimo2Suite.h"
-#include "Orvo/NyvelSuite.h"
-#include "Strel/StrelSuite.h"
-#include "Travo/TravoSuite.h"
-
-#include <utility>
+#include "Tests/InstrumentModels.h"
 
 TestMissing::TestMissing(TestSuite* suite, const QString& deviceName)
     : SingleTest(tr("No Instrument"), "No Instrument", suite)
@@ -32,20 +26,15 @@ void TestMissing::CreateTests()
 
 bool TestMissing::USBPaths()
 {
-    // The labels line the paths up under each other in the developer log.
-    const std::pair<const char*, QStringList> families[] = {
-        { "Orvo: ", NyvelSuite::UsbConnectionNames() },
-        { "Travo:  ", TravoSuite::UsbConnectionNames() },
-        { "Strel:  ", StrelSuite::UsbConnectionNames() },
-        { "Dablo: ", DabloSuite::UsbConnectionNames() },
-        { "Glimo2:  ", Glimo2Suite::UsbConnectionNames() },
-    };
     bool listed = false;
-    for (const auto& [label, paths] : families) {
+    for (const InstrumentFamily* family : InstrumentModels::Families()) {
+        if (!family->missingLabel)
+            continue;
+        const QStringList paths = family->connectedPaths();
         if (paths.isEmpty())
             continue;
         QString text = listed ? "\n" : "";
-        text += label + paths.join("\n         ");
+        text += family->missingLabel + paths.join("\n         ");
         AppendStepString(QString(), text);
         listed = true;
     }

@@ -1,20 +1,15 @@
 #include "Tests/TestThread.h"
 
-#include "Dablo/DabloSuite.h"
-#include "Glimo2/Glimo2Suite.h"
 #include "Gui/KorvelMessageBoxSheet.h"
-#include "Orvo/NyvelSuite.h"
 #include "Orvo/NyvelSuiteProLamp.h"
 #include "Orvo/NyvelSuiteRestore.h"
 #include "Orvo3/Orvo3Suite.h"
-#include "Strel/StrelSuite.h"
 #include "Tests/CheckerException.h"
+#include "Tests/InstrumentModels.h"
 #include "Tests/SingleTest.h"
 #include "Tests/TestSuite.h"
 #include "Tests/TestSuiteMissingDevice.h"
-#include "Travo/TravoSuite.h"
 #include "Travo/TravoSuiteWhiteTransfer.h"
-#include "Travo3/Travo3Suite.h"
 
 #include <QMessageBox>
 #include <QMutexLocker>
@@ -34,10 +29,9 @@ QString TipParagraph(const QString& xTip)
         .arg(xTip);
 }
 
-template <class Suite>
-std::shared_ptr<TestSuite> MakeSuite(QWidget* xUiParent, const QString& xPath)
+QString DeviceName(const InstrumentFamily& xFamily)
 {
-    return std::make_shared<Suite>(xUiParent, xPath);
+    return TestThread::tr(xFamily.name.source, xFamily.name.comment);
 }
 
 } // namespace
@@ -62,90 +56,85 @@ TestThread::~TestThread()
 
 void TestThread::InitializeSDKs()
 {
-    NyvelSuite::InitializeSDK();
-    Orvo3Suite::InitializeSDK();
+    for (const InstrumentFamily* family : InstrumentModels::Families()) {
+        if (family->initializeSdk)
+            family->initializeSdk();
+    }
 }
 
 void TestThread::CleanupSDKs()
 {
-    NyvelSuite::CleanupSDK();
-    Orvo3Suite::CleanupSDK();
-    StrelSuite::CleanupSDK();
-    DabloSuite::CleanupSDK();
-    Glimo2Suite::CleanupSDK();
+    for (const InstrumentFamily* family : InstrumentModels::Families()) {
+        if (family->cleanupSdk)
+            family->cleanupSdk();
+    }
 }
 
 void TestThread::StartTestOrvo(QString xPath)
 {
-    StartTest(
-        xPath, NyvelSuite::UsbConnectionNames(), MakeSuite<NyvelSuite>, tr("Orvo", "device name"));
+    StartTest(xPath, InstrumentModels::Orvo);
 }
 
 void TestThread::StartTestOrvo3(QString xPath)
 {
-    StartTest(
-        xPath, Orvo3Suite::UsbConnectionNames(), MakeSuite<Orvo3Suite>, tr("Orvo3", "device name"));
+    StartTest(xPath, InstrumentModels::Orvo3);
 }
 
 void TestThread::StartTestTravo(QString xPath)
 {
-    StartTest(
-        xPath, TravoSuite::UsbConnectionNames(), MakeSuite<TravoSuite>, tr("Travo", "device name"));
+    StartTest(xPath, InstrumentModels::Travo);
 }
 
 void TestThread::StartTestTravo3(QString xPath)
 {
     // The table is driven through the Orvo3 SDK, which starts again for its run.
     Orvo3Suite::InitializeSDK();
-    StartTest(xPath, Travo3Suite::UsbConnectionNames(), MakeSuite<Travo3Suite>,
-        tr("Travo3", "device name"));
+    StartTest(xPath, InstrumentModels::Travo3);
 }
 
 void TestThread::StartTestStrel(QString xPath)
 {
-    StartTest(
-        xPath, StrelSuite::UsbConnectionNames(), MakeSuite<StrelSuite>, tr("Strel", "device name"));
+    StartTest(xPath, InstrumentModels::Strel);
 }
 
 void TestThread::StartTestDablo(QString xPath)
 {
-    StartTest(
-        xPath, DabloSuite::UsbConnectionNames(), MakeSuite<DabloSuite>, tr("Dablo", "device name"));
+    StartTest(xPath, InstrumentModels::Dablo);
 }
 
 void TestThread::StartTestGlimo2(QString xPath)
 {
-    StartTest(xPath, Glimo2Suite::UsbConnectionNames(), MakeSuite<Glimo2Suite>,
-        tr("Glimo2", "device name"));
+    StartTest(xPath, InstrumentModels::Glimo2);
 }
 
 void TestThread::StartEmergencyRestoreOrvo(QString xPath)
 {
     // An empty path names no instrument to restore.
-    if (!xPath.isEmpty() && NyvelSuite::UsbConnectionNames().contains(xPath))
-        RunSuite(MakeSuite<NyvelSuiteRestore>(mUiParent, xPath));
+    const InstrumentFamily& orvo = InstrumentModels::Orvo;
+    if (!xPath.isEmpty() && orvo.connectedPaths().contains(xPath))
+        RunSuite(std::make_shared<NyvelSuiteRestore>(mUiParent, xPath));
     else
-        RunSuite(std::make_shared<TestSuiteMissingDevice>(mUiParent, tr("Orvo", "device name")));
+        RunSuite(std::make_shared<TestSuiteMissingDevice>(mUiParent, DeviceName(orvo)));
 }
 
 void TestThread::StartTravoWhiteTransfer(QString xPath)
 {
-    RunSuite(MakeSuite<TravoSuiteWhiteTransfer>(mUiParent, xPath));
+    RunSuite(std::make_shared<TravoSuiteWhiteTransfer>(mUiParent, xPath));
 }
 
 void TestThread::StartOrvoLongTermLampTest(QString xPath)
 {
-    RunSuite(MakeSuite<NyvelSuiteProLamp>(mUiParent, xPath));
+    RunSuite(std::make_shared<NyvelSuiteProLamp>(mUiParent, xPath));
 }
 
-void TestThread::StartTest(const QString& xPath, const QStringList& xNames,
-    const SuiteFactory& xMakeSuite, const QString& xDeviceName)
+void TestThread::StartTest(const QString& xPath, const InstrumentFamily& xFamily)
 {
-    const int index = xPath.isEmpty() ? 0 : xNames.indexOf(xPath);
-    if (index >= 0 && index < xNames.size())
-        RunSuite(xMakeSuite(mUiParent, xNames.at(index)));
+    const QStringList names = xFamily.connectedPaths();
+    const int index = xPath.isEmpty() ? 0 : names.indexOf(xPath);
+    if (index >= 0 && index < names.size())
+        RunSuite(xFamily.makeSuite(mUiParent, names.at(index)));
     else
-        RunSuite(std::make_shared<TestSuiteMissingDevice>(mUiParent, xDeviceName));
+        RunSuite(std::make_shared<TestSuiteMissingDevice>(mUiParent, DeviceName(xFamily)));
 }
 
 QString TestThread::GetTestTitle() const

@@ -5,14 +5,13 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <atomic>
-#include <functional>
 #include <memory>
 
 class QWidget;
 class SingleTest;
 class TestSuite;
+struct InstrumentFamily;
 
 // The worker that runs one suite on its own thread and reports through queued signals.
 class TestThread : public QObject
@@ -40,7 +39,7 @@ public slots:
     // The stop request; runs on the GUI thread (direct connection from the main window).
     void Abort();
 
-    // Start slots, one per instrument model, invoked queued by name: each runs the family's
+    // Start slots, one per instrument family, invoked queued: each runs the family's
     // suite for the instrument at xPath (the first one connected when xPath is empty), or the
     // missing-device report when that instrument is not connected; they return when the run
     // is over.
@@ -64,12 +63,9 @@ protected:
     QWidget* GetUiParent() const;
 
 private:
-    using SuiteFactory = std::function<std::shared_ptr<TestSuite>(QWidget*, const QString&)>;
-
     static void InitializeSDKs();
     static void CleanupSDKs();
-    void StartTest(const QString& xPath, const QStringList& xNames, const SuiteFactory& xMakeSuite,
-        const QString& xDeviceName);
+    void StartTest(const QString& xPath, const InstrumentFamily& xFamily);
 
     void run();
     void RunSingleTest();

@@ -453,8 +453,7 @@ private slots:
     void startWithoutATestForTheDevice()
     {
         List(1);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No such method"));
-        mWindow->SetupTestThread("StartTestNothing", QStringLiteral("/USB/Nyvel_0"));
+        mWindow->SetupTestThread(nullptr, QStringLiteral("/USB/Nyvel_0"));
         QCOMPARE(Label("statusLabel")->text(), QStringLiteral("No test for this device"));
         QVERIFY(!Label("resultPicture")->pixmap().isNull());
         QVERIFY(!Action(QStringLiteral("&Stop Test"))->isVisible());

@@ -3,7 +3,18 @@
 
 #include <QtTest>
 
-// What the window starts for each device type: a slot the worker has, or nothing at all.
+namespace {
+
+struct Slot
+{
+    TestStartSlots::StartSlot slot;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Slot)
+
+// What the window starts for each device type: a slot of the worker, or nothing at all.
 class tst_TestStartSlots : public QObject
 {
     Q_OBJECT
@@ -12,59 +23,57 @@ private Q_SLOTS:
     void serviceFunctions_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<QString>("restore");
-        QTest::addColumn<QString>("transfer");
-        QTest::addColumn<QString>("lamp");
-        QTest::newRow("Orvo") << 1 << "StartEmergencyRestoreOrvo"
-                              << ""
-                              << "StartOrvoLongTermLampTest";
-        QTest::newRow("Vesk") << 2 << "StartEmergencyRestoreOrvo"
-                              << ""
-                              << "StartOrvoLongTermLampTest";
-        QTest::newRow("Travo") << 3 << ""
-                               << "StartTravoWhiteTransfer"
-                               << "";
-        QTest::newRow("Travo with Orvo") << 4 << ""
-                                         << "StartTravoWhiteTransfer"
-                                         << "";
-        QTest::newRow("Dablo") << 5 << ""
-                               << ""
-                               << "";
-        QTest::newRow("Orvo3") << 8 << ""
-                               << ""
-                               << "";
-        QTest::newRow("Travo3 with Orvo3") << 11 << ""
-                                           << ""
-                                           << "";
-        QTest::newRow("unknown") << 0 << ""
-                                 << ""
-                                 << "";
+        QTest::addColumn<Slot>("restore");
+        QTest::addColumn<Slot>("transfer");
+        QTest::addColumn<Slot>("lamp");
+        const Slot none { nullptr };
+        const Slot restore { &TestThread::StartEmergencyRestoreOrvo };
+        const Slot transfer { &TestThread::StartTravoWhiteTransfer };
+        const Slot lamp { &TestThread::StartOrvoLongTermLampTest };
+        QTest::newRow("Orvo") << 1 << restore << none << lamp;
+        QTest::newRow("Vesk") << 2 << restore << none << lamp;
+        QTest::newRow("Travo") << 3 << none << transfer << none;
+        QTest::newRow("Travo with Orvo") << 4 << none << transfer << none;
+        QTest::newRow("Dablo") << 5 << none << none << none;
+        QTest::newRow("Orvo3") << 8 << none << none << none;
+        QTest::newRow("Travo3 with Orvo3") << 11 << none << none << none;
+        QTest::newRow("unknown") << 0 << none << none << none;
     }
     void serviceFunctions()
     {
         QFETCH(int, type);
-        QFETCH(QString, restore);
-        QFETCH(QString, transfer);
-        QFETCH(QString, lamp);
-        QCOMPARE(QString::fromLatin1(TestStartSlots::EmergencyRestore(type)), restore);
-        QCOMPARE(QString::fromLatin1(TestStartSlots::WhiteTransfer(type)), transfer);
-        QCOMPARE(QString::fromLatin1(TestStartSlots::LampTest(type)), lamp);
+        QFETCH(Slot, restore);
+        QFETCH(Slot, transfer);
+        QFETCH(Slot, lamp);
+        QVERIFY(TestStartSlots::EmergencyRestore(type) == restore.slot);
+        QVERIFY(TestStartSlots::WhiteTransfer(type) == transfer.slot);
+        QVERIFY(TestStartSlots::LampTest(type) == lamp.slot);
     }
 
-    // Every slot named is one the worker has, so no entry starts nothing.
-    void everySlotExists()
+    // Each model's test: the slot of its family, nothing for a type without a model.
+    void modelTests_data()
     {
-        for (int type = 0; type <= 12; ++type) {
-            for (const char* slot :
-                { TestStartSlots::Test(type), TestStartSlots::EmergencyRestore(type),
-                    TestStartSlots::WhiteTransfer(type), TestStartSlots::LampTest(type) }) {
-                if (!slot)
-                    continue;
-                const QByteArray signature = QByteArray(slot) + "(QString)";
-                QVERIFY2(
-                    TestThread::staticMetaObject.indexOfSlot(signature.constData()) >= 0, slot);
-            }
-        }
+        QTest::addColumn<int>("type");
+        QTest::addColumn<Slot>("test");
+        QTest::newRow("Orvo") << 1 << Slot { &TestThread::StartTestOrvo };
+        QTest::newRow("Vesk") << 2 << Slot { &TestThread::StartTestOrvo };
+        QTest::newRow("Travo") << 3 << Slot { &TestThread::StartTestTravo };
+        QTest::newRow("Travo with Orvo") << 4 << Slot { &TestThread::StartTestTravo };
+        QTest::newRow("Dablo") << 5 << Slot { &TestThread::StartTestDablo };
+        QTest::newRow("Strel") << 6 << Slot { &TestThread::StartTestStrel };
+        QTest::newRow("Glimo") << 7 << Slot { &TestThread::StartTestGlimo2 };
+        QTest::newRow("Orvo3") << 8 << Slot { &TestThread::StartTestOrvo3 };
+        QTest::newRow("9") << 9 << Slot { nullptr };
+        QTest::newRow("Travo3") << 10 << Slot { &TestThread::StartTestTravo3 };
+        QTest::newRow("Travo3 with Orvo3") << 11 << Slot { &TestThread::StartTestTravo3 };
+        QTest::newRow("12") << 12 << Slot { nullptr };
+        QTest::newRow("unknown") << 0 << Slot { nullptr };
+    }
+    void modelTests()
+    {
+        QFETCH(int, type);
+        QFETCH(Slot, test);
+        QVERIFY(TestStartSlots::Test(type) == test.slot);
     }
 };
 

@@ -58,9 +58,11 @@ void RunnerHarness::Start(std::shared_ptr<TestSuite> xSuite)
         worker, [worker, xSuite] { worker->RunSuite(xSuite); }, Qt::QueuedConnection);
 }
 
-void RunnerHarness::StartSlot(const char* xSlot, const QString& xPath)
+void RunnerHarness::StartSlot(Slot xSlot, const QString& xPath)
 {
-    QMetaObject::invokeMethod(mWorker.get(), xSlot, Qt::QueuedConnection, Q_ARG(QString, xPath));
+    TestThread* worker = mWorker.get();
+    QMetaObject::invokeMethod(
+        worker, [worker, xSlot, xPath] { (worker->*xSlot)(xPath); }, Qt::QueuedConnection);
 }
 
 bool RunnerHarness::WaitFinished(int xRealTimeoutMs)

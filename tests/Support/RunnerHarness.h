@@ -7,6 +7,7 @@
 
 class QWidget;
 class TestSuite;
+class TestThread;
 
 namespace QuillonTest {
 
@@ -23,8 +24,9 @@ public:
 
     // Runs the suite on the worker thread (queued, as a start slot is called).
     void Start(std::shared_ptr<TestSuite> xSuite);
-    // Invokes a start slot of the runner by name, queued, as the main window does.
-    void StartSlot(const char* xSlot, const QString& xPath);
+    using Slot = void (TestThread::*)(QString);
+    // Invokes a start slot of the runner, queued, as the main window does.
+    void StartSlot(Slot xSlot, const QString& xPath);
     // Waits on the GUI thread, turning its event loop, until finished has arrived.
     bool WaitFinished(int xRealTimeoutMs = 10000);
     // The stop request, called on the GUI thread as the main window's Stop does.

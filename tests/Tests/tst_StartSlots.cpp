@@ -25,6 +25,11 @@ namespace {
 
 enum class PathKind { Empty, Listed, Absent };
 
+struct StartSlot
+{
+    RunnerHarness::Slot slot;
+};
+
 const QString cAbsentPath = QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-9");
 
 // The calls of a record that change the SDK: option writes and registrations.
@@ -45,6 +50,7 @@ BenchControl* Controls[] = { &Korvel::Sdk::Orvo::Control(), &Korvel::Sdk::Orvo3:
 } // namespace
 
 Q_DECLARE_METATYPE(PathKind)
+Q_DECLARE_METATYPE(StartSlot)
 
 // The full bench: a Travo with its Orvo and a Travo3 with its Orvo3, each on the table's hub,
 // and one instrument of every other model, each on a port of its own.
@@ -80,7 +86,7 @@ private slots:
 
     void modelSlots_data()
     {
-        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<StartSlot>("slot");
         QTest::addColumn<int>("type");
         QTest::addColumn<PathKind>("kind");
         QTest::addColumn<QString>("suite");
@@ -88,29 +94,32 @@ private slots:
 
         const struct
         {
-            const char* slot;
+            const char* name;
+            RunnerHarness::Slot slot;
             int type;
             const char* suite;
             const char* device;
         } models[] = {
-            { "StartTestOrvo", cUSB_Orvo, "Orvo Tests", "Orvo" },
-            { "StartTestOrvo3", cUSB_Orvo3, "Orvo 3 Tests", "Orvo3" },
-            { "StartTestTravo", cUSB_Travo, "Travo Tests", "Travo" },
-            { "StartTestTravo3", cUSB_Travo3, "Travo 3 Tests", "Travo3" },
-            { "StartTestStrel", cUSB_Strel, "Strel Tests", "Strel" },
-            { "StartTestDablo", cUSB_Dablo, "Dablo Tests", "Dablo" },
-            { "StartTestGlimo2", cUSB_Glimo2, "Glimo Tests", "Glimo2" },
+            { "StartTestOrvo", &TestThread::StartTestOrvo, cUSB_Orvo, "Orvo Tests", "Orvo" },
+            { "StartTestOrvo3", &TestThread::StartTestOrvo3, cUSB_Orvo3, "Orvo 3 Tests", "Orvo3" },
+            { "StartTestTravo", &TestThread::StartTestTravo, cUSB_Travo, "Travo Tests", "Travo" },
+            { "StartTestTravo3", &TestThread::StartTestTravo3, cUSB_Travo3, "Travo 3 Tests",
+                "Travo3" },
+            { "StartTestStrel", &TestThread::StartTestStrel, cUSB_Strel, "Strel Tests", "Strel" },
+            { "StartTestDablo", &TestThread::StartTestDablo, cUSB_Dablo, "Dablo Tests", "Dablo" },
+            { "StartTestGlimo2", &TestThread::StartTestGlimo2, cUSB_Glimo2, "Glimo Tests",
+                "Glimo2" },
         };
         for (const auto& model : models) {
             const QString missing = QStringLiteral("No %1 instrument found").arg(model.device);
-            QTest::addRow("%s empty", model.slot)
-                << QByteArray(model.slot) << model.type << PathKind::Empty << QString(model.suite)
+            QTest::addRow("%s empty", model.name)
+                << StartSlot { model.slot } << model.type << PathKind::Empty << QString(model.suite)
                 << int(Quillon::TestPass);
-            QTest::addRow("%s listed", model.slot)
-                << QByteArray(model.slot) << model.type << PathKind::Listed << QString(model.suite)
-                << int(Quillon::TestPass);
-            QTest::addRow("%s absent", model.slot)
-                << QByteArray(model.slot) << model.type << PathKind::Absent << missing
+            QTest::addRow("%s listed", model.name)
+                << StartSlot { model.slot } << model.type << PathKind::Listed
+                << QString(model.suite) << int(Quillon::TestPass);
+            QTest::addRow("%s absent", model.name)
+                << StartSlot { model.slot } << model.type << PathKind::Absent << missing
                 << int(Quillon::TestFail);
         }
     }
@@ -119,7 +128,7 @@ private slots:
     // for the listed path, and the missing-device report for a path that is not connected.
     void modelSlots()
     {
-        QFETCH(QByteArray, slot);
+        QFETCH(StartSlot, slot);
         QFETCH(int, type);
         QFETCH(PathKind, kind);
         QFETCH(QString, suite);
@@ -129,7 +138,7 @@ private slots:
             : kind == PathKind::Listed               ? paths[type]
                                                      : cAbsentPath;
         RunnerHarness runner;
-        runner.StartSlot(slot.constData(), path);
+        runner.StartSlot(slot.slot, path);
         if (kind == PathKind::Absent)
             QVERIFY(MessageBoxAnswerer::Click(QMessageBox::Ok, RealTimeout()));
         QVERIFY(Finished(runner));
@@ -152,7 +161,7 @@ private slots:
         const QString secondOrvo = bed->AddInstrument(cUSB_Orvo, "1-8", root, "1000110");
 
         RunnerHarness runner;
-        runner.StartSlot("StartTestOrvo3", cAbsentPath);
+        runner.StartSlot(&TestThread::StartTestOrvo3, cAbsentPath);
         QMessageBox* box = MessageBoxAnswerer::WaitForBox(RealTimeout());
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("No Orvo3 connected"));
@@ -215,7 +224,7 @@ private slots:
         Korvel::Sdk::Orvo3::Control().ClearCalls(BenchControl::cGlobal);
         {
             RunnerHarness runner;
-            runner.StartSlot("StartTestTravo3", QString());
+            runner.StartSlot(&TestThread::StartTestTravo3, QString());
             QVERIFY(Finished(runner));
             QCOMPARE(runner.status, int(Quillon::TestPass));
         }

@@ -6,6 +6,7 @@
 #include "Sdk/Orvo/OrvoControl.h"
 #include "Support/PartSuite.h"
 #include "Support/RunnerHarness.h"
+#include "Tests/TestThread.h"
 #include "Travo/TravoSuite.h"
 #include "Utilities/System/Timing.h"
 #include "tests/Sdk/SimulatedBus.h"
@@ -92,7 +93,7 @@ public:
     {
         mHarness.entries.clear();
         mHarness.status = -1;
-        mHarness.StartSlot("StartTestTravo", path);
+        mHarness.StartSlot(&TestThread::StartTestTravo, path);
     }
     QuillonTest::RunnerHarness& Harness() { return mHarness; }
     std::shared_ptr<PartSuite> Suite() const { return mSuite; }
