@@ -112,13 +112,13 @@ void NyvelDialog::StopProgressTimer()
 void NyvelDialog::Rejected()
 {
     PostToParent(Quillon::StopRequestEvent);
-    Q_EMIT Event(0);
+    Q_EMIT Event(AbortedEvent);
 }
 
 void NyvelDialog::Continue()
 {
     PostToParent(ContinueNoticeEvent);
-    Q_EMIT Event(1);
+    Q_EMIT Event(ContinueEvent);
 }
 
 void NyvelDialog::PostToParent(int type)

@@ -18,8 +18,11 @@ public:
     // Posted to the parent besides the main window's stop request: the continue notice.
     static constexpr int ContinueNoticeEvent = 1006;
 
+    // What Event reports.
+    static constexpr int AbortedEvent = 0;
+    static constexpr int ContinueEvent = 1;
+
 Q_SIGNALS:
-    // 0: aborted, 1: continue.
     void Event(int xEvent);
 
 public Q_SLOTS:

@@ -76,7 +76,7 @@ int NyvelDialogUIHelper::GetProgressMaxValue()
 
 void NyvelDialogUIHelper::Event(int xEventType)
 {
-    if (xEventType == 1)
+    if (xEventType == NyvelDialog::ContinueEvent)
         GetWait()->PressContinue();
     // Held while the callback runs, so that taking the callback back waits for it.
     QMutexLocker lock(&mCallbackMutex);

@@ -118,9 +118,9 @@ bool NyvelSingleTest::IsTravoOption(int id)
 QString NyvelSingleTest::ResultString(unsigned int code)
 {
     static const HandheldResultTexts::Table cTableTexts = {
-        { 2004, "Orvo not mounted properly on Travo" },
-        { 2005, "Travo white tile dirty" },
-        { 2006, "NyvelSDK version requirement" },
+        { NYVEL_ERR_NOT_MOUNTED, "Orvo not mounted properly on Travo" },
+        { NYVEL_ERR_WHITE_TILE_DIRTY, "Travo white tile dirty" },
+        { NYVEL_ERR_SDK_VERSION, "NyvelSDK version requirement" },
     };
     return HandheldResultTexts::Developer(code, cTableTexts);
 }
@@ -128,37 +128,37 @@ QString NyvelSingleTest::ResultString(unsigned int code)
 QString NyvelSingleTest::ResultStringUser(unsigned int code)
 {
     switch (code) {
-    case 0:
+    case NYVEL_OK:
         return tr("No error");
-    case 12:
+    case NYVEL_ERR_DEVICE_NOT_CONNECTED:
         return tr("Instrument disconnected");
-    case 51:
+    case NYVEL_ERR_IN_USE:
         return tr("Instrument is already in use");
-    case 53:
+    case NYVEL_ERR_USB_POWER:
         return tr("USB power problem");
-    case 62:
+    case NYVEL_ERR_INSUFFICIENT_MOVEMENT:
         return tr("Insufficient movement");
-    case 63:
+    case NYVEL_ERR_EXCESSIVE_MOVEMENT:
         return tr("Excessive movement");
-    case 64:
+    case NYVEL_ERR_EARLY_SCAN_START:
         return tr("Early scan start");
-    case 67:
+    case NYVEL_ERR_NOT_MOVED:
         return tr("Instrument not moved");
-    case 71:
+    case NYVEL_ERR_CORRUPTED:
         return tr("Instrument corrupted");
-    case 72:
+    case NYVEL_ERR_WAVELENGTH_SHIFT:
         return tr("Wavelength shift");
-    case 1000:
+    case NYVEL_ERR_BUTTON_PRESSED:
         return tr("Button pressed");
-    case 1001:
+    case NYVEL_ERR_BUTTON_NOT_PRESSED:
         return tr("Button not pressed");
-    case 2002:
+    case NYVEL_ERR_POSITION_NOT_REACHED:
         return tr("Position not reached");
-    case 2003:
+    case NYVEL_ERR_ILLEGAL_POSITION:
         return tr("Illegal position");
-    case 2004:
+    case NYVEL_ERR_NOT_MOUNTED:
         return tr("Orvo not mounted properly on Travo");
-    case 2005:
+    case NYVEL_ERR_WHITE_TILE_DIRTY:
         return tr("Travo white tile dirty");
     default:
         return QString();

@@ -65,15 +65,15 @@ bool TravoTestOpen::Connection()
     }
 
     switch (status) {
-    case 4:
-    case 5:
+    case NYVEL_STATUS_TABLE:
+    case NYVEL_STATUS_TABLE | NYVEL_STATUS_CONNECTED:
         break;
-    case 9:
+    case NYVEL_STATUS_TABLE_OPEN | NYVEL_STATUS_CONNECTED:
         AppendStepString(" (" + tr("Instrument disconnected") + ")", " (Instrument disconnected)");
         break;
-    case 12:
-    case 13:
-    case 15:
+    case NYVEL_STATUS_TABLE | NYVEL_STATUS_TABLE_OPEN:
+    case NYVEL_STATUS_TABLE | NYVEL_STATUS_TABLE_OPEN | NYVEL_STATUS_CONNECTED:
+    case NYVEL_STATUS_TABLE | NYVEL_STATUS_TABLE_OPEN | NYVEL_STATUS_CONNECTED | NYVEL_STATUS_OPEN:
         AppendStepString(QString(), " (Device was already open)");
         NYVEL_CloseDevice(Dev());
         break;
