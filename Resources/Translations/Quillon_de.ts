@@ -1360,7 +1360,55 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <source>Internal instrument parameters</source>
         <translation>Interne Instrumentparameter</translation>
     </message>
-</context>
+<message>
+        <source>Firmware version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Move speed</source>
+        <translation>Verfahrgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Scan speed</source>
+        <translation>Scangeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Last white transfer</source>
+        <translation>Letzte Weißübertragung</translation>
+    </message>
+    <message>
+        <source>Absolute home movements</source>
+        <translation>Absolute Fahrten in die Grundstellung</translation>
+    </message>
+    <message>
+        <source>Absolute movements</source>
+        <translation>Absolute Fahrten</translation>
+    </message>
+    <message>
+        <source>Absolute distance</source>
+        <translation>Absolute Strecke</translation>
+    </message>
+    <message>
+        <source>Relative home movements</source>
+        <translation>Relative Fahrten in die Grundstellung</translation>
+    </message>
+    <message>
+        <source>Relative movements</source>
+        <translation>Relative Fahrten</translation>
+    </message>
+    <message>
+        <source>Relative distance</source>
+        <translation>Relative Strecke</translation>
+    </message>
+    <message>
+        <source>Resets</source>
+        <translation>Rücksetzungen</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    </context>
 <context>
     <name>TravoTestMeasure</name>
     <message>
@@ -1555,6 +1603,45 @@ Drücken Sie die Taste des Orvo, um die weiße Basis zu messen.</translation>
         <source>Save new White Base in Travo</source>
         <comment>Name of test</comment>
         <translation>Neue weiße Basis im Travo speichern</translation>
+    </message>
+</context>
+<context>
+    <name>Dablo</name>
+    <message>
+        <source>No error</source>
+        <translation>Kein Fehler</translation>
+    </message>
+    <message>
+        <source>Instrument disconnected</source>
+        <translation>Instrument getrennt</translation>
+    </message>
+    <message>
+        <source>Button pressed</source>
+        <translation>Taste gedrückt</translation>
+    </message>
+    <message>
+        <source>Button not pressed</source>
+        <translation>Taste nicht gedrückt</translation>
+    </message>
+    <message>
+        <source>Button was pressed</source>
+        <translation>Taste wurde gedrückt</translation>
+    </message>
+    <message>
+        <source>Substrate position</source>
+        <translation>Substratposition</translation>
+    </message>
+    <message>
+        <source>Calibration position</source>
+        <translation>Kalibrierposition</translation>
+    </message>
+    <message>
+        <source>Projector position</source>
+        <translation>Projektorposition</translation>
+    </message>
+    <message>
+        <source>Ambient position</source>
+        <translation>Umgebungslichtposition</translation>
     </message>
 </context>
 </TS>
