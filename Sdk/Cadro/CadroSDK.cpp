@@ -1,21 +1,26 @@
 #include "Sdk/Cadro/CadroSDK.h"
 
 #include "Sdk/Bench/HandlelessSdk.h"
+#include "Sdk/Bench/ScreenProbe.h"
 #include "Sdk/Bench/UsbBus.h"
 #include "Sdk/Cadro/CadroControl.h"
+#include "Sdk/Cadro/CadroInstrument.h"
 
+#include "Utilities/System/Timing.h"
 #include "Utilities/USB/USBDeviceType.h"
 #include "Utilities/USB/USBIdentifiers.h"
 
 #include <QMutexLocker>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstring>
 
-namespace Bench = Korvel::Sdk::Bench;
 using Korvel::Sdk::Bench::HandlelessSdk;
+using Korvel::Sdk::Bench::ScreenProbe;
 using Korvel::Sdk::Bench::UsbBus;
 using Korvel::Sdk::Bench::UsbInstrument;
+using Korvel::Utilities::Time::Timing;
 using namespace Korvel::Sdk::Cadro;
 
 namespace {
@@ -27,8 +32,14 @@ constexpr std::size_t cFirmwareSize = 8;
 const char* const cStandardAccessCode = "Qk7w";
 const char* const cNimoAccessCode = "Nm3x";
 constexpr std::size_t cAccessCodeLength = 4;
-// A white screen: Y in cd/m², chromaticity of D65.
-constexpr double cWhiteScreen[3] = { 150.0, 0.3127, 0.3290 };
+
+// Copies the text into a buffer of that size, with its terminating zero only when it fits, as
+// the SDK does into the buffers whose size its callers do not pass.
+void Fill(char* buffer, std::size_t size, const QByteArray& text)
+{
+    std::memset(buffer, 0, size);
+    std::memcpy(buffer, text.constData(), std::min<std::size_t>(text.size(), size));
+}
 
 struct Sdk
 {
@@ -44,31 +55,49 @@ struct Sdk
     }
 
     // The open instrument, while it is still on the bus.
-    bool IsOpen()
+    std::optional<CadroInstrument> Open()
     {
         if (open && !UsbBus::IsPresent(open->path))
             open.reset();
-        return open.has_value();
+        if (!open)
+            return std::nullopt;
+        return CadroInstrument(*open, bench.Control());
     }
 
     // Records the call; an injected result, or the instrument not being open when the call
     // needs it, answers in place of the simulation.
-    std::optional<int64_t> Begin(const char* function, bool needsOpen)
+    std::optional<int64_t> Begin(
+        const char* function, bool needsOpen, const QStringList& arguments = {})
     {
-        bench.Record(QString::fromLatin1(function) + QStringLiteral("()"));
+        bench.Record(QStringLiteral("%1(%2)").arg(
+            QString::fromLatin1(function), arguments.join(QStringLiteral(", "))));
         if (const auto code = bench.TakeResult(QString::fromLatin1(function)))
             return int64_t(int32_t(*code));
-        if (needsOpen && !IsOpen())
+        if (needsOpen && !Open())
             return int64_t(cadroErrorNotOpen);
         return std::nullopt;
     }
-
-    QVariant Knob(const char* name, const QVariant& fallback)
-    {
-        return open ? bench.Control().Knob(open->path, QString::fromLatin1(name), fallback)
-                    : fallback;
-    }
 };
+
+// The colour the screen shows under the open colorimeter, read with the SDK unlocked: the
+// screen is read on the GUI thread, which must not find the SDK locked meanwhile.
+QColor ShownColour(QMutexLocker<QMutex>& lock, const CadroInstrument& instrument)
+{
+    const QPoint spot = instrument.MeasuringSpot();
+    lock.unlock();
+    const QColor shown = ScreenProbe::ColourAt(spot);
+    lock.relock();
+    return shown;
+}
+
+// The instrument is busy for that long; it may be pulled meanwhile.
+bool Busy(QMutexLocker<QMutex>& lock, unsigned long milliseconds)
+{
+    lock.unlock();
+    Timing::Sleep(milliseconds);
+    lock.relock();
+    return Sdk::Instance().Open().has_value();
+}
 
 } // namespace
 
@@ -78,7 +107,8 @@ int64_t cadroSetVendorProduct(int vendor, int product)
 {
     Sdk& sdk = Sdk::Instance();
     QMutexLocker lock(&sdk.bench.Mutex());
-    if (const auto answer = sdk.Begin("cadroSetVendorProduct", false))
+    if (const auto answer = sdk.Begin(
+            "cadroSetVendorProduct", false, { QString::number(vendor), QString::number(product) }))
         return *answer;
     sdk.vendor = vendor;
     sdk.product = product;
@@ -98,18 +128,12 @@ int64_t cadroOpenUSBChromaPW(char* firmware, const char* accessCode)
     const QList<UsbInstrument> found = UsbBus::Find(sdk.vendor, sdk.product);
     if (sdk.vendor != id.vendorId || sdk.product != id.productId || found.isEmpty())
         return cadroErrorNoDevice;
-    const UsbInstrument& instrument = found.first();
-    const bool nimo = sdk.bench.Control()
-                          .Knob(instrument.path, QString::fromLatin1(cKnobEdition), "Standard")
-                          .toString()
-        == QLatin1String("Nimo");
-    const char* accepted = nimo ? cNimoAccessCode : cStandardAccessCode;
+    const CadroInstrument instrument(found.first(), sdk.bench.Control());
+    const char* accepted = instrument.IsNimo() ? cNimoAccessCode : cStandardAccessCode;
     if (std::memcmp(accessCode, accepted, cAccessCodeLength) != 0)
         return cadroErrorAccessCode;
-    sdk.open = instrument;
-    const QByteArray text = sdk.Knob(cKnobFirmware, "2.10").toString().toLatin1();
-    std::memset(firmware, 0, cFirmwareSize);
-    std::memcpy(firmware, text.constData(), std::min<std::size_t>(text.size(), cFirmwareSize));
+    sdk.open = instrument.Usb();
+    Fill(firmware, cFirmwareSize, instrument.Firmware());
     return 0;
 }
 
@@ -127,7 +151,7 @@ int64_t cadroGetDevicePath(char* buffer, int64_t size)
 {
     Sdk& sdk = Sdk::Instance();
     QMutexLocker lock(&sdk.bench.Mutex());
-    if (const auto answer = sdk.Begin("cadroGetDevicePath", true))
+    if (const auto answer = sdk.Begin("cadroGetDevicePath", true, { QString::number(size) }))
         return *answer;
     if (!buffer || size < 1)
         return cadroErrorArgument;
@@ -143,24 +167,26 @@ uint64_t cadroGetCalibratorSerialNumber(void)
     Sdk& sdk = Sdk::Instance();
     QMutexLocker lock(&sdk.bench.Mutex());
     sdk.bench.Record(QStringLiteral("cadroGetCalibratorSerialNumber()"));
-    return sdk.IsOpen() ? sdk.open->serial.toULongLong() : 0;
+    const auto instrument = sdk.Open();
+    return instrument ? instrument->SerialNumber() : 0;
 }
 
 int64_t cadroSupportsFunction(int function)
 {
     Sdk& sdk = Sdk::Instance();
     QMutexLocker lock(&sdk.bench.Mutex());
-    if (const auto answer = sdk.Begin("cadroSupportsFunction", true))
+    if (const auto answer
+        = sdk.Begin("cadroSupportsFunction", false, { QString::number(function) }))
         return *answer;
-    const QStringList functions = sdk.Knob(cKnobFunctions, "1,3,4").toString().split(',');
-    return functions.contains(QString::number(function)) ? 1 : 0;
+    const auto instrument = sdk.Open();
+    return instrument && instrument->Supports(function) ? 1 : 0;
 }
 
 int64_t cadroSelectCalibration(int kind)
 {
     Sdk& sdk = Sdk::Instance();
     QMutexLocker lock(&sdk.bench.Mutex());
-    if (const auto answer = sdk.Begin("cadroSelectCalibration", true))
+    if (const auto answer = sdk.Begin("cadroSelectCalibration", true, { QString::number(kind) }))
         return *answer;
     return kind == 0 || kind == 1 ? 0 : cadroErrorArgument;
 }
@@ -171,19 +197,33 @@ int64_t cadroSetDarkCurrentEx(void)
     QMutexLocker lock(&sdk.bench.Mutex());
     if (const auto answer = sdk.Begin("cadroSetDarkCurrentEx", true))
         return *answer;
-    return 0;
+    const CadroInstrument instrument = *sdk.Open();
+    if (!instrument.Supports(cadroFunctionDarkCurrent))
+        return cadroErrorArgument;
+    if (!Busy(lock, instrument.CalibrationMilliseconds()))
+        return cadroErrorNotOpen;
+    return instrument.SensorLight() ? cadroErrorSensorLight : 0;
 }
 
 int64_t cadroMeasMonFreqAndSetIntTime(int periods, int64_t* refreshRate)
 {
     Sdk& sdk = Sdk::Instance();
     QMutexLocker lock(&sdk.bench.Mutex());
-    if (const auto answer = sdk.Begin("cadroMeasMonFreqAndSetIntTime", true))
+    if (const auto answer
+        = sdk.Begin("cadroMeasMonFreqAndSetIntTime", true, { QString::number(periods) }))
         return *answer;
-    if (periods < 1)
+    const CadroInstrument instrument = *sdk.Open();
+    if (periods < 1 || !instrument.Supports(cadroFunctionRefreshRate))
         return cadroErrorArgument;
+    // The flicker of a lit patch, timed over the periods.
+    const QColor shown = ShownColour(lock, instrument);
+    const int rate = instrument.RefreshRate();
+    if (!CadroInstrument::Flickers(shown) || rate < 1)
+        return cadroErrorRefreshRate;
+    if (!Busy(lock, 1000ul * periods / rate))
+        return cadroErrorNotOpen;
     if (refreshRate)
-        *refreshRate = sdk.Knob(cKnobRefreshRate, 60).toLongLong();
+        *refreshRate = rate;
     return 0;
 }
 
@@ -191,13 +231,19 @@ int64_t cadroAutoMeasureYxy(int count, double* values)
 {
     Sdk& sdk = Sdk::Instance();
     QMutexLocker lock(&sdk.bench.Mutex());
-    if (const auto answer = sdk.Begin("cadroAutoMeasureYxy", true))
+    if (const auto answer = sdk.Begin("cadroAutoMeasureYxy", true, { QString::number(count) }))
         return *answer;
     if (count < 1 || !values)
         return cadroErrorArgument;
-    const auto next = sdk.bench.Control().TakeMeasurement(sdk.open->path, QStringLiteral("Yxy"));
+    const CadroInstrument instrument = *sdk.Open();
+    const QColor shown = ShownColour(lock, instrument);
+    if (!Busy(lock, instrument.MeasurementMilliseconds()))
+        return cadroErrorNotOpen;
+    const auto scripted
+        = sdk.bench.Control().TakeMeasurement(instrument.Usb().path, QLatin1String(cYxyKind));
+    const auto light = CadroInstrument::Yxy(shown);
     for (int i = 0; i < 3; ++i)
-        values[i] = next && next->size() == 3 ? double(next->at(i)) : cWhiteScreen[i];
+        values[i] = scripted && scripted->size() == 3 ? double(scripted->at(i)) : light[i];
     return 0;
 }
 
@@ -209,11 +255,9 @@ int64_t cadroGetToolkitRev(char* buffer)
         return *answer;
     if (!buffer)
         return cadroErrorArgument;
-    const QByteArray text = sdk.bench.Override(std::nullopt, QStringLiteral("ToolkitRev"))
-                                .value_or(QString::fromLatin1(cToolkitRev))
-                                .toLatin1()
-                                .left(cToolkitRevSize - 1);
-    std::memcpy(buffer, text.constData(), text.size() + 1);
+    const QString text = sdk.bench.Override(std::nullopt, QLatin1String(cOptionToolkitRev))
+                             .value_or(QString::fromLatin1(cToolkitRev));
+    Fill(buffer, cToolkitRevSize, text.toLatin1());
     return 0;
 }
 

@@ -15,11 +15,13 @@ enum {
     cadroErrorNoDevice = -2,
     cadroErrorAccessCode = -3,
     cadroErrorArgument = -4,
-    cadroErrorRefreshRate = -200
+    cadroErrorRefreshRate = -200,
+    cadroErrorSensorLight = -210
 };
 
 int64_t cadroSetVendorProduct(int vendor, int product);
-// accessCode: 4 bytes, no terminating zero; firmware: 8 bytes, written on success.
+// accessCode: 4 bytes, no terminating zero; firmware: 8 bytes, written on success (a text that
+// fills them has no terminating zero).
 int64_t cadroOpenUSBChromaPW(char* firmware, const char* accessCode);
 int64_t cadroCloseCalibrator(void);
 int64_t cadroGetDevicePath(char* buffer, int64_t size);
@@ -31,7 +33,7 @@ int64_t cadroSetDarkCurrentEx(void);
 int64_t cadroMeasMonFreqAndSetIntTime(int periods, int64_t* refreshRate);
 // values: Y, x, y.
 int64_t cadroAutoMeasureYxy(int count, double* values);
-// buffer: 128 bytes.
+// buffer: 128 bytes; a text that fills them has no terminating zero.
 int64_t cadroGetToolkitRev(char* buffer);
 
 #ifdef __cplusplus

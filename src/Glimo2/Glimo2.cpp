@@ -7,6 +7,9 @@
 
 #include <QByteArray>
 #include <QSettings>
+
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -115,9 +118,13 @@ QVector<float> Glimo2::TriggerMeasurement()
     const double Y = Yxy[0];
     const double x = Yxy[1];
     const double y = Yxy[2];
-    const double X = x * (Y / y);
-    const double Z = (1.0 - x - y) * (Y / y);
-    return { float(X), float(Y), float(Z) };
+    const QVector<float> xyz = { float(x * (Y / y)), float(Y), float((1.0 - x - y) * (Y / y)) };
+    // Without y there is no colour: such a measurement must not reach the colour check.
+    if (y == 0.0
+        || !std::all_of(xyz.cbegin(), xyz.cend(), [](float v) { return std::isfinite(v); }))
+        throw CheckerException(
+            QString("Measurement failed: no colour in Y=%1 x=%2 y=%3").arg(Y).arg(x).arg(y));
+    return xyz;
 }
 
 QString Glimo2::SDKVersion()
