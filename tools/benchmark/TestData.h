@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+// The inputs of the benchmark, the same at every run.
+namespace TestData {
+
+// Bytes that do not compress.
+std::vector<unsigned char> Random(unsigned long count, unsigned int seed);
+// An image that compresses as an instrument's memory does: mostly erased cells, some tables.
+std::vector<unsigned char> Compressible(unsigned long count);
+// A valid chip identifier.
+std::vector<unsigned char> ChipId();
+
+} // namespace TestData
