@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace Korvel::Utilities::Crypto {
@@ -33,6 +34,38 @@ int Value(char c)
         return table;
     }();
     return values[static_cast<unsigned char>(c)];
+}
+
+// Each character's 6-bit value placed where it stands in a group of four, so that one group
+// decodes with four lookups; a character outside the alphabet sets cInvalidGroup.
+constexpr std::uint32_t cInvalidGroup = 0x01000000;
+
+struct GroupTables
+{
+    std::array<std::array<std::uint32_t, 256>, 4> shifted;
+
+    std::uint32_t Decode(const char* c) const
+    {
+        return shifted[0][static_cast<unsigned char>(c[0])]
+            | shifted[1][static_cast<unsigned char>(c[1])]
+            | shifted[2][static_cast<unsigned char>(c[2])]
+            | shifted[3][static_cast<unsigned char>(c[3])];
+    }
+};
+
+const GroupTables& Tables()
+{
+    static const GroupTables tables = [] {
+        GroupTables made;
+        for (int place = 0; place < 4; ++place) {
+            made.shifted[place].fill(cInvalidGroup);
+            for (int i = 0; i < 64; ++i)
+                made.shifted[place][static_cast<unsigned char>(cBase64[i])]
+                    = static_cast<std::uint32_t>(i) << (6 * (3 - place));
+        }
+        return made;
+    }();
+    return tables;
 }
 
 bool IsSpace(char c)
@@ -65,60 +98,72 @@ int b64_ntop(
         written += 4;
     }
     if (written >= targetSize)
-        Fail(std::string());
+        return -1;
     target[written] = '\0';
     return static_cast<int>(written);
 }
 
 int b64_pton(const char* text, unsigned char* target, unsigned long targetSize)
 {
+    const GroupTables& tables = Tables();
+    const char* const end = text + std::strlen(text);
     unsigned long count = 0;
     int position = 0; // within the current group of 4 characters
+    unsigned int pending = 0; // the bits of the byte that the next character completes
     const char* c = text;
-    for (; *c != '\0' && *c != cPad; ++c) {
-        if (IsSpace(*c))
+    while (c < end && *c != cPad) {
+        // A whole group of alphabet characters at once, when the target has room for it.
+        if (position == 0 && end - c >= 4 && (!target || targetSize - count >= 3)) {
+            const std::uint32_t group = tables.Decode(c);
+            if (!(group & cInvalidGroup)) {
+                if (target) {
+                    target[count] = static_cast<unsigned char>(group >> 16);
+                    target[count + 1] = static_cast<unsigned char>(group >> 8);
+                    target[count + 2] = static_cast<unsigned char>(group);
+                }
+                count += 3;
+                c += 4;
+                continue;
+            }
+        }
+        if (IsSpace(*c)) {
+            ++c;
             continue;
+        }
         const int value = Value(*c);
         if (value < 0)
             return -1;
-        // Each character but the first of a group completes one byte and starts the next
-        // with its remaining bits, as the byte after it.
+        // The first and the fourth character of a group need room for one more byte, the
+        // second and the third for two.
+        const unsigned long room = position == 1 || position == 2 ? 2 : 1;
+        if (target && targetSize - count < room)
+            return -1;
+        const auto value8 = static_cast<unsigned int>(value);
+        unsigned int completed = 0;
         switch (position) {
         case 0:
-            if (target) {
-                if (count >= targetSize)
-                    return -1;
-                target[count] = static_cast<unsigned char>(value << 2);
-            }
+            pending = value8 << 2;
             break;
         case 1:
-            if (target) {
-                if (count + 1 >= targetSize)
-                    return -1;
-                target[count] |= static_cast<unsigned char>(value >> 4);
-                target[count + 1] = static_cast<unsigned char>((value & 0x0F) << 4);
-            }
-            ++count;
+            completed = pending | (value8 >> 4);
+            pending = (value8 & 0x0F) << 4;
             break;
         case 2:
-            if (target) {
-                if (count + 1 >= targetSize)
-                    return -1;
-                target[count] |= static_cast<unsigned char>(value >> 2);
-                target[count + 1] = static_cast<unsigned char>((value & 0x03) << 6);
-            }
-            ++count;
+            completed = pending | (value8 >> 2);
+            pending = (value8 & 0x03) << 6;
             break;
         case 3:
-            if (target) {
-                if (count >= targetSize)
-                    return -1;
-                target[count] |= static_cast<unsigned char>(value);
-            }
-            ++count;
+            completed = pending | value8;
+            pending = 0;
             break;
         }
+        if (position > 0) {
+            if (target)
+                target[count] = static_cast<unsigned char>(completed);
+            ++count;
+        }
         position = (position + 1) % 4;
+        ++c;
     }
 
     if (*c != cPad)
@@ -139,8 +184,9 @@ int b64_pton(const char* text, unsigned char* target, unsigned long targetSize)
         ++c;
     if (*c != '\0')
         return -1;
-    // The bits of the last character that do not fill a byte must be zero.
-    if (target && target[count] != 0)
+    // The bits of the last character that do not fill a byte must be zero, for the size query
+    // as for decoding.
+    if (pending != 0)
         return -1;
     return static_cast<int>(count);
 }

@@ -9,8 +9,9 @@ namespace Korvel::Utilities::Crypto {
 extern const char cBase64[65];
 
 // Bytes to Base64 text and back, without line breaks. The buffer forms return -1 for a target
-// that is too small or (decoding) for text that is not strict Base64; the other forms throw
-// KorvelException 0x1002009 "Base64 dec error" then.
+// that is too small (encoding: also without room for the terminating zero) or (decoding) for
+// text that is not strict Base64, and decoding with a null target only counts the bytes; the
+// other forms throw KorvelException 0x1002009 "Base64 dec error" then.
 namespace Base64 {
 
 int b64_ntop(

@@ -3,7 +3,6 @@
 
 #include "tests/Utilities/Crypto/OracleSupport.h"
 
-#include <cstring>
 #include <string>
 
 using Korvel::Utilities::KorvelException;
@@ -88,6 +87,9 @@ private Q_SLOTS:
         QTest::newRow("three characters") << std::string("Zm8") << std::string("fo");
         QTest::newRow("text after padding") << std::string("Zg==Zg==") << std::string("f\x06`");
         QTest::newRow("unused bits set") << std::string("Zh==") << std::string("f");
+        QTest::newRow("unused bits set in a zero byte")
+            << std::string("AB==") << std::string(1, '\0');
+        QTest::newRow("unused bits set, one pad") << std::string("Zm9=") << std::string("fo");
         QTest::newRow("outside alphabet") << std::string("Zm9v!") << std::string("foo");
     }
 
@@ -97,6 +99,7 @@ private Q_SLOTS:
         QFETCH(std::string, lenient);
         unsigned char buffer[32];
         QCOMPARE(Base64::b64_pton(text.c_str(), buffer, sizeof buffer), -1);
+        QCOMPARE(Base64::b64_pton(text.c_str(), nullptr, 0), -1);
         try {
             Base64::b64_pton(text.c_str());
             QFAIL("strict decoding accepted the text");
@@ -107,18 +110,27 @@ private Q_SLOTS:
         QCOMPARE(Base64::fromBase64(text), Bytes(lenient.begin(), lenient.end()));
     }
 
+    void smallTargets_data()
+    {
+        QTest::addColumn<std::string>("plain");
+        QTest::addColumn<int>("targetSize");
+        QTest::addColumn<int>("result");
+        QTest::newRow("no room for the last group") << std::string("foobar") << 7 << -1;
+        QTest::newRow("no room for the terminating zero") << std::string("foobar") << 8 << -1;
+        QTest::newRow("room for all") << std::string("foobar") << 9 << 8;
+        QTest::newRow("nothing into nothing") << std::string() << 0 << -1;
+        QTest::newRow("nothing into one byte") << std::string() << 1 << 0;
+    }
+
     void smallTargets()
     {
-        const Bytes bytes = Text("foobar");
-        char text[8];
-        QCOMPARE(Base64::b64_ntop(bytes.data(), bytes.size(), text, 7), -1);
-        try {
-            Base64::b64_ntop(bytes.data(), bytes.size(), text, 8);
-            QFAIL("no room for the terminating zero");
-        } catch (const KorvelException& error) {
-            QCOMPARE(error.GetCode(), 0x1002009);
-            QCOMPARE(std::strlen(error.what()), size_t(0));
-        }
+        QFETCH(std::string, plain);
+        QFETCH(int, targetSize);
+        QFETCH(int, result);
+        const Bytes bytes(plain.begin(), plain.end());
+        std::vector<char> text(size_t(targetSize) + 1, 'x');
+        QCOMPARE(Base64::b64_ntop(bytes.data(), bytes.size(), text.data(), targetSize), result);
+        QCOMPARE(text[size_t(targetSize)], 'x');
         unsigned char decoded[6];
         QCOMPARE(Base64::b64_pton("Zm9vYmFy", decoded, 5), -1);
         QCOMPARE(Base64::b64_pton("Zm9vYmFy", decoded, 6), 6);
