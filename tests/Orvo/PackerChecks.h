@@ -74,6 +74,18 @@ template <typename Packer, typename OtherPacker> void RoundTrip()
     QCOMPARE(dumps[1].first, QString("10000000"));
 }
 
+// An image that does not compress, as large as an inspection reads, reads back from the log.
+template <typename Packer> void LargestImage(size_t imageSize)
+{
+    using Data = typename Packer::Data;
+    Data data = Record<Data>(77, 6, imageSize);
+    QRandomGenerator random(7);
+    random.fillRange(reinterpret_cast<quint32*>(data.eeprom.data()), imageSize / 4);
+    const QList<Data> records = Packer::GetData(Packer::CreateDeviceData(data).toLatin1());
+    QCOMPARE(records.size(), 1);
+    CompareRecords(records[0], data);
+}
+
 template <typename Packer> void Refusals()
 {
     using Data = typename Packer::Data;

@@ -1,6 +1,7 @@
 #include "Orvo/DeviceDataFileOrvo.h"
 #include "Orvo3/DeviceDataFileOrvo3.h"
 
+#include "Orvo/NyvelInspection.h"
 #include "tests/Orvo/PackerChecks.h"
 
 using Bytes = std::vector<unsigned char>;
@@ -57,6 +58,10 @@ private Q_SLOTS:
     void roundTrip() { PackerChecks::RoundTrip<DeviceDataFileOrvo, DeviceDataFileOrvo3>(); }
     void refusals() { PackerChecks::Refusals<DeviceDataFileOrvo>(); }
     void zeroChipId() { PackerChecks::ZeroChipId<DeviceDataFileOrvo>(); }
+    void largestImage()
+    {
+        PackerChecks::LargestImage<DeviceDataFileOrvo>(NyvelInspection::MaximumMemorySize);
+    }
 
     void serialNumber_data()
     {

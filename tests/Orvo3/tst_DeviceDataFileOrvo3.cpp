@@ -12,6 +12,11 @@ private Q_SLOTS:
     void roundTrip() { PackerChecks::RoundTrip<DeviceDataFileOrvo3, DeviceDataFileOrvo>(); }
     void refusals() { PackerChecks::Refusals<DeviceDataFileOrvo3>(); }
     void zeroChipId() { PackerChecks::ZeroChipId<DeviceDataFileOrvo3>(); }
+    void largestImage()
+    {
+        PackerChecks::LargestImage<DeviceDataFileOrvo3>(
+            Korvel::DeviceDriver::Nyvel::LowLevel::Tools::EepromFile::cMaxInspectedImageSize);
+    }
 
     // The Orvo3 image holds no serial number the packer could read: none is reported found.
     void noSerialNumber()

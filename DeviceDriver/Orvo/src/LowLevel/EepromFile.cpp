@@ -33,7 +33,6 @@ constexpr unsigned int cFileVersion = 1;
 constexpr size_t cChipIdSize = 8;
 constexpr size_t cHeaderSize = 47;
 constexpr size_t cTrailerSize = 4;
-constexpr unsigned int cMaxPayloadSize = 0x40000;
 constexpr unsigned int cKeyIterations = 1024;
 constexpr unsigned int cKeySize = 16;
 constexpr size_t cBlockSize = 16;
@@ -129,6 +128,9 @@ std::vector<unsigned char> EepromFile::BuildFile() const
     const std::vector<unsigned char> chip = allZero ? ReplacementChipId() : chipId;
     const std::vector<unsigned char> payload
         = (packageFormat & cEnciphered) ? Encrypt(eeprom, serial, chip) : eeprom;
+    // What the reader would refuse is not written.
+    if (payload.size() > cMaxPayloadSize)
+        Fail("Invalid Eeprom size");
 
     std::vector<unsigned char> file;
     file.reserve(cHeaderSize + payload.size() + cTrailerSize);
@@ -173,7 +175,7 @@ void EepromFile::ParseFile(const std::vector<unsigned char>& file)
     packageFormat = file[cOffsetPackageFormat];
 
     const unsigned int length = Word(file, cOffsetLength);
-    if (length == 0 || length >= cMaxPayloadSize)
+    if (length == 0 || length > cMaxPayloadSize)
         Fail("Corrupt file (eeprom length)");
     if (length + cHeaderSize + cTrailerSize != file.size())
         Fail("Corrupt file (inconsistent length)");

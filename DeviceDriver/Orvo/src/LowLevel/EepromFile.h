@@ -19,6 +19,11 @@ public:
     // Package-format bits.
     static constexpr unsigned int cEnciphered = 0x1;
     static constexpr unsigned int cCompressed = 0x2;
+    // The largest memory image an inspection reads, and the largest payload a container
+    // carries, written as read: that image compressed without gain (zlib adds well under 0.1 %)
+    // and enciphered, with room to spare.
+    static constexpr unsigned int cMaxInspectedImageSize = 1u << 20;
+    static constexpr unsigned int cMaxPayloadSize = cMaxInspectedImageSize + 0x1000;
 
     void SetEeprom(const std::vector<unsigned char>& payload, bool compressedExternally);
     void SetSerial(unsigned int value) { serial = value; }

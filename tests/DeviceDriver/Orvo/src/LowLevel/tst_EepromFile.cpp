@@ -384,9 +384,9 @@ private Q_SLOTS:
         QTest::newRow("payload length 0")
             << Mutation([](Bytes& f) { f = OracleContainer(Bytes(), 0, cSerial, cChip); })
             << "Corrupt file (eeprom length)";
-        QTest::newRow("payload length 0x40000")
-            << Mutation([](Bytes& f) { f = OracleContainer(Bytes(0x40000, 1), 0, cSerial, cChip); })
-            << "Corrupt file (eeprom length)";
+        QTest::newRow("payload length above the largest") << Mutation([](Bytes& f) {
+            f = OracleContainer(Bytes(EepromFile::cMaxPayloadSize + 1, 1), 0, cSerial, cChip);
+        }) << "Corrupt file (eeprom length)";
         QTest::newRow("huge payload length") << Mutation([](Bytes& f) {
             PutBe32(f, 43, 0xFFFFFFF0);
             FixCrc(f);
@@ -446,10 +446,26 @@ private Q_SLOTS:
         QCOMPARE(ParseError(OracleContainer(Bytes(10, 1), 0, cSerial, cChip, 7)), QString());
         QCOMPARE(ParseError(OracleContainer(Bytes(0x3FFFF, 1), 0, cSerial, cChip)), QString());
 
+        QCOMPARE(
+            ParseError(OracleContainer(Bytes(EepromFile::cMaxPayloadSize, 1), 0, cSerial, cChip)),
+            QString());
+    }
+
+    // The writer refuses what the reader would refuse, and what it writes reads back, up to an
+    // image as large as an inspection reads that does not compress at all.
+    void largestPayloads()
+    {
         EepromFile large;
-        large.SetEeprom(Bytes(0x40000, 1), false);
+        large.SetEeprom(Bytes(EepromFile::cMaxPayloadSize + 1, 1), false);
         large.SetChipId(cChip);
-        QCOMPARE(ParseError(large.BuildFile()), QString("Corrupt file (eeprom length)"));
+        QCOMPARE(BuildError(large), QString("Invalid Eeprom size"));
+
+        QRandomGenerator random(11);
+        const Bytes image = RandomBytes(random, EepromFile::cMaxInspectedImageSize);
+        EepromFile source = Filled(image);
+        EepromFile copy;
+        copy.ParseFile(source.BuildFile());
+        QCOMPARE(UncompressIfRequired(copy), image);
     }
 
     void failedParseKeepsObject()
