@@ -29,7 +29,67 @@ QString MarkerLine(const QString& marker, const QString& attributes)
     return QLatin1Char('<') + marker + QLatin1Char(' ') + attributes + QStringLiteral(">\n");
 }
 
+// Finds the lines of one marker in a text. The closing ">" found for one line serves every
+// later line before it, so that searches moving forward read the text only about once, however
+// many lines it holds.
+class MarkerSearch
+{
+public:
+    MarkerSearch(const QString& text, const QString& marker)
+        : mText(text)
+        , mKey(QLatin1Char('<') + marker + QLatin1Char(' '))
+    {
+    }
+
+    // The position of the first line at or after from, or -1; its attributes as a view of the
+    // text.
+    qsizetype Find(qsizetype from, QStringView& attributes)
+    {
+        const qsizetype position = mText.indexOf(mKey, from);
+        if (position < 0)
+            return -1;
+        const qsizetype close = Close(position);
+        if (close < 0)
+            return -1;
+        const qsizetype start = position + mKey.size();
+        attributes = QStringView(mText).mid(start, close - start);
+        return position;
+    }
+
+private:
+    // The first ">" at or after from; -1 when there is none.
+    qsizetype Close(qsizetype from)
+    {
+        if (mSearchedFrom < 0 || from < mSearchedFrom || (mClose >= 0 && from > mClose)) {
+            mSearchedFrom = from;
+            mClose = mText.indexOf(QLatin1Char('>'), from);
+        }
+        return mClose;
+    }
+
+    const QString& mText;
+    const QString mKey;
+    qsizetype mSearchedFrom = -1;
+    qsizetype mClose = -1;
+};
+
 } // namespace
+
+// A block of the type between these lines joins the dumps.
+void DeviceDataFile::AppendDump(QList<Dump>& dumps, DeviceType type, const QString& text,
+    QStringView attributes, qsizetype begin, qsizetype end)
+{
+    const qsizetype blank = attributes.indexOf(QLatin1Char(' '));
+    const QString typeText = (blank < 0 ? attributes : attributes.left(blank)).toString();
+    if (String2Type(typeText) != type)
+        return;
+    const QString name = blank < 0 ? QString() : attributes.mid(blank + 1).toString();
+    std::string data = GetDumpData(text, static_cast<int>(begin), static_cast<int>(end))
+                           .toLatin1()
+                           .toStdString();
+    Korvel::Utilities::Crypto::Base64::CleanUpBase64(data);
+    dumps.append(Dump(name, Korvel::Utilities::Crypto::Base64::b64_pton(data.c_str())));
+}
 
 QString DeviceDataFile::CreateDeviceData(
     DeviceType type, const QString& name, const std::vector<unsigned char>& record)
@@ -67,34 +127,31 @@ DeviceDataFile::DeviceType DeviceDataFile::String2Type(const QString& text)
 QList<DeviceDataFile::Dump> DeviceDataFile::GetDumps(DeviceType type, const QByteArray& text)
 {
     const QString content = QString::fromUtf8(text);
+    MarkerSearch begins(content, cBeginMarker);
+    MarkerSearch ends(content, cEndMarker);
     QList<Dump> dumps;
-    QString beginAttributes;
-    int begin = GetMarker(content, cBeginMarker, beginAttributes, 0);
+    QStringView beginAttributes;
+    QStringView endAttributes;
+    qsizetype begin = begins.Find(0, beginAttributes);
+    // The first end line at or after the begin line; it stays the same while begin lines
+    // without an end line of their own are passed over.
+    qsizetype end = -1;
     while (begin >= 0) {
-        QString endAttributes;
-        const int end = GetMarker(content, cEndMarker, endAttributes, begin);
-        if (end < 0)
-            break;
+        if (end < begin) {
+            end = ends.Find(begin, endAttributes);
+            if (end < 0)
+                break;
+        }
         // A block whose end line was cut off ends at the next begin line, so that it cannot
         // swallow the block behind it.
-        QString nextAttributes;
-        const int next = GetMarker(content, cBeginMarker, nextAttributes, begin + 1);
-        if (next >= 0 && next < end) {
-            begin = next;
-            beginAttributes = nextAttributes;
-            continue;
+        QStringView nextAttributes;
+        const qsizetype next = begins.Find(begin + 1, nextAttributes);
+        if (next < 0 || next > end) {
+            if (endAttributes == beginAttributes)
+                AppendDump(dumps, type, content, beginAttributes, begin, end);
         }
-        if (endAttributes == beginAttributes) {
-            const int blank = beginAttributes.indexOf(QLatin1Char(' '));
-            const QString typeText = blank < 0 ? beginAttributes : beginAttributes.left(blank);
-            const QString name = blank < 0 ? QString() : beginAttributes.mid(blank + 1);
-            if (String2Type(typeText) == type) {
-                std::string data = GetDumpData(content, begin, end).toLatin1().toStdString();
-                Korvel::Utilities::Crypto::Base64::CleanUpBase64(data);
-                dumps.append(Dump(name, Korvel::Utilities::Crypto::Base64::b64_pton(data.c_str())));
-            }
-        }
-        begin = GetMarker(content, cBeginMarker, beginAttributes, end);
+        begin = next;
+        beginAttributes = nextAttributes;
     }
     return dumps;
 }
@@ -102,15 +159,10 @@ QList<DeviceDataFile::Dump> DeviceDataFile::GetDumps(DeviceType type, const QByt
 int DeviceDataFile::GetMarker(
     const QString& text, const QString& marker, QString& attributes, int startPosition)
 {
-    const QString key = QLatin1Char('<') + marker + QLatin1Char(' ');
-    const qsizetype position = text.indexOf(key, startPosition);
-    if (position < 0)
-        return -1;
-    const qsizetype close = text.indexOf(QLatin1Char('>'), position);
-    if (close < 0)
-        return -1;
-    const qsizetype attributesStart = position + key.size();
-    attributes = text.mid(attributesStart, close - attributesStart);
+    QStringView found;
+    const qsizetype position = MarkerSearch(text, marker).Find(startPosition, found);
+    if (position >= 0)
+        attributes = found.toString();
     return static_cast<int>(position);
 }
 

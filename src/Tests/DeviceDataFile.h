@@ -28,4 +28,8 @@ public:
     static int GetMarker(
         const QString& text, const QString& marker, QString& attributes, int startPosition);
     static QStringView GetDumpData(const QString& text, int beginPosition, int endPosition);
+
+private:
+    static void AppendDump(QList<Dump>& dumps, DeviceType type, const QString& text,
+        QStringView attributes, qsizetype begin, qsizetype end);
 };

@@ -1,6 +1,7 @@
 #include "Tests/DeviceDataFile.h"
 #include "Utilities/System/KorvelException.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -184,6 +185,36 @@ private Q_SLOTS:
             QCOMPARE(error.GetCode(), 0x1002009);
             QCOMPARE(QString(error.what()), QString("Base64 dec error"));
         }
+    }
+
+    // Lines that open a block and are never closed, as a fuzzed or cut log holds them: reading
+    // takes time in proportion to the text, not to the square of its begin lines.
+    void manyBeginLines_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("begin lines") << QString("<DEVICE_DATA_BEGIN Orvo 1>\n");
+        QTest::newRow("begin keys without their closing bracket")
+            << QString("<DEVICE_DATA_BEGIN Orvo ");
+        QTest::newRow("begin lines of another type") << QString("<DEVICE_DATA_BEGIN Dablo 3>\n");
+    }
+
+    void manyBeginLines()
+    {
+        QFETCH(QString, line);
+        constexpr int cTextBytes = 2 << 20;
+        const QString block
+            = DeviceDataFile::CreateDeviceData(DeviceDataFile::Orvo, "9", Bytes(5, 7));
+        const QString text = line.repeated(cTextBytes / line.size()) + "\n" + block;
+        // Far above the milliseconds that reading takes, far below the minutes of reading the
+        // text once for every begin line.
+        constexpr qint64 cRealLimitMs = 5000;
+        QElapsedTimer timer;
+        timer.start();
+        const QList<DeviceDataFile::Dump> dumps = Dumps(DeviceDataFile::Orvo, text);
+        QVERIFY2(timer.elapsed() < cRealLimitMs, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(dumps.size(), 1);
+        QCOMPARE(dumps[0].first, QString("9"));
+        QCOMPARE(dumps[0].second, Bytes(5, 7));
     }
 
     void markersAndDataPart()
