@@ -2,6 +2,7 @@
 
 #include "Utilities/System/KorvelException.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace Korvel::Utilities::Crypto {
@@ -47,6 +48,91 @@ bool DecodeHex(const char* text, size_t length, std::vector<unsigned char>& byte
 bool IsKeyLength(size_t bytes)
 {
     return bytes == 16 || bytes == 24 || bytes == 32;
+}
+
+std::uint32_t Word(const unsigned char* bytes)
+{
+    return (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16)
+        | (std::uint32_t(bytes[2]) << 8) | std::uint32_t(bytes[3]);
+}
+
+void PutWord(std::uint32_t word, unsigned char* bytes)
+{
+    bytes[0] = static_cast<unsigned char>(word >> 24);
+    bytes[1] = static_cast<unsigned char>(word >> 16);
+    bytes[2] = static_cast<unsigned char>(word >> 8);
+    bytes[3] = static_cast<unsigned char>(word);
+}
+
+AES::state_t Load(const unsigned char* bytes)
+{
+    return { Word(bytes), Word(bytes + 4), Word(bytes + 8), Word(bytes + 12) };
+}
+
+void Store(const AES::state_t& state, unsigned char* bytes)
+{
+    for (int c = 0; c < 4; ++c)
+        PutWord(state[c], bytes + 4 * c);
+}
+
+void Xor(AES::state_t& state, const AES::state_t& other)
+{
+    for (int c = 0; c < 4; ++c)
+        state[c] ^= other[c];
+}
+
+std::uint32_t RotateRight(std::uint32_t word, int bits)
+{
+    return bits == 0 ? word : (word >> bits) | (word << (32 - bits));
+}
+
+std::uint32_t ColumnWord(const AES::word32_t& column)
+{
+    return Word(column.data());
+}
+
+std::uint32_t Byte(std::uint32_t word, int index)
+{
+    return (word >> (24 - 8 * index)) & 0xFF;
+}
+
+using RoundTable = std::array<std::uint32_t, 256>;
+
+// Column c of a round: row r comes from the column step * r further on (ShiftRows, or
+// InvShiftRows with step 3) through the row's table.
+template <int step, int c>
+std::uint32_t RoundColumn(const AES::state_t& s, const RoundTable* tables, std::uint32_t key)
+{
+    return tables[0][Byte(s[c], 0)] ^ tables[1][Byte(s[(c + step) & 3], 1)]
+        ^ tables[2][Byte(s[(c + 2 * step) & 3], 2)] ^ tables[3][Byte(s[(c + 3 * step) & 3], 3)]
+        ^ key;
+}
+
+// Column c of the last round, which only substitutes.
+template <int step, int c>
+std::uint32_t LastColumn(const AES::state_t& s, const unsigned char* box, std::uint32_t key)
+{
+    return ((std::uint32_t(box[Byte(s[c], 0)]) << 24)
+               | (std::uint32_t(box[Byte(s[(c + step) & 3], 1)]) << 16)
+               | (std::uint32_t(box[Byte(s[(c + 2 * step) & 3], 2)]) << 8)
+               | std::uint32_t(box[Byte(s[(c + 3 * step) & 3], 3)]))
+        ^ key;
+}
+
+// The rounds of the cipher (step 1) or of the inverse cipher (step 3).
+template <int step>
+void Rounds(AES::state_t& state, const std::uint32_t* key, unsigned int rounds,
+    const RoundTable* tables, const unsigned char* box)
+{
+    AES::state_t s = { state[0] ^ key[0], state[1] ^ key[1], state[2] ^ key[2], state[3] ^ key[3] };
+    for (unsigned int round = 1; round < rounds; ++round) {
+        key += 4;
+        s = { RoundColumn<step, 0>(s, tables, key[0]), RoundColumn<step, 1>(s, tables, key[1]),
+            RoundColumn<step, 2>(s, tables, key[2]), RoundColumn<step, 3>(s, tables, key[3]) };
+    }
+    key += 4;
+    state = { LastColumn<step, 0>(s, box, key[0]), LastColumn<step, 1>(s, box, key[1]),
+        LastColumn<step, 2>(s, box, key[2]), LastColumn<step, 3>(s, box, key[3]) };
 }
 
 } // namespace
@@ -234,120 +320,94 @@ void AES::expandKey(const unsigned char* key, int length)
         for (int b = 0; b < 4; ++b)
             mExpandedKey[i][b] = mExpandedKey[i - mNk][b] ^ temp[b];
     }
+
+    // The inverse cipher takes the round keys in reverse order, the inner ones mixed by
+    // InvMixColumns.
+    for (unsigned int i = 0; i < total; ++i)
+        mRoundKeys[i] = ColumnWord(mExpandedKey[i]);
+    for (unsigned int round = 0; round <= mNr; ++round) {
+        for (unsigned int c = 0; c < 4; ++c) {
+            word32_t column = mExpandedKey[(mNr - round) * 4 + c];
+            if (round > 0 && round < mNr)
+                invMixColumn(column);
+            mInverseRoundKeys[round * 4 + c] = ColumnWord(column);
+        }
+    }
+}
+
+const std::array<std::array<std::uint32_t, 256>, 8>& AES::roundTables()
+{
+    static const std::array<std::array<std::uint32_t, 256>, 8> tables = [] {
+        std::array<std::array<std::uint32_t, 256>, 8> made {};
+        for (int value = 0; value < 256; ++value) {
+            word32_t forward { subByte(static_cast<unsigned char>(value)), 0, 0, 0 };
+            mixColumn(forward);
+            word32_t inverse { invSubByte(static_cast<unsigned char>(value)), 0, 0, 0 };
+            invMixColumn(inverse);
+            for (int row = 0; row < 4; ++row) {
+                made[row][value] = RotateRight(ColumnWord(forward), 8 * row);
+                made[4 + row][value] = RotateRight(ColumnWord(inverse), 8 * row);
+            }
+        }
+        return made;
+    }();
+    return tables;
 }
 
 // Checks the length before anything is read or the chain changes: a length that is not a
-// whole number of blocks would read past the end of the input.
+// whole number of blocks would read past the end of the input. Each block is read before its
+// result is written, so in and out may be the same buffer.
 void AES::crypt(const unsigned char* in, unsigned char* out, unsigned long length, CipherMode mode,
     bool encipher) const
 {
     if (length % cBlockSize != 0)
         Fail(cBadDataLength);
+    state_t chain = Load(mIv.data());
     for (unsigned long offset = 0; offset < length; offset += cBlockSize) {
-        std::array<unsigned char, cBlockSize> block;
-        std::memcpy(block.data(), in + offset, cBlockSize);
-        state_t state;
-        auto load = [&state](const std::array<unsigned char, cBlockSize>& bytes) {
-            for (int i = 0; i < cBlockSize; ++i)
-                state[i / 4][i % 4] = bytes[i];
-        };
-        auto store = [&state](unsigned char* bytes) {
-            for (int i = 0; i < cBlockSize; ++i)
-                bytes[i] = state[i / 4][i % 4];
-        };
-        std::array<unsigned char, cBlockSize> result {};
+        const state_t block = Load(in + offset);
+        state_t result = block;
         switch (mode) {
         case ECB:
-            load(block);
-            encipher ? encipherState(state) : decipherState(state);
-            store(result.data());
+            encipher ? encipherState(result) : decipherState(result);
             break;
         case CBC:
             if (encipher) {
-                for (int i = 0; i < cBlockSize; ++i)
-                    block[i] ^= mIv[i];
-                load(block);
-                encipherState(state);
-                store(result.data());
-                mIv = result;
+                Xor(result, chain);
+                encipherState(result);
+                chain = result;
             } else {
-                load(block);
-                decipherState(state);
-                store(result.data());
-                for (int i = 0; i < cBlockSize; ++i)
-                    result[i] ^= mIv[i];
-                mIv = block;
+                decipherState(result);
+                Xor(result, chain);
+                chain = block;
             }
             break;
         case CFB:
         case OFB: {
-            load(mIv);
-            encipherState(state);
-            std::array<unsigned char, cBlockSize> stream;
-            store(stream.data());
-            for (int i = 0; i < cBlockSize; ++i)
-                result[i] = block[i] ^ stream[i];
-            mIv = mode == OFB ? stream : (encipher ? result : block);
+            state_t stream = chain;
+            encipherState(stream);
+            Xor(result, stream);
+            chain = mode == OFB ? stream : (encipher ? result : block);
             break;
         }
         }
-        std::memcpy(out + offset, result.data(), cBlockSize);
+        Store(result, out + offset);
     }
+    Store(chain, mIv.data());
 }
 
 void AES::encipherState(state_t& state) const
 {
-    addRoundKey(state, 0);
-    for (unsigned int round = 1; round < mNr; ++round) {
-        subBytes(state);
-        shiftRows(state);
-        mixColumns(state);
-        addRoundKey(state, round);
-    }
-    subBytes(state);
-    shiftRows(state);
-    addRoundKey(state, mNr);
+    Rounds<1>(state, mRoundKeys.data(), mNr, &roundTables()[0], sbox);
 }
 
 void AES::decipherState(state_t& state) const
 {
-    addRoundKey(state, mNr);
-    for (unsigned int round = mNr - 1; round > 0; --round) {
-        invShiftRows(state);
-        invSubBytes(state);
-        addRoundKey(state, round);
-        invMixColumns(state);
-    }
-    invShiftRows(state);
-    invSubBytes(state);
-    addRoundKey(state, 0);
-}
-
-void AES::addRoundKey(state_t& state, unsigned int round) const
-{
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r)
-            state[c][r] ^= mExpandedKey[round * 4 + c][r];
+    Rounds<3>(state, mInverseRoundKeys.data(), mNr, &roundTables()[4], sboxinv);
 }
 
 unsigned char AES::subByte(unsigned char value)
 {
     return sbox[value];
-}
-
-void AES::subBytes(state_t& state)
-{
-    for (word32_t& column : state)
-        for (unsigned char& byte : column)
-            byte = subByte(byte);
-}
-
-void AES::shiftRows(state_t& state)
-{
-    const state_t old = state;
-    for (int c = 0; c < 4; ++c)
-        for (int r = 1; r < 4; ++r)
-            state[c][r] = old[(c + r) % 4][r];
 }
 
 void AES::mixColumn(word32_t& column)
@@ -359,30 +419,9 @@ void AES::mixColumn(word32_t& column)
     column[3] = gmul(a[0], 3) ^ a[1] ^ a[2] ^ gmul(a[3], 2);
 }
 
-void AES::mixColumns(state_t& state)
-{
-    for (word32_t& column : state)
-        mixColumn(column);
-}
-
 unsigned char AES::invSubByte(unsigned char value)
 {
     return sboxinv[value];
-}
-
-void AES::invSubBytes(state_t& state)
-{
-    for (word32_t& column : state)
-        for (unsigned char& byte : column)
-            byte = invSubByte(byte);
-}
-
-void AES::invShiftRows(state_t& state)
-{
-    const state_t old = state;
-    for (int c = 0; c < 4; ++c)
-        for (int r = 1; r < 4; ++r)
-            state[(c + r) % 4][r] = old[c][r];
 }
 
 void AES::invMixColumn(word32_t& column)
@@ -392,12 +431,6 @@ void AES::invMixColumn(word32_t& column)
     column[1] = gmul(a[0], 0x09) ^ gmul(a[1], 0x0e) ^ gmul(a[2], 0x0b) ^ gmul(a[3], 0x0d);
     column[2] = gmul(a[0], 0x0d) ^ gmul(a[1], 0x09) ^ gmul(a[2], 0x0e) ^ gmul(a[3], 0x0b);
     column[3] = gmul(a[0], 0x0b) ^ gmul(a[1], 0x0d) ^ gmul(a[2], 0x09) ^ gmul(a[3], 0x0e);
-}
-
-void AES::invMixColumns(state_t& state)
-{
-    for (word32_t& column : state)
-        invMixColumn(column);
 }
 
 unsigned char AES::gmul(unsigned char a, unsigned char b)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,9 @@ class AES
 public:
     // One column of a block: 4 bytes.
     using word32_t = std::array<unsigned char, 4>;
-    // One 16-byte block as four columns; byte i stands in column i / 4, row i % 4.
-    using state_t = std::array<word32_t, 4>;
+    // One 16-byte block as four columns, each a word with row 0 as its most significant byte;
+    // byte i stands in column i / 4, row i % 4.
+    using state_t = std::array<std::uint32_t, 4>;
 
     enum CipherMode { ECB = 0, CBC = 1, CFB = 2, OFB = 3 };
 
@@ -58,21 +60,19 @@ private:
     void expandKey(const unsigned char* key, int length);
     void crypt(const unsigned char* in, unsigned char* out, unsigned long length, CipherMode mode,
         bool encipher) const;
+    // The rounds run on whole columns through tables that merge SubBytes, ShiftRows and
+    // MixColumns; deciphering uses the equivalent inverse cipher with its own round keys.
     void encipherState(state_t& state) const;
     void decipherState(state_t& state) const;
-    void addRoundKey(state_t& state, unsigned int round) const;
 
     static unsigned char subByte(unsigned char value);
-    static void subBytes(state_t& state);
-    static void shiftRows(state_t& state);
     static void mixColumn(word32_t& column);
-    static void mixColumns(state_t& state);
     static unsigned char invSubByte(unsigned char value);
-    static void invSubBytes(state_t& state);
-    static void invShiftRows(state_t& state);
     static void invMixColumn(word32_t& column);
-    static void invMixColumns(state_t& state);
     static unsigned char gmul(unsigned char a, unsigned char b);
+    // Tables 0 to 3: the enciphering round's column for a byte in row 0 to 3; 4 to 7 the
+    // deciphering round's.
+    static const std::array<std::array<std::uint32_t, 256>, 8>& roundTables();
 
     static std::vector<unsigned char> keyHex2Arr(const char* hexKey);
     static std::string keyArr2Hex(const std::vector<word32_t>& words, size_t count);
@@ -88,6 +88,9 @@ private:
     unsigned int mNk = 0;
     unsigned int mNr = 0;
     std::vector<word32_t> mExpandedKey;
+    // The key schedule as column words, and its form for the inverse cipher.
+    std::array<std::uint32_t, 60> mRoundKeys {};
+    std::array<std::uint32_t, 60> mInverseRoundKeys {};
     mutable std::array<unsigned char, cBlockSize> mIv {};
 };
 
