@@ -1,13 +1,94 @@
 #include "Utilities/Crypto/SHA1.h"
 
-#include "Utilities/Conversions/EndianConversion.h"
-
-#include <cstdint>
-#include <vector>
+#include <cstring>
+#include <utility>
 
 namespace Korvel::Utilities::Crypto {
 
-using Conversions::EndianConversion;
+namespace {
+
+constexpr unsigned int cK[4] = { 0x5a827999, 0x6ed9eba1, 0x8f1bbcdc, 0xca62c1d6 };
+constexpr unsigned int cH0[5] = { 0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476, 0xc3d2e1f0 };
+constexpr unsigned int cBlockSize = 64;
+// Where the message length in bits stands in the last block.
+constexpr unsigned int cLengthOffset = 56;
+
+// A rotation by a fixed count, which the compiler sees through (the exported Rol can be
+// replaced at load time, so calls to it are not inlined).
+template <int count> unsigned int RotateLeft(unsigned int value)
+{
+    return (value << count) | (value >> (32 - count));
+}
+
+unsigned int Choice(unsigned int b, unsigned int c, unsigned int d)
+{
+    return d ^ (b & (c ^ d));
+}
+
+unsigned int Parity(unsigned int b, unsigned int c, unsigned int d)
+{
+    return b ^ c ^ d;
+}
+
+unsigned int Majority(unsigned int b, unsigned int c, unsigned int d)
+{
+    return (b & c) | (d & (b | c));
+}
+
+unsigned int BigEndian(const unsigned char* bytes)
+{
+    return (static_cast<unsigned int>(bytes[0]) << 24) | (static_cast<unsigned int>(bytes[1]) << 16)
+        | (static_cast<unsigned int>(bytes[2]) << 8) | static_cast<unsigned int>(bytes[3]);
+}
+
+// The schedule's word for round t, kept in a ring of the last 16.
+template <int t> unsigned int ScheduleWord(unsigned int* w)
+{
+    if constexpr (t >= 16)
+        w[t & 15] = RotateLeft<1>(
+            w[(t - 3) & 15] ^ w[(t - 8) & 15] ^ w[(t - 14) & 15] ^ w[(t - 16) & 15]);
+    return w[t & 15];
+}
+
+template <int t> unsigned int RoundFunction(unsigned int b, unsigned int c, unsigned int d)
+{
+    if constexpr (t < 20)
+        return Choice(b, c, d);
+    else if constexpr (t >= 40 && t < 60)
+        return Majority(b, c, d);
+    else
+        return Parity(b, c, d);
+}
+
+// Round t. The caller passes the five words rotated, so that no word moves between rounds.
+template <int t>
+void Round(unsigned int* w, unsigned int a, unsigned int& b, unsigned int c, unsigned int d,
+    unsigned int& e)
+{
+    e += RotateLeft<5>(a) + RoundFunction<t>(b, c, d) + cK[t / 20] + ScheduleWord<t>(w);
+    b = RotateLeft<30>(b);
+}
+
+// Rounds t to t + 4, after which the words stand where they started.
+template <int t>
+void FiveRounds(unsigned int* w, unsigned int& a, unsigned int& b, unsigned int& c, unsigned int& d,
+    unsigned int& e)
+{
+    Round<t>(w, a, b, c, d, e);
+    Round<t + 1>(w, e, a, b, c, d);
+    Round<t + 2>(w, d, e, a, b, c);
+    Round<t + 3>(w, c, d, e, a, b);
+    Round<t + 4>(w, b, c, d, e, a);
+}
+
+template <int... group>
+void Rounds(std::integer_sequence<int, group...>, unsigned int* w, unsigned int& a, unsigned int& b,
+    unsigned int& c, unsigned int& d, unsigned int& e)
+{
+    (FiveRounds<5 * group>(w, a, b, c, d, e), ...);
+}
+
+} // namespace
 
 namespace SHA1_NS {
 
@@ -26,65 +107,58 @@ unsigned int Ror(unsigned int value, int count)
 unsigned int f(unsigned int b, unsigned int c, unsigned int d, int t)
 {
     if (t < 20)
-        return (b & c) ^ (~b & d);
+        return Choice(b, c, d);
     if (t >= 40 && t < 60)
-        return (b & c) ^ (b & d) ^ (c & d);
-    return b ^ c ^ d;
+        return Majority(b, c, d);
+    return Parity(b, c, d);
+}
+
+void Initialise(unsigned int* state)
+{
+    std::memcpy(state, cH0, sizeof cH0);
+}
+
+void Compress(const unsigned char* block, unsigned int* state)
+{
+    unsigned int w[16];
+    for (int t = 0; t < 16; ++t)
+        w[t] = BigEndian(block + 4 * t);
+    unsigned int a = state[0], b = state[1], c = state[2], d = state[3], e = state[4];
+    Rounds(std::make_integer_sequence<int, 16>(), w, a, b, c, d, e);
+    state[0] += a;
+    state[1] += b;
+    state[2] += c;
+    state[3] += d;
+    state[4] += e;
+}
+
+void Finish(
+    const unsigned char* rest, unsigned int length, std::uint64_t prefixLength, unsigned int* state)
+{
+    const unsigned int fullBlocks = length / cBlockSize;
+    for (unsigned int i = 0; i < fullBlocks; ++i)
+        Compress(rest + cBlockSize * i, state);
+
+    // The tail, a single 1 bit, zeros up to 56 modulo 64 and the length in bits: one block or
+    // two.
+    unsigned char tail[2 * cBlockSize] = {};
+    const unsigned int tailLength = length % cBlockSize;
+    std::memcpy(tail, rest + cBlockSize * fullBlocks, tailLength);
+    tail[tailLength] = 0x80;
+    const unsigned int tailSize = tailLength < cLengthOffset ? cBlockSize : 2 * cBlockSize;
+    const std::uint64_t bits = (prefixLength + length) * 8;
+    for (int i = 0; i < 8; ++i)
+        tail[tailSize - 1 - i] = static_cast<unsigned char>(bits >> (8 * i));
+    for (unsigned int offset = 0; offset < tailSize; offset += cBlockSize)
+        Compress(tail + offset, state);
 }
 
 } // namespace SHA1_NS
 
-namespace {
-
-constexpr unsigned int cK[4] = { 0x5a827999, 0x6ed9eba1, 0x8f1bbcdc, 0xca62c1d6 };
-constexpr unsigned int cH0[5] = { 0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476, 0xc3d2e1f0 };
-
-void Compress(const unsigned char* block, unsigned int* h)
-{
-    unsigned int w[80];
-    for (int t = 0; t < 16; ++t)
-        EndianConversion::ByteArrayToInt32(block + 4 * t, w[t], true);
-    for (int t = 16; t < 80; ++t)
-        w[t] = SHA1_NS::Rol(w[t - 3] ^ w[t - 8] ^ w[t - 14] ^ w[t - 16], 1);
-
-    unsigned int a = h[0], b = h[1], c = h[2], d = h[3], e = h[4];
-    for (int t = 0; t < 80; ++t) {
-        const unsigned int temp
-            = SHA1_NS::Rol(a, 5) + SHA1_NS::f(b, c, d, t) + e + cK[t / 20] + w[t];
-        e = d;
-        d = c;
-        c = SHA1_NS::Rol(b, 30);
-        b = a;
-        a = temp;
-    }
-    h[0] += a;
-    h[1] += b;
-    h[2] += c;
-    h[3] += d;
-    h[4] += e;
-}
-
-} // namespace
-
 void SHA1(const unsigned char* message, unsigned int length, unsigned int* digest)
 {
-    for (int i = 0; i < 5; ++i)
-        digest[i] = cH0[i];
-
-    const unsigned int fullBlocks = length / 64;
-    for (unsigned int i = 0; i < fullBlocks; ++i)
-        Compress(message + 64 * i, digest);
-
-    // The tail, a single 1 bit, zeros up to 56 modulo 64 and the length in bits.
-    std::vector<unsigned char> tail(message + 64 * fullBlocks, message + length);
-    tail.push_back(0x80);
-    while (tail.size() % 64 != 56)
-        tail.push_back(0);
-    const std::uint64_t bits = static_cast<std::uint64_t>(length) * 8;
-    EndianConversion::AppendInt32ToByteVector(static_cast<unsigned int>(bits >> 32), tail, true);
-    EndianConversion::AppendInt32ToByteVector(static_cast<unsigned int>(bits), tail, true);
-    for (size_t offset = 0; offset < tail.size(); offset += 64)
-        Compress(tail.data() + offset, digest);
+    SHA1_NS::Initialise(digest);
+    SHA1_NS::Finish(message, length, 0, digest);
 }
 
 } // namespace Korvel::Utilities::Crypto
