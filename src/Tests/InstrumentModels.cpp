@@ -5,6 +5,7 @@
 #include "Orvo/NyvelSuite.h"
 #include "Orvo3/Orvo3Suite.h"
 #include "Strel/StrelSuite.h"
+#include "Tests/TestIntro.h"
 #include "Tests/TestThread.h"
 #include "Travo/TravoSuite.h"
 #include "Travo3/Travo3Suite.h"
@@ -97,4 +98,12 @@ const InstrumentModel* InstrumentModels::Find(int xDeviceType)
             return &model;
     }
     return nullptr;
+}
+
+void InstrumentModels::IntroduceFamilies()
+{
+    std::vector<TestIntro::SdkVersion> versions;
+    for (const InstrumentFamily* family : Families())
+        versions.push_back({ family->name.source, family->sdkVersion });
+    TestIntro::SetSdkVersions(versions);
 }

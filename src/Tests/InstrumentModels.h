@@ -65,4 +65,6 @@ public:
     static const std::vector<InstrumentModel>& Models();
     // Null for a device type without a model.
     static const InstrumentModel* Find(int xDeviceType);
+    // Gives the introductory test the families' SDK versions to list.
+    static void IntroduceFamilies();
 };

@@ -1,13 +1,37 @@
 #include "Tests/TestIntro.h"
 
 #include "Core/Version.h"
-#include "Tests/InstrumentModels.h"
 #include "Utilities/System/SystemVersion.h"
 
 #include <QDateTime>
 #include <QLocale>
+#include <QMutex>
 
 using namespace Korvel::Utilities::System;
+
+namespace {
+
+QMutex gSdkVersionsMutex;
+
+std::vector<TestIntro::SdkVersion>& SdkVersionList()
+{
+    static std::vector<TestIntro::SdkVersion> versions;
+    return versions;
+}
+
+std::vector<TestIntro::SdkVersion> SdkVersions()
+{
+    QMutexLocker lock(&gSdkVersionsMutex);
+    return SdkVersionList();
+}
+
+} // namespace
+
+void TestIntro::SetSdkVersions(const std::vector<SdkVersion>& xVersions)
+{
+    QMutexLocker lock(&gSdkVersionsMutex);
+    SdkVersionList() = xVersions;
+}
 
 TestIntro::TestIntro(TestSuite* suite)
     : SingleTest(tr("General Information"), "General Information", suite)
@@ -23,8 +47,8 @@ void TestIntro::CreateTests()
 {
     AddStep([this] { return DateAndTime(); });
     AddStep([this] { return ApplicationVersion(); });
-    for (const InstrumentFamily* family : InstrumentModels::Families())
-        AddStep([this, family] { return DriverVersion(*family); });
+    for (const SdkVersion& version : SdkVersions())
+        AddStep([this, version] { return DriverVersion(version); });
     AddStep([this] { return Platform(); });
 }
 
@@ -49,13 +73,13 @@ bool TestIntro::ApplicationVersion()
     return true;
 }
 
-bool TestIntro::DriverVersion(const InstrumentFamily& xFamily)
+bool TestIntro::DriverVersion(const SdkVersion& xVersion)
 {
-    const QString family = QString::fromLatin1(xFamily.name.source);
+    const QString family = QString::fromLatin1(xVersion.family);
     SetTitleString(tr("SDK version %1").arg(family), QString("SDK version %1").arg(family));
     AppendStepString(tr(": "), ": ");
     // Asked when the step runs, so the log shows the SDK that this run uses.
-    AppendStepString(xFamily.sdkVersion(), QString());
+    AppendStepString(xVersion.version(), QString());
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "Tests/SingleTest.h"
 
-struct InstrumentFamily;
+#include <vector>
 
 // "General Information", the first test of every suite: date, application version, each
 // family's SDK version and the platform. Needs no instrument; every step passes.
@@ -11,7 +11,17 @@ class TestIntro : public SingleTest
     Q_OBJECT
 
 public:
+    struct SdkVersion
+    {
+        const char* family;
+        QString (*version)();
+    };
+
     explicit TestIntro(TestSuite* suite);
+
+    // The families whose SDK versions the test lists, in their order. The families build this
+    // test into their suites and the runner, which knows them all, names them.
+    static void SetSdkVersions(const std::vector<SdkVersion>& xVersions);
 
     bool AllowsRetry() const override;
     void CreateTests() override;
@@ -21,6 +31,5 @@ private:
     bool ApplicationVersion();
     bool Platform();
 
-    // One step per family of the table of models, in its order.
-    bool DriverVersion(const InstrumentFamily& xFamily);
+    bool DriverVersion(const SdkVersion& xVersion);
 };

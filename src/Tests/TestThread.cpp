@@ -39,6 +39,7 @@ QString DeviceName(const InstrumentFamily& xFamily)
 TestThread::TestThread(QWidget* xUiParent)
     : mUiParent(xUiParent)
 {
+    InstrumentModels::IntroduceFamilies();
     InitializeSDKs();
 }
 

@@ -2,6 +2,7 @@
 #include "Orvo3/Orvo3Suite.h"
 #include "Sdk/Strel/StrelControl.h"
 #include "Strel/StrelSuite.h"
+#include "Tests/InstrumentModels.h"
 #include "Tests/SingleTest.h"
 #include "Tests/TestSuiteMissingDevice.h"
 #include "Utilities/System/SystemVersion.h"
@@ -19,6 +20,7 @@ class tst_TestIntro : public QObject
 private slots:
     void initTestCase()
     {
+        InstrumentModels::IntroduceFamilies();
         NyvelSuite::InitializeSDK();
         Orvo3Suite::InitializeSDK();
     }
