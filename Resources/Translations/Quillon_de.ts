@@ -1190,6 +1190,14 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <source>unknown</source>
         <translation>unbekannt</translation>
     </message>
+<message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Internal instrument parameters</source>
+        <translation>Interne Instrumentparameter</translation>
+    </message>
 </context>
 <context>
     <name>TestIntro</name>
@@ -1642,6 +1650,182 @@ Drücken Sie die Taste des Orvo, um die weiße Basis zu messen.</translation>
     <message>
         <source>Ambient position</source>
         <translation>Umgebungslichtposition</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3SingleTest</name>
+    <message>
+        <source>No error</source>
+        <translation type="unfinished">Kein Fehler</translation>
+    </message>
+    <message>
+        <source>Instrument disconnected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Instrument is already in use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>USB power problem</source>
+        <translation type="unfinished">Problem mit der USB-Stromversorgung</translation>
+    </message>
+    <message>
+        <source>Insufficient movement</source>
+        <translation type="unfinished">Zu wenig Bewegung</translation>
+    </message>
+    <message>
+        <source>Excessive movement</source>
+        <translation type="unfinished">Zu viel Bewegung</translation>
+    </message>
+    <message>
+        <source>Early scan start</source>
+        <translation type="unfinished">Scan zu früh begonnen</translation>
+    </message>
+    <message>
+        <source>Instrument not moved</source>
+        <translation type="unfinished">Messgerät nicht bewegt</translation>
+    </message>
+    <message>
+        <source>Instrument corrupted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wavelength shift</source>
+        <translation type="unfinished">Wellenlängenverschiebung</translation>
+    </message>
+    <message>
+        <source>Button pressed</source>
+        <translation type="unfinished">Taste gedrückt</translation>
+    </message>
+    <message>
+        <source>Button not pressed</source>
+        <translation type="unfinished">Taste nicht gedrückt</translation>
+    </message>
+    <message>
+        <source>Position not reached</source>
+        <translation type="unfinished">Position nicht erreicht</translation>
+    </message>
+    <message>
+        <source>Illegal position</source>
+        <translation type="unfinished">Unzulässige Position</translation>
+    </message>
+    <message>
+        <source>Orvo 3 not mounted properly on Travo 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Travo 3 white tile dirty</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvo 3 button pressed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvo 3 ready to scan</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvo 3 attached</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvo 3 disconnected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Travo 3 attached</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Travo 3 disconnected</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Please make sure that no objects are leaning or resting on the Travo 3 table.</source>
+        <translation>Bitte stellen Sie sicher, dass keine Gegenstände am Travo 3-Tisch lehnen oder darauf liegen.</translation>
+    </message>
+    <message>
+        <source>Please make sure that the Orvo 3 is correctly mounted on the Travo 3 table.</source>
+        <translation>Bitte stellen Sie sicher, dass der Orvo 3 richtig auf dem Travo 3-Tisch angebracht ist.</translation>
+    </message>
+</context>
+<context>
+    <name>Travo3TestInfo</name>
+    <message>
+        <source>Travo 3 information</source>
+        <translation>Travo 3-Informationen</translation>
+    </message>
+    <message>
+        <source>Serial number Travo3</source>
+        <translation>Seriennummer Travo3</translation>
+    </message>
+</context>
+<context>
+    <name>Travo3TestMeasure</name>
+    <message>
+        <source>Travo 3 measure</source>
+        <comment>test suite name</comment>
+        <translation>Travo 3-Messung</translation>
+    </message>
+    <message>
+        <source>Calibration test</source>
+        <translation>Kalibrierungstest</translation>
+    </message>
+    <message>
+        <source>Spot measurement test</source>
+        <translation>Einzelmessungstest</translation>
+    </message>
+    <message>
+        <source>Scan measurement test</source>
+        <translation>Scanmessungstest</translation>
+    </message>
+</context>
+<context>
+    <name>Travo3TestMove</name>
+    <message>
+        <source>Travo 3 mechanics</source>
+        <comment>test suite name</comment>
+        <translation>Travo 3-Mechanik</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Erneut öffnen</translation>
+    </message>
+    <message>
+        <source>Home position test</source>
+        <translation>Grundstellungstest</translation>
+    </message>
+    <message>
+        <source>Move test</source>
+        <translation>Bewegungstest</translation>
+    </message>
+    <message>
+        <source>Position test</source>
+        <translation>Positionstest</translation>
+    </message>
+    <message>
+        <source>Electrostatic foil test</source>
+        <translation>Test der elektrostatischen Folie</translation>
+    </message>
+</context>
+<context>
+    <name>Travo3TestOpen</name>
+    <message>
+        <source>Open Travo 3 instrument</source>
+        <translation>Travo 3-Instrument öffnen</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Open instrument</source>
+        <translation>Instrument öffnen</translation>
     </message>
 </context>
 </TS>

@@ -1169,6 +1169,14 @@ Please contact Korvel Customer Service.</source>
         <source>unknown</source>
         <translation type="unfinished" />
     </message>
+<message>
+        <source>: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Internal instrument parameters</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>TestIntro</name>
@@ -1614,6 +1622,182 @@ Press the Orvo button to measure the white base.</source>
     </message>
     <message>
         <source>Ambient position</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Orvo3SingleTest</name>
+    <message>
+        <source>No error</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Instrument disconnected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Instrument is already in use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>USB power problem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insufficient movement</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Excessive movement</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Early scan start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Instrument not moved</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Instrument corrupted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wavelength shift</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Button pressed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Button not pressed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position not reached</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Illegal position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvo 3 not mounted properly on Travo 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Travo 3 white tile dirty</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvo 3 button pressed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvo 3 ready to scan</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvo 3 attached</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvo 3 disconnected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Travo 3 attached</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Travo 3 disconnected</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Please make sure that no objects are leaning or resting on the Travo 3 table.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please make sure that the Orvo 3 is correctly mounted on the Travo 3 table.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Travo3TestInfo</name>
+    <message>
+        <source>Travo 3 information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Serial number Travo3</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Travo3TestMeasure</name>
+    <message>
+        <source>Travo 3 measure</source>
+        <comment>test suite name</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calibration test</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Spot measurement test</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scan measurement test</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Travo3TestMove</name>
+    <message>
+        <source>Travo 3 mechanics</source>
+        <comment>test suite name</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Home position test</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move test</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Position test</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Electrostatic foil test</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Travo3TestOpen</name>
+    <message>
+        <source>Open Travo 3 instrument</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open instrument</source>
         <translation type="unfinished" />
     </message>
 </context>

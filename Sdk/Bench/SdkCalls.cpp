@@ -25,6 +25,11 @@ std::uint32_t SdkCalls::Fail(std::uint32_t code, const QString& text)
     return code;
 }
 
+std::uint32_t SdkCalls::Fail(std::uint32_t code)
+{
+    return code == 0 ? code : Fail(code, mErrorText(code));
+}
+
 std::optional<std::uint32_t> SdkCalls::Injected(
     const QStringList& paths, const QString& function, const QString& key)
 {

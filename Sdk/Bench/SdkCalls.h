@@ -28,6 +28,8 @@ public:
     void Record(const QString& path, const QString& function, const QStringList& arguments);
     // Keeps a failure (a code other than 0) as the last error; returns the code.
     std::uint32_t Fail(std::uint32_t code, const QString& text);
+    // The same with the SDK's own text of the code.
+    std::uint32_t Fail(std::uint32_t code);
     // The result injected for the call at the first path that has one, kept as the last error.
     std::optional<std::uint32_t> Injected(
         const QStringList& paths, const QString& function, const QString& key = QString());

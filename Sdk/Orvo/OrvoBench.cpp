@@ -1,5 +1,6 @@
 #include "Sdk/Orvo/OrvoBench.h"
 
+#include "Sdk/Bench/TablePlacement.h"
 #include "Sdk/Bench/UsbBus.h"
 #include "Sdk/Orvo/OrvoControl.h"
 #include "Utilities/USB/USBIdentifiers.h"
@@ -93,16 +94,7 @@ QList<UsbInstrument> OrvoBench::Tables() const
 
 QString OrvoBench::Placement(const UsbInstrument& orvo, const QList<UsbInstrument>& tables) const
 {
-    const QString placed = mControl.Knob(orvo.path, cKnobPlacement, QString()).toString();
-    const auto onTable = [&tables](const auto& matches) {
-        const auto table = std::find_if(tables.cbegin(), tables.cend(), matches);
-        return table == tables.cend() ? QString() : table->path;
-    };
-    if (!placed.isEmpty())
-        return onTable([&placed](const UsbInstrument& table) { return table.path == placed; });
-    if (orvo.hubPath.isEmpty())
-        return QString();
-    return onTable([&orvo](const UsbInstrument& table) { return table.hubPath == orvo.hubPath; });
+    return Bench::TablePlacement::TableOf(mControl, orvo, tables);
 }
 
 OrvoBench::View OrvoBench::Look(NYVEL_Device_* device)
@@ -212,15 +204,7 @@ std::pair<NYVEL_Device_*, unsigned int> OrvoBench::Change(const UsbInstrument& u
         table = Placement(usb, Tables());
     } else {
         orvo.Forget();
-        // It sat where it was last seen: where it was placed, or on the table of its hub.
-        const QString hub = orvo.Usb().hubPath;
-        table = mControl.Knob(usb.path, cKnobPlacement, QString()).toString();
-        for (const auto& entry : mTables) {
-            if (table.isEmpty() && !hub.isEmpty() && entry.second->Usb().hubPath == hub)
-                table = entry.first;
-        }
-        if (table == QLatin1String(cStandalone))
-            table.clear();
+        table = Bench::TablePlacement::LastTable(mControl, orvo.Usb(), mTables);
     }
     return { table.isEmpty() ? DeviceFor(usb.path, false) : DeviceFor(table, true),
         arrived ? NYVEL_EVENT_ORVO_ATTACHED : NYVEL_EVENT_ORVO_DISCONNECTED };
@@ -238,7 +222,7 @@ Bench::BusMonitor::Watched OrvoBench::Watched()
 
 void OrvoBench::Place(const QString& orvoPath, const QString& tablePath)
 {
-    mControl.SetKnob(orvoPath, cKnobPlacement, tablePath.isEmpty() ? cStandalone : tablePath);
+    Bench::TablePlacement::Place(mControl, orvoPath, tablePath);
 }
 
 void OrvoBench::ForgetAll()

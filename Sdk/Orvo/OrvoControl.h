@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Sdk/Bench/BenchControl.h"
+#include "Sdk/Bench/TablePlacement.h"
 
 namespace Korvel::Sdk::Orvo {
 
@@ -20,8 +21,8 @@ inline constexpr char cKnobMeasuringSpot[] = "MeasuringSpot";
 inline constexpr char cKnobMemorySize[] = "MemorySize"; // int 8192 (bytes of the memory image)
 // QString, of an Orvo: the path of the table it sits on, or cStandalone; by default the table
 // on its hub. The hands set it when they mount an Orvo.
-inline constexpr char cKnobPlacement[] = "Placement";
-inline constexpr char cStandalone[] = "standalone";
+inline constexpr const char* cKnobPlacement = Bench::TablePlacement::cKnob;
+inline constexpr const char* cStandalone = Bench::TablePlacement::cStandalone;
 // A faulty instrument: the information record's memory size, and the memory read's count of
 // bytes read, in place of the true ones (unset: the true ones).
 inline constexpr char cKnobReportedMemorySize[] = "ReportedMemorySize"; // uint

@@ -1,5 +1,6 @@
 #include "Sdk/Orvo3/Orvo3Bench.h"
 
+#include "Sdk/Bench/TablePlacement.h"
 #include "Sdk/Bench/UsbBus.h"
 #include "Utilities/USB/USBDeviceType.h"
 #include "Utilities/USB/USBIdentifiers.h"
@@ -30,7 +31,7 @@ bool IsType(const UsbInstrument& usb, int type)
 
 } // namespace
 
-Orvo3Bench::Orvo3Bench(const Bench::BenchControl& control)
+Orvo3Bench::Orvo3Bench(Bench::BenchControl& control)
     : mControl(control)
 {
 }
@@ -65,6 +66,16 @@ Orvo3Instrument& Orvo3Bench::InstrumentFor(const UsbInstrument& usb)
     return *orvo;
 }
 
+Bench::ScanningTable& Orvo3Bench::TableFor(const UsbInstrument& usb)
+{
+    std::unique_ptr<Bench::ScanningTable>& table = mTables[usb.path];
+    if (!table)
+        table = std::make_unique<Bench::ScanningTable>(usb);
+    else if (!usb.serial.isEmpty())
+        table->SetUsb(usb);
+    return *table;
+}
+
 QList<UsbInstrument> Orvo3Bench::Orvo3s()
 {
     return OfType(cUSB_Orvo3);
@@ -75,13 +86,20 @@ QList<UsbInstrument> Orvo3Bench::Tables()
     return OfType(cUSB_Travo3);
 }
 
-QString Orvo3Bench::TableOf(const UsbInstrument& orvo, const QList<UsbInstrument>& tables)
+QString Orvo3Bench::TableOf(const UsbInstrument& orvo, const QList<UsbInstrument>& tables) const
 {
-    if (orvo.hubPath.isEmpty())
-        return QString();
-    const auto table = std::find_if(tables.cbegin(), tables.cend(),
-        [&orvo](const UsbInstrument& candidate) { return candidate.hubPath == orvo.hubPath; });
-    return table == tables.cend() ? QString() : table->path;
+    return Bench::TablePlacement::TableOf(mControl, orvo, tables);
+}
+
+QString Orvo3Bench::TableOf(const QString& orvoPath) const
+{
+    const auto orvo = UsbBus::Lookup(orvoPath);
+    return orvo ? TableOf(*orvo, Tables()) : QString();
+}
+
+void Orvo3Bench::Place(const QString& orvoPath, const QString& tablePath)
+{
+    Bench::TablePlacement::Place(mControl, orvoPath, tablePath);
 }
 
 Orvo3Bench::View Orvo3Bench::Look(ORVO3_Device_* device)
@@ -99,6 +117,8 @@ Orvo3Bench::View Orvo3Bench::Look(ORVO3_Device_* device)
         return view;
     }
     view.present = usb.has_value();
+    if (usb)
+        view.table = &TableFor(*usb);
     for (const UsbInstrument& orvo : Orvo3s()) {
         if (view.present && TableOf(orvo, tables) == device->path) {
             view.orvo = &InstrumentFor(orvo);
@@ -118,8 +138,10 @@ std::vector<ORVO3_Device_*> Orvo3Bench::Listed()
         InstrumentFor(orvo);
         listed.push_back(DeviceFor(orvo.path, false));
     }
-    for (const UsbInstrument& table : tables)
+    for (const UsbInstrument& table : tables) {
+        TableFor(table);
         listed.push_back(DeviceFor(table.path, true));
+    }
     return listed;
 }
 
@@ -141,19 +163,6 @@ QStringList Orvo3Bench::TablePaths() const
     return paths;
 }
 
-bool Orvo3Bench::IsTableOpen(const QString& tablePath) const
-{
-    return mOpenTables.contains(tablePath);
-}
-
-void Orvo3Bench::SetTableOpen(const QString& tablePath, bool open)
-{
-    if (open)
-        mOpenTables.insert(tablePath);
-    else
-        mOpenTables.remove(tablePath);
-}
-
 ORVO3_Device_* Orvo3Bench::Reporter(const QString& path)
 {
     if (mDevices[1].count(path))
@@ -169,7 +178,7 @@ std::pair<ORVO3_Device_*, unsigned int> Orvo3Bench::Change(const UsbInstrument& 
 {
     if (IsType(usb, cUSB_Travo3) || mDevices[1].count(usb.path)) {
         if (!arrived)
-            mOpenTables.remove(usb.path);
+            TableFor(usb).Forget();
         return { DeviceFor(usb.path, true),
             arrived ? ORVO3_EventTableAttached : ORVO3_EventTableDisconnected };
     }
@@ -180,13 +189,8 @@ std::pair<ORVO3_Device_*, unsigned int> Orvo3Bench::Change(const UsbInstrument& 
     Orvo3Instrument& orvo = InstrumentFor(usb);
     if (!arrived)
         orvo.Forget();
-    // A removed instrument still shows its hub, so it is reported where it sat.
-    QString table;
-    for (const auto& entry : mDevices[1]) {
-        const auto tableUsb = UsbBus::Lookup(entry.first);
-        if (tableUsb && !usb.hubPath.isEmpty() && tableUsb->hubPath == usb.hubPath)
-            table = entry.first;
-    }
+    const QString table = arrived ? TableOf(usb, Tables())
+                                  : Bench::TablePlacement::LastTable(mControl, orvo.Usb(), mTables);
     return { table.isEmpty() ? DeviceFor(usb.path, false) : DeviceFor(table, true),
         arrived ? ORVO3_EventAttached : ORVO3_EventDisconnected };
 }
@@ -205,7 +209,8 @@ void Orvo3Bench::ForgetAll()
 {
     for (auto& orvo : mInstruments)
         orvo.second->Forget();
-    mOpenTables.clear();
+    for (auto& table : mTables)
+        table.second->Forget();
 }
 
 } // namespace Korvel::Sdk::Orvo3

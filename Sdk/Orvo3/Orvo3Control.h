@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Sdk/Bench/BenchControl.h"
+#include "Sdk/Bench/TablePlacement.h"
 
 namespace Korvel::Sdk::Orvo3 {
 
@@ -30,5 +31,11 @@ inline constexpr char cKnobMemorySize[] = "MemorySize"; // int 8192 (bytes of th
 // bytes read, in place of the true ones (unset: the true ones).
 inline constexpr char cKnobReportedMemorySize[] = "ReportedMemorySize"; // uint
 inline constexpr char cKnobReportedBytesRead[] = "ReportedBytesRead"; // uint
+// QString, of an Orvo3: the path of the table it sits on, or cStandalone; by default the table
+// on its hub. The hands set it when they mount an Orvo3.
+inline constexpr const char* cKnobPlacement = Bench::TablePlacement::cKnob;
+inline constexpr const char* cStandalone = Bench::TablePlacement::cStandalone;
+// Of a table: Bench::ScanningTable::StopOffsetKnob(target), a QPointF, makes the carriage stop
+// that far off the target.
 
 } // namespace Korvel::Sdk::Orvo3

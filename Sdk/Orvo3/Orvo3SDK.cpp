@@ -87,4 +87,24 @@ ORVO3_ResultType ORVO3_RegisterTableExtensions(void)
     return Orvo3Simulator::Instance().RegisterTableExtensions();
 }
 
+ORVO3_ResultType ORVO3_GetPosition(ORVO3_Device_* table, ORVO3_Point* position)
+{
+    return Orvo3Simulator::Instance().GetPosition(table, position);
+}
+
+ORVO3_ResultType ORVO3_SetPosition(ORVO3_Device_* table, ORVO3_Point position)
+{
+    return Orvo3Simulator::Instance().SetPosition(table, position);
+}
+
+ORVO3_ResultType ORVO3_MoveToHomePosition(ORVO3_Device_* table)
+{
+    return Orvo3Simulator::Instance().MoveHome(table);
+}
+
+ORVO3_ResultType ORVO3_Scan(ORVO3_Device_* table, ORVO3_Point start, ORVO3_Point end)
+{
+    return Orvo3Simulator::Instance().Scan(table, start, end);
+}
+
 } // extern "C"

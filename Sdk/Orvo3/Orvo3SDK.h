@@ -155,6 +155,36 @@ ORVO3_ResultType ORVO3_Private(ORVO3_Device_* device, uint32_t command, void* re
 /* Makes the table options available; called once at SDK start. */
 ORVO3_ResultType ORVO3_RegisterTableExtensions(void);
 
+/*
+ * The carriage of the table that a device stands for.
+ *
+ * Positions are in millimetres on the table, home at (0, 0); the table reaches x from -160 to
+ * 160 and y from 0 to 350, its white tile lies at (110.2, 120). The calls need the table open;
+ * a scan also the Orvo3 on it, open and in a scanning "MeasurementMode". A move returns when the
+ * carriage stands. Table options (device options "ORVO3T_" and a name or number):
+ * "EnableElectrostaticFoil" and "HoldPosition" ("0" or "1"), and the table's identity and
+ * counters by number. Global table options: "ORVO3T_44016" := an Orvo3's "DevicePath" chooses
+ * it, "ORVO3T_44015" is then the path of the table it sits on. A calibration on the
+ * table needs the carriage over the white tile.
+ */
+typedef struct ORVO3_Point
+{
+    float x;
+    float y;
+} ORVO3_Point;
+
+enum {
+    ORVO3_PositionNotReached = 2002,
+    ORVO3_IllegalPosition = 2003,
+    ORVO3_NotMounted = 2004, /* no Orvo3 (properly) mounted on the table */
+    ORVO3_WhiteTileDirty = 2005
+};
+
+ORVO3_ResultType ORVO3_GetPosition(ORVO3_Device_* table, ORVO3_Point* position);
+ORVO3_ResultType ORVO3_SetPosition(ORVO3_Device_* table, ORVO3_Point position);
+ORVO3_ResultType ORVO3_MoveToHomePosition(ORVO3_Device_* table);
+ORVO3_ResultType ORVO3_Scan(ORVO3_Device_* table, ORVO3_Point start, ORVO3_Point end);
+
 #ifdef __cplusplus
 }
 

@@ -59,6 +59,12 @@ QString ErrorText(ORVO3_ResultType code)
         return QStringLiteral("Device is not on its white tile");
     case ORVO3_DeviceCorrupted:
         return QStringLiteral("Device memory is corrupted");
+    case ORVO3_PositionNotReached:
+        return QStringLiteral("Position not reached");
+    case ORVO3_IllegalPosition:
+        return QStringLiteral("Position outside the table");
+    case ORVO3_NotMounted:
+        return QStringLiteral("No Orvo3 mounted on the table");
     default:
         return QStringLiteral("Error %1").arg(code);
     }
@@ -82,7 +88,9 @@ Orvo3Simulator& Orvo3Simulator::Instance()
 Orvo3Simulator::Orvo3Simulator()
     : mCalls(mControl, ErrorText)
     , mBench(mControl)
+    , mCarriage(mBench, mCalls, mControl)
     , mHands(mMutex, mBench, mControl, mEvents)
+    , mTableHands(mMutex, mBench, mControl, mEvents)
 {
     mControl.SetEventSink([this](const QString& path, unsigned int event) {
         Lock lock(mMutex);
@@ -171,9 +179,8 @@ std::uint32_t Orvo3Simulator::ConnectionStatus(ORVO3_Device_* device)
     std::uint32_t status = 0;
     if (view.orvo)
         status |= ORVO3_StatusConnected | (view.orvo->IsOpen() ? ORVO3_StatusOpen : 0);
-    if (device->table)
-        status
-            |= ORVO3_StatusTable | (mBench.IsTableOpen(device->path) ? ORVO3_StatusTableOpen : 0);
+    if (view.table)
+        status |= ORVO3_StatusTable | (view.table->IsOpen() ? ORVO3_StatusTableOpen : 0);
     return status;
 }
 
@@ -186,12 +193,12 @@ ORVO3_ResultType Orvo3Simulator::Open(ORVO3_Device_* device)
     if (refused
         && !(device->table && view.present && !view.orvo && *refused == ORVO3_DeviceNotConnected))
         return *refused;
-    const bool tableOpen = !device->table || mBench.IsTableOpen(device->path);
+    const bool tableOpen = !view.table || view.table->IsOpen();
     if (tableOpen && (!view.orvo || view.orvo->IsOpen()))
         return Fail(ORVO3_DeviceAlreadyOpen, ErrorText(ORVO3_DeviceAlreadyOpen));
     Bench::SdkCalls::Busy(lock, cOpenMilliseconds);
-    if (device->table)
-        mBench.SetTableOpen(device->path, true);
+    if (view.table)
+        view.table->SetOpen(true);
     if (view.orvo) {
         view.orvo->SetOpen(true);
         mHands.Opened(device);
@@ -206,8 +213,8 @@ ORVO3_ResultType Orvo3Simulator::Close(ORVO3_Device_* device)
     Enter(device, QStringLiteral("ORVO3_CloseDevice"), view, false);
     if (!mBench.Known(device))
         return ORVO3_InvalidArgument;
-    if (device->table)
-        mBench.SetTableOpen(device->path, false);
+    if (view.table)
+        view.table->SetOpen(false);
     if (view.orvo)
         view.orvo->SetOpen(false);
     return ORVO3_Success;
@@ -226,11 +233,12 @@ std::optional<QString> Orvo3Simulator::DeviceValue(
     if (key == cTablePrefix + QLatin1String("DevicePath") && mTableExtensions)
         return device->table ? device->path : QString();
     if (key.startsWith(cTablePrefix) && device->table) {
-        const QHash<QString, QString> settings = mTableSettings.value(device->path);
-        if (settings.contains(key))
-            return settings.value(key);
-        code = ORVO3_InvalidArgument;
-        return std::nullopt;
+        QString value;
+        code = view.table ? view.table->GetOption(key.mid(cTablePrefix.size()), value)
+                          : ORVO3_ResultType(ORVO3_DeviceNotConnected);
+        if (code != ORVO3_Success)
+            return std::nullopt;
+        return value;
     }
     if (!view.present || !view.orvo) {
         code = ORVO3_DeviceNotConnected;
@@ -272,9 +280,10 @@ ORVO3_ResultType Orvo3Simulator::SetOption(
     View view;
     const auto refused = Enter(
         device, QStringLiteral("ORVO3_SetOption"), view, !tableKey, { name, Text(value) }, name);
-    if (tableKey && (!refused || *refused == ORVO3_DeviceNotConnected) && view.present) {
-        mTableSettings[device->path].insert(name, Text(value));
-        return ORVO3_Success;
+    if (tableKey && (!refused || *refused == ORVO3_DeviceNotConnected) && view.table) {
+        const ORVO3_ResultType code
+            = view.table->SetOption(name.mid(cTablePrefix.size()), Text(value));
+        return Fail(code, QStringLiteral("Option %1: %2").arg(name, ErrorText(code)));
     }
     if (refused)
         return *refused;
@@ -298,6 +307,8 @@ std::optional<QString> Orvo3Simulator::GlobalValue(const QString& key) const
         return cTableSdkVersion;
     if (key == cTablePrefix + QLatin1String("44012"))
         return mBench.TablePaths().join(QLatin1Char(';'));
+    if (key == cTablePrefix + QLatin1String("44015"))
+        return mBench.TableOf(mGlobals.value(cTablePrefix + QLatin1String("44016")));
     return std::nullopt;
 }
 
@@ -351,7 +362,6 @@ void Orvo3Simulator::ResetAll()
 {
     mBench.ForgetAll();
     mGlobals.clear();
-    mTableSettings.clear();
     mCalls.ClearError();
 }
 
@@ -362,6 +372,7 @@ ORVO3_ResultType Orvo3Simulator::RegisterHandler(ORVO3_DeviceEventHandler handle
         Record(BenchControl::cGlobal, QStringLiteral("ORVO3_RegisterDeviceEventHandler"),
             { handler ? QStringLiteral("handler") : QStringLiteral("null") });
         mHands.Stopped();
+        mTableHands.Stopped();
     }
     // Outside the lock: the old handler may be calling into the SDK right now.
     if (handler) {
@@ -370,6 +381,7 @@ ORVO3_ResultType Orvo3Simulator::RegisterHandler(ORVO3_DeviceEventHandler handle
         });
         Lock lock(mMutex);
         mHands.Waiting();
+        mTableHands.Waiting();
     } else {
         mEvents.SetCallback({});
     }
@@ -387,6 +399,30 @@ ORVO3_ResultType Orvo3Simulator::RegisterTableExtensions()
     return ORVO3_Success;
 }
 
+ORVO3_ResultType Orvo3Simulator::GetPosition(ORVO3_Device_* table, ORVO3_Point* position)
+{
+    Lock lock(mMutex);
+    return mCarriage.GetPosition(table, position);
+}
+
+ORVO3_ResultType Orvo3Simulator::SetPosition(ORVO3_Device_* table, ORVO3_Point position)
+{
+    Lock lock(mMutex);
+    return mCarriage.SetPosition(lock, table, position);
+}
+
+ORVO3_ResultType Orvo3Simulator::MoveHome(ORVO3_Device_* table)
+{
+    Lock lock(mMutex);
+    return mCarriage.MoveHome(lock, table);
+}
+
+ORVO3_ResultType Orvo3Simulator::Scan(ORVO3_Device_* table, ORVO3_Point start, ORVO3_Point end)
+{
+    Lock lock(mMutex);
+    return mCarriage.Scan(lock, table, start, end);
+}
+
 void Orvo3Simulator::OnBus(const UsbInstrument& usb, bool arrived)
 {
     Lock lock(mMutex);
@@ -401,6 +437,8 @@ ORVO3_ResultType Orvo3Simulator::Calibrate(ORVO3_Device_* device)
     View view;
     if (const auto code = Enter(device, QStringLiteral("ORVO3_Calibrate"), view, true))
         return *code;
+    if (!Travo3Carriage::OnWhiteTile(view))
+        return Fail(ORVO3_NotOnWhiteTile, ErrorText(ORVO3_NotOnWhiteTile));
     const QString path = view.orvo->Usb().path;
     Bench::SdkCalls::Busy(lock, mControl.Knob(path, cKnobCalibrationMilliseconds, 300).toUInt());
     view = mBench.Look(device);

@@ -8,6 +8,8 @@
 #include "Sdk/Orvo3/Orvo3Device.h"
 #include "Sdk/Orvo3/Orvo3Hands.h"
 #include "Sdk/Orvo3/Orvo3SDK.h"
+#include "Sdk/Orvo3/Travo3Carriage.h"
+#include "Sdk/Orvo3/Travo3Hands.h"
 
 #include <QHash>
 #include <QStringList>
@@ -52,6 +54,10 @@ public:
     ORVO3_ResultType GetSpectrum(ORVO3_Device_* device, float* spectrum, std::uint32_t index);
     ORVO3_ResultType Private(ORVO3_Device_* device, std::uint32_t command, void* record);
     ORVO3_ResultType RegisterTableExtensions();
+    ORVO3_ResultType GetPosition(ORVO3_Device_* table, ORVO3_Point* position);
+    ORVO3_ResultType SetPosition(ORVO3_Device_* table, ORVO3_Point position);
+    ORVO3_ResultType MoveHome(ORVO3_Device_* table);
+    ORVO3_ResultType Scan(ORVO3_Device_* table, ORVO3_Point start, ORVO3_Point end);
 
 private:
     using Lock = std::unique_lock<std::mutex>;
@@ -81,12 +87,13 @@ private:
     Bench::BenchControl mControl;
     Bench::SdkCalls mCalls;
     Orvo3Bench mBench;
+    Travo3Carriage mCarriage;
     std::list<std::vector<ORVO3_Device_*>> mLists;
     QHash<QString, QString> mGlobals;
-    QHash<QString, QHash<QString, QString>> mTableSettings;
     bool mTableExtensions = false;
     Bench::EventDispatcher mEvents;
     Orvo3Hands mHands;
+    Travo3Hands mTableHands;
     std::unique_ptr<Bench::BusMonitor> mMonitor;
 };
 

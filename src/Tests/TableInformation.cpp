@@ -1,5 +1,8 @@
 #include "Tests/TableInformation.h"
 
+#include "Tests/SingleTest.h"
+#include "Tests/TestSuite.h"
+
 #include <QDateTime>
 #include <QLocale>
 
@@ -90,15 +93,26 @@ TableInformation::Shown TableInformation::Show(unsigned int id, const QString& v
     return shown;
 }
 
-const std::vector<unsigned int>& TableInformation::InternalIds()
+bool TableInformation::InfoStep(SingleTest& test, unsigned int id, const QString& titleUser,
+    const QString& title, const Reader& read)
 {
-    static const std::vector<unsigned int> ids { 1001, 1002, 1003, 1004, 1005, 1007, 1008, 1009,
-        1010, 1011, 1012, 1013, 1014, 2001, 2002, 2003, 2004, 2005, 3000, 3001, 3002, 3003, 3100,
-        3101, 3102 };
-    return ids;
+    test.SetTitleString(titleUser, title);
+    const QString value = read(id);
+    if (id == cSerialNumber)
+        test.GetParentSuite()->SetSerial(value);
+    const Shown shown = Show(id, value);
+    test.AppendStepString(tr(": ") + shown.user, ": " + shown.developer);
+    return true;
 }
 
-QString TableInformation::InternalLine(unsigned int id, const QString& value)
+bool TableInformation::InternalParameters(SingleTest& test, const Reader& read)
 {
-    return QStringLiteral("\n     ID %1 = %2").arg(id).arg(value);
+    static const unsigned int cInternalIds[]
+        = { 1001, 1002, 1003, 1004, 1005, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014, 2001,
+              2002, 2003, 2004, 2005, 3000, 3001, 3002, 3003, 3100, 3101, 3102 };
+    test.SetTitleString(tr("Internal instrument parameters"), "Internal instrument parameters");
+    for (const unsigned int id : cInternalIds)
+        test.AppendStepString(QString(), QStringLiteral("\n     ID %1 = %2").arg(id).arg(read(id)));
+    test.AppendStepResult(true);
+    return true;
 }

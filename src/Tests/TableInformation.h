@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
 #include <vector>
+
+class SingleTest;
 
 // What the information tests of both scanning tables (Travo, Travo3) read of the table and how
 // they show it: the table's identity and counters in run order, and its internal parameters.
@@ -31,7 +34,12 @@ public:
     // no number.
     static Shown Show(unsigned int id, const QString& value);
 
-    // The internal parameters, in order, and the developer's line of one of them.
-    static const std::vector<unsigned int>& InternalIds();
-    static QString InternalLine(unsigned int id, const QString& value);
+    // The table's option with that number, as the family's SDK reads it.
+    using Reader = std::function<QString(unsigned int id)>;
+    // The step of one information option: its title, the value as shown; the serial number
+    // also becomes the suite's. Writes no verdict and passes.
+    static bool InfoStep(SingleTest& test, unsigned int id, const QString& titleUser,
+        const QString& title, const Reader& read);
+    // The step that lists the internal parameters for the developer; passes.
+    static bool InternalParameters(SingleTest& test, const Reader& read);
 };

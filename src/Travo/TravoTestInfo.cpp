@@ -46,26 +46,15 @@ QString TravoTestInfo::KeyString(unsigned int id)
 
 bool TravoTestInfo::InfoStep(unsigned int id)
 {
-    SetTitleString(KeyStringUser(id), KeyString(id));
-    const QString value = GetOption(int(id), cOptionBuffer);
-    if (id == TableInformation::cSerialNumber)
-        GetParentSuite()->SetSerial(value);
-    const TableInformation::Shown shown = TableInformation::Show(id, value);
-    AppendStepString(tr(": ") + shown.user, ": " + shown.developer);
-    return true;
+    return TableInformation::InfoStep(*this, id, KeyStringUser(id), KeyString(id), Reader());
 }
 
 bool TravoTestInfo::QueryInternalParameters()
 {
-    SetTitleString(tr("Internal instrument parameters"), "Internal instrument parameters");
-    for (const unsigned int id : TableInformation::InternalIds())
-        CreateInternalInfo(id);
-    AppendStepResult(true);
-    return true;
+    return TableInformation::InternalParameters(*this, Reader());
 }
 
-void TravoTestInfo::CreateInternalInfo(unsigned int id)
+TableInformation::Reader TravoTestInfo::Reader() const
 {
-    AppendStepString(
-        QString(), TableInformation::InternalLine(id, GetOption(int(id), cOptionBuffer)));
+    return [this](unsigned int id) { return GetOption(int(id), cOptionBuffer); };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Orvo/NyvelSingleTest.h"
+#include "Tests/TableInformation.h"
 
 // Logs the Travo table's identity and usage counters, hands its serial number to the suite for
 // the log title, and dumps the table's internal parameters for the developer. Never fails.
@@ -23,5 +24,5 @@ public:
     static QString KeyString(unsigned int id);
 
 private:
-    void CreateInternalInfo(unsigned int id);
+    TableInformation::Reader Reader() const;
 };

@@ -2,6 +2,10 @@
 
 #include "Orvo3/Orvo3SingleTest.h"
 #include "Tests/TestIntro.h"
+#include "Travo3/Travo3TestInfo.h"
+#include "Travo3/Travo3TestMeasure.h"
+#include "Travo3/Travo3TestMove.h"
+#include "Travo3/Travo3TestOpen.h"
 
 #include <memory>
 
@@ -29,6 +33,10 @@ Travo3Suite::Travo3Suite(QWidget* uiReceiver, const QString& path)
 void Travo3Suite::SetupSuite()
 {
     AddTest(std::make_shared<TestIntro>(this));
+    AddTest(std::make_shared<Travo3TestOpen>(this));
+    AddTest(std::make_shared<Travo3TestInfo>(this));
+    AddTest(std::make_shared<Travo3TestMove>(this));
+    AddTest(std::make_shared<Travo3TestMeasure>(this));
 }
 
 void Travo3Suite::TearDownSuite()

@@ -228,7 +228,9 @@ private slots:
             QVERIFY(Finished(runner));
             QCOMPARE(runner.status, int(Quillon::TestPass));
         }
-        QCOMPARE(Changes(Korvel::Sdk::Orvo3::Control().Calls(BenchControl::cGlobal)),
+        // Besides the table options that the Travo3 tests set.
+        QCOMPARE(Changes(Korvel::Sdk::Orvo3::Control().Calls(BenchControl::cGlobal))
+                     .filter(QRegularExpression(QStringLiteral("^(?!.*ORVO3T_)"))),
             orvo3Start + orvo3Start + orvo3End);
         // The suite closed the table's device it had chosen.
         QVERIFY(Korvel::Sdk::Orvo3::Control()

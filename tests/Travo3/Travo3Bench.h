@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Orvo3/Orvo3SingleTest.h"
+#include "Sdk/Orvo3/Orvo3Control.h"
+#include "Sdk/Orvo3/Orvo3SDK.h"
+#include "Support/BenchWindow.h"
+#include "Support/PartSuite.h"
+#include "Travo3/Travo3Suite.h"
+#include "Utilities/USB/USBDeviceType.h"
+#include "tests/Sdk/SimulatedBus.h"
+
+#include <memory>
+#include <vector>
+
+// The world in which the Travo3 tests run as in the program: a Travo3 table on a hub of the
+// simulated bus, with or without an Orvo3 on the same hub, perhaps a standalone Orvo3 beside
+// it, and a window that runs suites on a runner of its own (the clock 100 times faster).
+class Travo3Bench : public QuillonTest::BenchWindow
+{
+public:
+    // A Travo3 suite of the given tests only.
+    using PartSuite = QuillonTest::PartSuite<Travo3Suite, Orvo3Suite>;
+    using Factory = PartSuite::Factory;
+
+    template <class Test> static Factory Make() { return PartSuite::Make<Test>(); }
+
+    static SimulatedBus& Bus()
+    {
+        static SimulatedBus bus;
+        return bus;
+    }
+    static Korvel::Sdk::Bench::BenchControl& Control() { return Korvel::Sdk::Orvo3::Control(); }
+    // The handle whose table path is the path.
+    static ORVO3_Device_* TableDevice(const QString& path)
+    {
+        ORVO3_Device_** devices = nullptr;
+        std::uint32_t count = 0;
+        ORVO3_GetDevices(&devices, &count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            if (Orvo3SingleTest::GetOption("ORVO3T_DevicePath", devices[i]) == path)
+                return devices[i];
+        }
+        return nullptr;
+    }
+
+    // orvoOnTable: an Orvo3 on the hub, which stands alone there when there is no table.
+    explicit Travo3Bench(bool orvoOnTable = true, bool standaloneOrvo = false, bool table = true)
+    {
+        using namespace Korvel::Utilities::USB;
+        ORVO3_RegisterDeviceEventHandler(nullptr, nullptr);
+        Orvo3Suite::InitializeSDK();
+        Control().Reset();
+        mPlugged.hub = Bus().AddHub("1-2", Bus().Root());
+        if (table)
+            mPlugged.table = Bus().AddInstrument(cUSB_Travo3, "1-2.1", mPlugged.hub, "4000321");
+        if (orvoOnTable)
+            mPlugged.orvo = Bus().AddInstrument(cUSB_Orvo3, "1-2.2", mPlugged.hub, "3000789");
+        if (standaloneOrvo)
+            mPlugged.standalone
+                = Bus().AddInstrument(cUSB_Orvo3, "1-1", Bus().Root(), "3000790");
+    }
+
+    QString TablePath() const { return mPlugged.table; }
+    QString OrvoPath() const { return mPlugged.orvo; }
+    QString StandalonePath() const { return mPlugged.standalone; }
+
+    // A suite of the given tests for the bench's table, or for the table at another path.
+    void Start(std::vector<Factory> factories, const QString& path = QString())
+    {
+        BenchWindow::Start(std::make_shared<PartSuite>(
+            this, path.isEmpty() ? mPlugged.table : path, std::move(factories)));
+    }
+    // The runner's Travo3 start slot for the path, as the main window invokes it.
+    void StartTravo3(const QString& path)
+    {
+        Harness().entries.clear();
+        Harness().status = -1;
+        Harness().StartSlot("StartTestTravo3", path);
+    }
+
+private:
+    // Unplugged only after the runner has ended.
+    struct Plugged
+    {
+        QString hub;
+        QString table;
+        QString orvo;
+        QString standalone;
+        ~Plugged() { Bus().Clear(); }
+    };
+
+    Plugged mPlugged;
+};
