@@ -17,8 +17,7 @@ KorvelMessageBoxSheet::KorvelMessageBoxSheet(QSemaphore* done)
 
 KorvelMessageBoxSheet::~KorvelMessageBoxSheet() = default;
 
-int KorvelMessageBoxSheet::Ask(
-    const std::function<void(KorvelMessageBoxSheet* sheet, QWidget* parent)>& show)
+int KorvelMessageBoxSheet::Ask(const ShowCall& show)
 {
     // The GUI thread releases the semaphore from inside the sheet and may still be in both when
     // the wait returns here: the sheet goes by deleteLater on the GUI thread, and the semaphore
@@ -29,7 +28,8 @@ int KorvelMessageBoxSheet::Ask(
     auto* sheet = new KorvelMessageBoxSheet(done.get());
     connect(sheet, &QObject::destroyed, [done] {});
     sheet->moveToThread(QCoreApplication::instance()->thread());
-    show(sheet, QApplication::activeWindow());
+    QMetaObject::invokeMethod(
+        sheet, [sheet, show] { show(*sheet, QApplication::activeWindow()); }, Qt::QueuedConnection);
     done->acquire();
     const int answer = sheet->GetAnswer();
     sheet->deleteLater();
@@ -64,7 +64,8 @@ void KorvelMessageBoxSheet::Show()
     mBox->setWindowModality(Qt::WindowModal);
     mBox->setAttribute(Qt::WA_DeleteOnClose);
     connect(mBox, &QObject::destroyed, this, &KorvelMessageBoxSheet::MsgBoxDestroyed);
-    mBox->open(this, SLOT(Finished(QAbstractButton*)));
+    connect(mBox, &QMessageBox::buttonClicked, this, &KorvelMessageBoxSheet::Finished);
+    mBox->open();
 }
 
 int KorvelMessageBoxSheet::GetAnswer() const

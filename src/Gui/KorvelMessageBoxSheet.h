@@ -21,9 +21,12 @@ public:
     void Show();
     int GetAnswer() const;
 
-    // Worker thread only: creates a sheet on the GUI thread, lets show queue one of the show
-    // slots on it with the parent window, blocks until the box is gone and returns the answer.
-    static int Ask(const std::function<void(KorvelMessageBoxSheet* sheet, QWidget* parent)>& show);
+    using ShowCall = std::function<void(KorvelMessageBoxSheet& sheet, QWidget* parent)>;
+    // Worker thread only: creates a sheet on the GUI thread and there calls show, which calls one
+    // of the show functions with the given parent, the window active at that moment; blocks
+    // until the box is gone and returns the answer. The parent is looked up on the GUI thread,
+    // so a window that went meanwhile is never taken.
+    static int Ask(const ShowCall& show);
 
 public slots:
     void ShowOk(QWidget* parent, const QString& title, const QString& text);

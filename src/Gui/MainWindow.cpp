@@ -57,8 +57,11 @@ MainWindow::MainWindow(QWidget* parent, QTranslator* xStartupTranslator)
     qRegisterMetaType<Quillon::TestExitStatus>("Quillon::TestExitStatus");
     DeviceEvent();
     QCoreApplication::postEvent(this, new QEvent(QEvent::LanguageChange));
-    QMetaObject::invokeMethod(this, "Zephel", Qt::QueuedConnection, Q_ARG(bool, false));
-    QMetaObject::invokeMethod(mDeviceManager, "StartListening", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Zephel(false); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        mDeviceManager, [manager = mDeviceManager] { manager->StartListening(); },
+        Qt::QueuedConnection);
 }
 
 MainWindow::~MainWindow()

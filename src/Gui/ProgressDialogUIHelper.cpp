@@ -22,24 +22,15 @@ void ProgressDialogUIHelper::CreateDlg(
 
 void ProgressDialogUIHelper::Show()
 {
-    OnOwnThread([this] {
-        if (auto* dialog = GetDialog<ProgressDialog>())
-            dialog->show();
-    });
+    WithDialog<ProgressDialog>([](ProgressDialog& dialog) { dialog.show(); });
 }
 
 void ProgressDialogUIHelper::Close()
 {
-    OnOwnThread([this] {
-        if (auto* dialog = GetDialog<ProgressDialog>())
-            dialog->close();
-    });
+    WithDialog<ProgressDialog>([](ProgressDialog& dialog) { dialog.close(); });
 }
 
 void ProgressDialogUIHelper::StartProgressTimer()
 {
-    OnOwnThread([this] {
-        if (auto* dialog = GetDialog<ProgressDialog>())
-            dialog->StartProgressTimer();
-    });
+    WithDialog<ProgressDialog>([](ProgressDialog& dialog) { dialog.StartProgressTimer(); });
 }

@@ -35,38 +35,33 @@ void NyvelDialogUIHelper::CreateDlg(
 
 void NyvelDialogUIHelper::Show()
 {
-    if (auto* dialog = GetDialog<NyvelDialog>())
-        dialog->show();
+    WithDialog<NyvelDialog>([](NyvelDialog& dialog) { dialog.show(); });
 }
 
 void NyvelDialogUIHelper::StartProgressTimer()
 {
-    if (auto* dialog = GetDialog<NyvelDialog>())
-        dialog->StartProgressTimer();
+    WithDialog<NyvelDialog>([](NyvelDialog& dialog) { dialog.StartProgressTimer(); });
 }
 
 void NyvelDialogUIHelper::SetHelpImage(QString xImageName)
 {
-    if (auto* dialog = GetDialog<NyvelDialog>())
-        dialog->SetHelpImage(xImageName);
+    WithDialog<NyvelDialog>([&](NyvelDialog& dialog) { dialog.SetHelpImage(xImageName); });
 }
 
 void NyvelDialogUIHelper::SetHelpText(QString xText)
 {
-    if (auto* dialog = GetDialog<NyvelDialog>())
-        dialog->SetHelpText(xText);
+    WithDialog<NyvelDialog>([&](NyvelDialog& dialog) { dialog.SetHelpText(xText); });
 }
 
 void NyvelDialogUIHelper::SetEnableContinueButton(bool xEnable)
 {
-    if (auto* dialog = GetDialog<NyvelDialog>())
-        dialog->SetEnableContinueButton(xEnable);
+    WithDialog<NyvelDialog>([&](NyvelDialog& dialog) { dialog.SetEnableContinueButton(xEnable); });
 }
 
 void NyvelDialogUIHelper::SetVisibleContinueButton(bool xVisible)
 {
-    if (auto* dialog = GetDialog<NyvelDialog>())
-        dialog->SetVisibleContinueButton(xVisible);
+    WithDialog<NyvelDialog>(
+        [&](NyvelDialog& dialog) { dialog.SetVisibleContinueButton(xVisible); });
 }
 
 int NyvelDialogUIHelper::GetProgressMaxValue()

@@ -26,7 +26,9 @@ public:
     void SetCallbackFunction(Callback callback, void* context);
 
 public Q_SLOTS:
+    // On the GUI thread (see SheetOpener).
     void CreateDlg(QWidget* parent, QString winTitle, QString helpImg, int progressMax);
+    // From any thread; they wait for the GUI thread.
     void Show();
     void StartProgressTimer();
     void SetHelpImage(QString xImageName);

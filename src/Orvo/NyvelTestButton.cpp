@@ -50,11 +50,10 @@ bool NyvelTestButton::ButtonTest()
 {
     SetTitleString(tr("Button", "Name of 'button test'"), "Button");
     const DeviceEventGuard events = GuardDeviceEvents(&NyvelSingleTest::SeeSuiteDeviceEvent);
-    QMetaObject::invokeMethod(mDialog.get(), "SetHelpText", Qt::BlockingQueuedConnection,
-        Q_ARG(QString,
-            tr("Please make sure the Orvo instrument is placed properly on the matching white "
-               "tile.\nThen press the measurement button on the instrument.")));
-    QMetaObject::invokeMethod(mDialog.get(), "StartProgressTimer", Qt::BlockingQueuedConnection);
+    mDialog->SetHelpText(
+        tr("Please make sure the Orvo instrument is placed properly on the matching white "
+           "tile.\nThen press the measurement button on the instrument."));
+    mDialog->StartProgressTimer();
 
     // A disconnection ends the wait as surely as the press does, also when the connection check
     // sees it before its event arrives. The verdict takes the event the wait ended on, not one

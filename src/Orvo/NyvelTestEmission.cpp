@@ -109,8 +109,7 @@ bool NyvelTestEmission::PlaceNYVELOnScreen()
         },
         TestWait::NoTimeLimit, [this] { return IsOrvoOpen(); });
 
-    QMetaObject::invokeMethod(mDialog.get(), "SetVisibleContinueButton",
-        Qt::BlockingQueuedConnection, Q_ARG(bool, false));
+    mDialog->SetVisibleContinueButton(false);
     events.Release();
     if (outcome == TestWait::Outcome::Disconnected) {
         AppendStepResult(false);
@@ -128,8 +127,7 @@ bool NyvelTestEmission::Measure(int index)
     QString developerTitle;
     const QColor color = mEmission.GetColor(index, userTitle, developerTitle);
     SetTitleString(userTitle, developerTitle);
-    QMetaObject::invokeMethod(
-        mDialog.get(), "AdjustColor", Qt::BlockingQueuedConnection, Q_ARG(QColor, color));
+    mDialog->AdjustColor(color);
     Timing::Sleep(cPatchSettleMilliseconds);
     if (NYVEL_TriggerMeasurement(Dev()) != NYVEL_OK)
         return SdkFailure();

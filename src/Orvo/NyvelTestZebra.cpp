@@ -74,8 +74,7 @@ bool NyvelTestZebra::ZebraScanTest()
         tr("Slide the Orvo to the right end of the aluminum ruler"),
         tr("and back to the left end."), tr("Release the button.") }
                              .join(QLatin1Char('\n'));
-    QMetaObject::invokeMethod(
-        mDialog.get(), "SetHelpText", Qt::BlockingQueuedConnection, Q_ARG(QString, help));
+    mDialog->SetHelpText(help);
 
     // Other events wake the wait and it goes on; an instrument that is gone ends it, with its
     // disconnection event or without one.

@@ -38,12 +38,10 @@ bool OrvoTestLamp::WaitTest(int seconds)
         tr("Wait for %1 minutes").arg(minutes), QStringLiteral("Wait for %1 minutes").arg(minutes));
     const auto dialog = SheetOpener::Open(*this, &NyvelDialogUIHelper::CreateDlg, GetUserName(),
         QStringLiteral("NyvelTimerE.png"), seconds);
-    QMetaObject::invokeMethod(dialog.get(), "SetHelpText", Qt::BlockingQueuedConnection,
-        Q_ARG(QString,
-            tr("This test will take a few moments.") + QLatin1Char('\n')
-                + tr("Please do not touch the instrument and do not use any Nyvel application "
-                     "during the test.")));
-    QMetaObject::invokeMethod(dialog.get(), "StartProgressTimer", Qt::BlockingQueuedConnection);
+    dialog->SetHelpText(tr("This test will take a few moments.") + QLatin1Char('\n')
+        + tr("Please do not touch the instrument and do not use any Nyvel application during "
+             "the test."));
+    dialog->StartProgressTimer();
 
     // Nothing but the full time or a stop ends the rest; a press of Continue does not.
     const auto outcome = Wait()->WaitFor(

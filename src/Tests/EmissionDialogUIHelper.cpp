@@ -17,12 +17,11 @@ void EmissionDialogUIHelper::CreateDlg(
 
 void EmissionDialogUIHelper::AdjustColor(QColor xColor)
 {
-    if (auto* dialog = GetDialog<EmissionDialog>())
-        dialog->AdjustColor(xColor);
+    WithDialog<EmissionDialog>([&](EmissionDialog& dialog) { dialog.AdjustColor(xColor); });
 }
 
 void EmissionDialogUIHelper::SetVisibleContinueButton(bool xVisible)
 {
-    if (auto* dialog = GetDialog<EmissionDialog>())
-        dialog->SetVisibleContinueButton(xVisible);
+    WithDialog<EmissionDialog>(
+        [&](EmissionDialog& dialog) { dialog.SetVisibleContinueButton(xVisible); });
 }

@@ -18,7 +18,9 @@ public:
     explicit EmissionDialogUIHelper(std::shared_ptr<TestWait> wait = {});
 
 public Q_SLOTS:
+    // On the GUI thread (see SheetOpener).
     void CreateDlg(QWidget* parent, EmissionDialog::DeviceType devType, QString winTitle);
+    // From any thread; they wait for the GUI thread.
     void AdjustColor(QColor xColor);
     void SetVisibleContinueButton(bool visible);
 };

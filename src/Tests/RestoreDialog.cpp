@@ -125,7 +125,8 @@ void RestoreDialog::WaitForRestoreFile()
     fileDialog->setNameFilter(tr("Nyvel Restore File (*.dump)"));
     fileDialog->setAttribute(Qt::WA_DeleteOnClose);
     // A cancelled file dialog calls nothing: the test keeps waiting.
-    fileDialog->open(this, SLOT(OpenRestoreFile(QString)));
+    connect(fileDialog, &QFileDialog::fileSelected, this, &RestoreDialog::OpenRestoreFile);
+    fileDialog->open();
 }
 
 void RestoreDialog::OpenRestoreFile(QString xFileName)

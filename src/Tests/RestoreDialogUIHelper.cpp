@@ -18,19 +18,13 @@ void RestoreDialogUIHelper::CreateDlg(QWidget* parent, QString winTitle)
 QString RestoreDialogUIHelper::GetSerialNumber()
 {
     QString serial;
-    OnOwnThread([this, &serial] {
-        if (auto* dialog = GetDialog<RestoreDialog>())
-            serial = dialog->GetSerialNumber();
-    });
+    WithDialog<RestoreDialog>([&](RestoreDialog& dialog) { serial = dialog.GetSerialNumber(); });
     return serial;
 }
 
 QByteArray RestoreDialogUIHelper::GetRestoreData()
 {
     QByteArray data;
-    OnOwnThread([this, &data] {
-        if (auto* dialog = GetDialog<RestoreDialog>())
-            data = dialog->GetRestoreData();
-    });
+    WithDialog<RestoreDialog>([&](RestoreDialog& dialog) { data = dialog.GetRestoreData(); });
     return data;
 }

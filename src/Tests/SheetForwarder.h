@@ -44,6 +44,14 @@ protected:
         else
             QMetaObject::invokeMethod(this, xCall, Qt::BlockingQueuedConnection);
     }
+    // From any thread: xCall(dialog) on the GUI thread while the sheet exists, waiting for it.
+    template <class Dialog, class Call> void WithDialog(Call xCall)
+    {
+        OnOwnThread([this, &xCall] {
+            if (auto* dialog = GetDialog<Dialog>())
+                xCall(*dialog);
+        });
+    }
 
 private:
     QPointer<QDialog> mDialog;

@@ -199,18 +199,15 @@ QString SingleTest::DisReconnectMsg()
 
 int SingleTest::ShowMessage(const QString& xTitle, const QString& xText)
 {
-    return KorvelMessageBoxSheet::Ask([&](KorvelMessageBoxSheet* sheet, QWidget* parent) {
-        QMetaObject::invokeMethod(sheet, "ShowOk", Qt::QueuedConnection, Q_ARG(QWidget*, parent),
-            Q_ARG(QString, xTitle), Q_ARG(QString, xText));
+    return KorvelMessageBoxSheet::Ask([&](KorvelMessageBoxSheet& sheet, QWidget* parent) {
+        sheet.ShowOk(parent, xTitle, xText);
     });
 }
 
 int SingleTest::ShowQuestion(
     const QString& xTitle, const QString& xText, const QString& xYes, const QString& xNo)
 {
-    return KorvelMessageBoxSheet::Ask([&](KorvelMessageBoxSheet* sheet, QWidget* parent) {
-        QMetaObject::invokeMethod(sheet, "ShowQuestion", Qt::QueuedConnection,
-            Q_ARG(QWidget*, parent), Q_ARG(QString, xTitle), Q_ARG(QString, xText),
-            Q_ARG(QString, xYes), Q_ARG(QString, xNo));
+    return KorvelMessageBoxSheet::Ask([&](KorvelMessageBoxSheet& sheet, QWidget* parent) {
+        sheet.ShowQuestion(parent, xTitle, xText, xYes, xNo);
     });
 }

@@ -275,11 +275,8 @@ bool TestThread::AskForRetry()
         text += QLatin1String("\n\n") + TipParagraph(tip);
     const QString title = tr("Test failed");
     const int answer
-        = KorvelMessageBoxSheet::Ask([&](KorvelMessageBoxSheet* sheet, QWidget* parent) {
-              QMetaObject::invokeMethod(sheet, "Show", Qt::QueuedConnection,
-                  Q_ARG(QWidget*, parent), Q_ARG(QString, title), Q_ARG(QString, text),
-                  Q_ARG(QMessageBox::StandardButtons, QMessageBox::Yes | QMessageBox::No),
-                  Q_ARG(QMessageBox::StandardButton, QMessageBox::Yes));
+        = KorvelMessageBoxSheet::Ask([&](KorvelMessageBoxSheet& sheet, QWidget* parent) {
+              sheet.Show(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
           });
     return answer == QMessageBox::Yes;
 }

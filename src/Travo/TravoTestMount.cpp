@@ -51,13 +51,10 @@ void TravoTestMount::ShowDlg()
         mDialog = SheetOpener::Open(
             *this, &NyvelDialogUIHelper::CreateDlg, GetUserName(), cPicture, cProgressMax);
     }
-    QMetaObject::invokeMethod(mDialog.get(), "Show", Qt::QueuedConnection);
-    QMetaObject::invokeMethod(
-        mDialog.get(), "SetHelpImage", Qt::QueuedConnection, Q_ARG(QString, cPicture));
-    QMetaObject::invokeMethod(mDialog.get(), "SetHelpText", Qt::BlockingQueuedConnection,
-        Q_ARG(QString, tr("Mount your Orvo to the Travo and click 'Continue'.")));
-    QMetaObject::invokeMethod(
-        mDialog.get(), "SetEnableContinueButton", Qt::BlockingQueuedConnection, Q_ARG(bool, false));
+    mDialog->Show();
+    mDialog->SetHelpImage(cPicture);
+    mDialog->SetHelpText(tr("Mount your Orvo to the Travo and click 'Continue'."));
+    mDialog->SetEnableContinueButton(false);
 }
 
 bool TravoTestMount::Wait4Orvo()
@@ -97,8 +94,7 @@ bool TravoTestMount::WaitForContinue(NYVEL_Device_* table)
 {
     mDialog->SetCallbackFunction(&TravoTestMount::DialogEvent, this);
     Wait()->Update([](TestWait::State& state) { state.continuePressed = false; });
-    QMetaObject::invokeMethod(
-        mDialog.get(), "SetEnableContinueButton", Qt::BlockingQueuedConnection, Q_ARG(bool, true));
+    mDialog->SetEnableContinueButton(true);
     const auto outcome = TableMountWait::WaitForContinue(
         *Wait(), [table] { return NYVEL_GetConnectionStatus(table); });
     mDialog->SetCallbackFunction(nullptr, nullptr);

@@ -157,18 +157,11 @@ void TravoWhiteTransfer::AppendWaitEnd(unsigned int lastEvent)
         AppendAborted();
 }
 
-void TravoWhiteTransfer::Dialog(const char* method, const QString& text)
+template <class Value>
+void TravoWhiteTransfer::Dialog(void (NyvelDialogUIHelper::*xSet)(Value), const Value& xValue)
 {
     if (mDialog)
-        QMetaObject::invokeMethod(
-            mDialog.get(), method, Qt::BlockingQueuedConnection, Q_ARG(QString, text));
-}
-
-void TravoWhiteTransfer::Dialog(const char* method, bool value)
-{
-    if (mDialog)
-        QMetaObject::invokeMethod(
-            mDialog.get(), method, Qt::BlockingQueuedConnection, Q_ARG(bool, value));
+        (mDialog.get()->*xSet)(xValue);
 }
 
 bool TravoWhiteTransfer::CheckTravo()
@@ -210,7 +203,7 @@ bool TravoWhiteTransfer::Init()
 {
     mDialog = SheetOpener::Open(
         *this, &NyvelDialogUIHelper::CreateDlg, GetUserName(), QStringLiteral("TravoW1.jpg"), 0);
-    Dialog("SetEnableContinueButton", false);
+    Dialog(&NyvelDialogUIHelper::SetEnableContinueButton, false);
     return true;
 }
 
@@ -218,13 +211,13 @@ bool TravoWhiteTransfer::ConnectStandaloneOrvo()
 {
     SetTitleString(tr("Connect Orvo as standalone instrument", "Name of test"),
         "Connect Orvo as standalone instrument");
-    Dialog("SetHelpText",
+    Dialog(&NyvelDialogUIHelper::SetHelpText,
         NYVEL_GetConnectionStatus(mTravo) == cTableWithOrvo
             ? tr("Unplug your Orvo from the Travo and connect it directly to the computer or USB "
                  "hub.")
             : tr("Connect the Orvo directly to the computer or USB hub. Don't plugin the Orvo to "
                  "the Travo."));
-    Dialog("SetHelpImage", QStringLiteral("TravoW1.jpg"));
+    Dialog(&NyvelDialogUIHelper::SetHelpImage, QStringLiteral("TravoW1.jpg"));
     mEvents.reset();
     mEvents.emplace(GuardDeviceEvents(&TravoWhiteTransfer::DeviceEventFunction));
 
@@ -247,7 +240,7 @@ bool TravoWhiteTransfer::ConnectStandaloneOrvo()
         // An Orvo taken off its table meanwhile frees the table after the list was read without
         // it: the statuses count only with the list they belong to.
         const bool ready = mOrvo && (tables == 0 || freeTables > 0) && Devices() == devices;
-        Dialog("SetEnableContinueButton", ready);
+        Dialog(&NyvelDialogUIHelper::SetEnableContinueButton, ready);
         const bool pressed = !Stopping() && TakeContinue();
         ok = pressed && ready;
     } while (!Stopping() && !ok);
@@ -273,17 +266,18 @@ bool TravoWhiteTransfer::CalibrateOrvo()
     mRevision = revision.isEmpty() ? 'A' : revision.at(0).toLatin1();
 
     ClearEvent();
-    Dialog("SetHelpText",
+    Dialog(&NyvelDialogUIHelper::SetHelpText,
         tr("Please make sure the Orvo instrument is placed properly on the matching white "
            "tile.\nThen press the measurement button on the instrument."));
-    Dialog("SetVisibleContinueButton", false);
+    Dialog(&NyvelDialogUIHelper::SetVisibleContinueButton, false);
     bool calibrated = false;
     unsigned int lastEvent = 0;
     while (!Stopping() && !calibrated) {
         lastEvent = TakeInstrumentEvent();
         if (lastEvent != NYVEL_EVENT_BUTTON_PRESSED)
             continue;
-        Dialog("SetHelpText", tr("Calibrating...", "while instrument is calibrating"));
+        Dialog(&NyvelDialogUIHelper::SetHelpText,
+            tr("Calibrating...", "while instrument is calibrating"));
         if (NYVEL_SetOption(mOrvo, "MeasurementMode", "ReflectanceSpot") != NYVEL_OK
             || NYVEL_Calibrate(mOrvo) != NYVEL_OK)
             return FailWithLastError();
@@ -299,11 +293,11 @@ bool TravoWhiteTransfer::MeasureTravoWhite()
 {
     SetTitleString(tr("Measure Travo White Reference"), "Measure Travo White Reference");
     ClearEvent();
-    Dialog("SetHelpText",
+    Dialog(&NyvelDialogUIHelper::SetHelpText,
         tr("Turn the height adjustment wheel of the Travo clockwise, until the white reference "
            "is flat on the base plate.\n\nPlace the Orvo on the Travo white base (parallel to the "
            "back end of the base plate).\n\nPress the Orvo button to measure the white base."));
-    Dialog("SetHelpImage", QStringLiteral("TravoW2.jpg"));
+    Dialog(&NyvelDialogUIHelper::SetHelpImage, QStringLiteral("TravoW2.jpg"));
     bool ready = false;
     unsigned int lastEvent = 0;
     while (!Stopping() && !ready) {
@@ -313,7 +307,8 @@ bool TravoWhiteTransfer::MeasureTravoWhite()
             && NYVEL_GetConnectionStatus(mOrvo) == cOrvoOpen;
     }
     if (ready) {
-        Dialog("SetHelpText", tr("Measuring...", "while instrument is measuring"));
+        Dialog(
+            &NyvelDialogUIHelper::SetHelpText, tr("Measuring...", "while instrument is measuring"));
         if (NYVEL_TriggerMeasurement(mOrvo) != NYVEL_OK
             || NYVEL_GetSpectrum(mOrvo, mWhiteSpectrum, 0) != NYVEL_OK
             || NYVEL_SetOption(mOrvo, "Colorimetric.Illumination", "D50") != NYVEL_OK
@@ -338,11 +333,11 @@ bool TravoWhiteTransfer::MeasureTravoWhite()
 bool TravoWhiteTransfer::ReplugOrvoToTravo()
 {
     SetTitleString(tr("Insert Orvo into Travo", "Name of test"), "Insert Orvo into Travo");
-    Dialog("SetHelpText",
+    Dialog(&NyvelDialogUIHelper::SetHelpText,
         tr("Disconnect the Orvo with serial number %1 and connect it to the Travo with serial "
            "number %2.")
             .arg(mOrvoSerial, mTravoSerial));
-    Dialog("SetHelpImage",
+    Dialog(&NyvelDialogUIHelper::SetHelpImage,
         mRevision >= 'A' && mRevision <= 'D' ? QStringLiteral("Travo2NyvelRevA.png")
                                              : QStringLiteral("Travo2NyvelRevE.png"));
     Close(mOrvo);
@@ -365,7 +360,7 @@ bool TravoWhiteTransfer::ReplugOrvoToTravo()
             matched = GetOption("NYVELT_SerialNumber", mTravo) == mTravoSerial
                 && GetOption("SerialNumber", mTravo) == mOrvoSerial;
         }
-        Dialog("SetEnableContinueButton", matched);
+        Dialog(&NyvelDialogUIHelper::SetEnableContinueButton, matched);
         const bool pressed = !Stopping() && TakeContinue();
         ok = pressed && matched;
     } while (!Stopping() && !ok);

@@ -46,8 +46,9 @@ private:
     bool FailWithLastError();
     void AppendAborted();
     void AppendWaitEnd(unsigned int lastEvent);
-    void Dialog(const char* method, const QString& text);
-    void Dialog(const char* method, bool value);
+    // The sheet's setter with the value, while the sheet is there.
+    template <class Value>
+    void Dialog(void (NyvelDialogUIHelper::*xSet)(Value), const Value& xValue);
 
     std::unique_ptr<NyvelDialogUIHelper> mDialog;
     // The callback from connecting the standalone Orvo on, until the test's tear-down.

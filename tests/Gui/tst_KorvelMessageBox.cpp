@@ -4,6 +4,7 @@
 #include "Support/MessageBoxAnswerer.h"
 #include "Support/WorkerCall.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPointer>
@@ -21,6 +22,7 @@ class tst_KorvelMessageBox : public QObject
 private Q_SLOTS:
     void sheetAnswers_data();
     void sheetAnswers();
+    void parentFromTheGuiThread();
     void minimumWidth_data();
     void minimumWidth();
     void cautionMark_data();
@@ -56,20 +58,14 @@ void tst_KorvelMessageBox::sheetAnswers()
     QFETCH(QString, click);
     int answer = -1;
     QuillonTest::WorkerCall worker([&] {
-        answer = KorvelMessageBoxSheet::Ask([&](KorvelMessageBoxSheet* sheet, QWidget* parent) {
-            if (slot == "ShowOk") {
-                QMetaObject::invokeMethod(sheet, "ShowOk", Qt::QueuedConnection,
-                    Q_ARG(QWidget*, parent), Q_ARG(QString, "Title"), Q_ARG(QString, "Text"));
-            } else if (slot == "ShowQuestion") {
-                QMetaObject::invokeMethod(sheet, "ShowQuestion", Qt::QueuedConnection,
-                    Q_ARG(QWidget*, parent), Q_ARG(QString, "Title"), Q_ARG(QString, "Text"),
-                    Q_ARG(QString, "Yes"), Q_ARG(QString, "No"));
-            } else {
-                QMetaObject::invokeMethod(sheet, "Show", Qt::QueuedConnection,
-                    Q_ARG(QWidget*, parent), Q_ARG(QString, "Title"), Q_ARG(QString, "Text"),
-                    Q_ARG(QMessageBox::StandardButtons, QMessageBox::Yes | QMessageBox::No),
-                    Q_ARG(QMessageBox::StandardButton, QMessageBox::Yes));
-            }
+        answer = KorvelMessageBoxSheet::Ask([&](KorvelMessageBoxSheet& sheet, QWidget* parent) {
+            if (slot == "ShowOk")
+                sheet.ShowOk(parent, "Title", "Text");
+            else if (slot == "ShowQuestion")
+                sheet.ShowQuestion(parent, "Title", "Text", "Yes", "No");
+            else
+                sheet.Show(
+                    parent, "Title", "Text", QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         });
     });
     QMessageBox* box = MessageBoxAnswerer::WaitForBox();
@@ -88,6 +84,34 @@ void tst_KorvelMessageBox::sheetAnswers()
     QVERIFY(worker.WaitFinished());
     QTEST(answer, "answer");
     QVERIFY2(watched.isNull(), "the box is gone when the worker goes on");
+}
+
+// The box's parent is the window active when the box is made on the GUI thread, never one
+// that a worker saw earlier and that may be gone by then.
+void tst_KorvelMessageBox::parentFromTheGuiThread()
+{
+    QWidget window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QThread* shownOn = nullptr;
+    QWidget* parentGiven = nullptr;
+    QWidget* activeThen = nullptr;
+    QuillonTest::WorkerCall worker([&] {
+        KorvelMessageBoxSheet::Ask([&](KorvelMessageBoxSheet& sheet, QWidget* parent) {
+            shownOn = QThread::currentThread();
+            parentGiven = parent;
+            activeThen = QApplication::activeWindow();
+            sheet.ShowOk(parent, "Title", "Text");
+        });
+    });
+    QMessageBox* box = MessageBoxAnswerer::WaitForBox();
+    QVERIFY(box);
+    QCOMPARE(shownOn, QCoreApplication::instance()->thread());
+    QCOMPARE(parentGiven, activeThen);
+    QCOMPARE(box->parentWidget(), &window);
+    QVERIFY(MessageBoxAnswerer::Click("OK"));
+    QVERIFY(worker.WaitFinished());
 }
 
 void tst_KorvelMessageBox::minimumWidth_data()

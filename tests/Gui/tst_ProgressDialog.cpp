@@ -70,9 +70,13 @@ void tst_ProgressDialog::forwarderFromWorkerThread()
     std::unique_ptr<QThread> worker(QThread::create([&] {
         auto* helper = new ProgressDialogUIHelper;
         helper->moveToThread(window.thread());
-        QMetaObject::invokeMethod(helper, "CreateDlg", Qt::BlockingQueuedConnection,
-            Q_ARG(QWidget*, &window), Q_ARG(QString, QStringLiteral("Lamp conditions")),
-            Q_ARG(QString, QStringLiteral("Please wait while the lamp warms up.")), Q_ARG(int, 1));
+        QMetaObject::invokeMethod(
+            helper,
+            [&] {
+                helper->CreateDlg(&window, QStringLiteral("Lamp conditions"),
+                    QStringLiteral("Please wait while the lamp warms up."), 1);
+            },
+            Qt::BlockingQueuedConnection);
         helper->StartProgressTimer();
         created.release();
         finish.acquire();

@@ -226,11 +226,12 @@ private Q_SLOTS:
         std::unique_ptr<QThread> worker(QThread::create([&] {
             auto helper = std::make_unique<NyvelDialogUIHelper>();
             helper->moveToThread(window.thread());
-            QMetaObject::invokeMethod(helper.get(), "CreateDlg", Qt::BlockingQueuedConnection,
-                Q_ARG(QWidget*, &window), Q_ARG(QString, QStringLiteral("Button test")),
-                Q_ARG(QString, QStringLiteral("NyvelCalibrateE.png")), Q_ARG(int, 30));
-            QMetaObject::invokeMethod(helper.get(), "SetHelpText", Qt::BlockingQueuedConnection,
-                Q_ARG(QString, QStringLiteral("Press the button")));
+            NyvelDialogUIHelper* forwarder = helper.get();
+            QMetaObject::invokeMethod(
+                forwarder,
+                [&] { forwarder->CreateDlg(&window, "Button test", "NyvelCalibrateE.png", 30); },
+                Qt::BlockingQueuedConnection);
+            helper->SetHelpText(QStringLiteral("Press the button"));
             progressMax = helper->GetProgressMaxValue();
             created.release();
             destroy.acquire();
@@ -275,11 +276,11 @@ private Q_SLOTS:
             std::unique_ptr<QThread> worker(QThread::create([&] {
                 auto helper = std::make_unique<NyvelDialogUIHelper>();
                 helper->moveToThread(window.thread());
-                QMetaObject::invokeMethod(helper.get(), "CreateDlg", Qt::BlockingQueuedConnection,
-                    Q_ARG(QWidget*, &window), Q_ARG(QString, QString()), Q_ARG(QString, QString()),
-                    Q_ARG(int, 30));
-                QMetaObject::invokeMethod(helper.get(), "SetEnableContinueButton",
-                    Qt::BlockingQueuedConnection, Q_ARG(bool, true));
+                NyvelDialogUIHelper* forwarder = helper.get();
+                QMetaObject::invokeMethod(
+                    forwarder, [&] { forwarder->CreateDlg(&window, QString(), QString(), 30); },
+                    Qt::BlockingQueuedConnection);
+                helper->SetEnableContinueButton(true);
                 helper->SetCallbackFunction(&Record, &log);
                 QThread::msleep(round % 5);
             }));

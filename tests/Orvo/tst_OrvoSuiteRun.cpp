@@ -120,8 +120,9 @@ private Q_SLOTS:
             [&status](Quillon::TestExitStatus xStatus, QString) { status = xStatus; });
         worker->moveToThread(&thread);
         thread.start();
+        TestThread* runner = worker.get();
         QMetaObject::invokeMethod(
-            worker.get(), "StartTestOrvo", Qt::QueuedConnection, Q_ARG(QString, QString()));
+            runner, [runner] { runner->StartTestOrvo(QString()); }, Qt::QueuedConnection);
         QTRY_VERIFY_WITH_TIMEOUT(status >= 0, 60000);
         QCOMPARE(status, int(Quillon::TestPass));
         QCOMPARE(logger.GetUserTitle(), "Orvo 1000124");

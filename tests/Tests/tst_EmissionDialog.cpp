@@ -159,13 +159,13 @@ private Q_SLOTS:
         QCOMPARE(helper->GetWait(), wait);
         helper->moveToThread(window.thread());
         QuillonTest::WorkerCall create([&] {
-            QMetaObject::invokeMethod(helper.get(), "CreateDlg", Qt::BlockingQueuedConnection,
-                Q_ARG(QWidget*, &window), Q_ARG(EmissionDialog::DeviceType, EmissionDialog::OrvoE),
-                Q_ARG(QString, QStringLiteral("Emission test")));
-            QMetaObject::invokeMethod(helper.get(), "SetVisibleContinueButton",
-                Qt::BlockingQueuedConnection, Q_ARG(bool, false));
-            QMetaObject::invokeMethod(helper.get(), "AdjustColor", Qt::BlockingQueuedConnection,
-                Q_ARG(QColor, QColor(Qt::green)));
+            EmissionDialogUIHelper* forwarder = helper.get();
+            QMetaObject::invokeMethod(
+                forwarder,
+                [&] { forwarder->CreateDlg(&window, EmissionDialog::OrvoE, "Emission test"); },
+                Qt::BlockingQueuedConnection);
+            forwarder->SetVisibleContinueButton(false);
+            forwarder->AdjustColor(Qt::green);
         });
         QVERIFY(create.WaitFinished());
         QPointer<EmissionDialog> dialog = window.findChild<EmissionDialog*>();

@@ -219,8 +219,10 @@ private Q_SLOTS:
         QByteArray data;
         TestWait::Outcome outcome = TestWait::Outcome::Stopped;
         QuillonTest::WorkerCall call([&] {
-            QMetaObject::invokeMethod(helper.get(), "CreateDlg", Qt::BlockingQueuedConnection,
-                Q_ARG(QWidget*, mWindow), Q_ARG(QString, QString("Restore Orvo")));
+            RestoreDialogUIHelper* forwarder = helper.get();
+            QMetaObject::invokeMethod(
+                forwarder, [&] { forwarder->CreateDlg(mWindow, "Restore Orvo"); },
+                Qt::BlockingQueuedConnection);
             outcome = wait->WaitFor([](TestWait::State& state) { return state.fileChosen; });
             serial = helper->GetSerialNumber();
             data = helper->GetRestoreData();
