@@ -6,6 +6,7 @@
 #include <QPen>
 #include <QRectF>
 #include <QString>
+#include <Qt>
 
 namespace {
 
@@ -34,6 +35,23 @@ QColor PatchColour(int row, int column)
     }
 }
 
+// Text of the given height in millimetres; fonts take whole pixels, so it is set at a tenth of
+// a millimetre a pixel.
+void Label(QPainter& painter, const QRectF& rect, const QString& text, qreal height, bool bold,
+    Qt::Alignment alignment)
+{
+    constexpr qreal cPixelsPerMillimetre = 10;
+    painter.save();
+    painter.scale(1 / cPixelsPerMillimetre, 1 / cPixelsPerMillimetre);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(qRound(height * cPixelsPerMillimetre));
+    font.setBold(bold);
+    painter.setFont(font);
+    const QRectF scaled(rect.topLeft() * cPixelsPerMillimetre, rect.size() * cPixelsPerMillimetre);
+    painter.drawText(scaled, alignment, text);
+    painter.restore();
+}
+
 // Millimetre ticks, longer every five and numbered every ten.
 void Ruler(QPainter& painter, const QPointF& origin, qreal length, bool across)
 {
@@ -43,14 +61,12 @@ void Ruler(QPainter& painter, const QPointF& origin, qreal length, bool across)
         painter.rotate(90);
     painter.setPen(QPen(Qt::black, 0.2));
     painter.drawLine(QPointF(0, 0), QPointF(length, 0));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(5);
-    painter.setFont(font);
     for (int mm = 0; mm <= int(length); ++mm) {
         const qreal tick = mm % 10 == 0 ? 4 : (mm % 5 == 0 ? 2.5 : 1.5);
         painter.drawLine(QPointF(mm, 0), QPointF(mm, tick));
         if (mm % 10 == 0 && mm > 0 && mm < int(length))
-            painter.drawText(QRectF(mm - 4, 4.2, 8, 3), Qt::AlignCenter, QString::number(mm / 10));
+            Label(painter, QRectF(mm - 4, 4.2, 8, 3), QString::number(mm / 10), 2.2, false,
+                Qt::AlignCenter);
     }
     painter.restore();
 }
@@ -110,12 +126,8 @@ void StrelTestChart::Paint(QPainter& painter)
     painter.setPen(QPen(Qt::black, cLineWidth));
     painter.setBrush(Qt::white);
     painter.drawRect(QRectF(0, 0, cWidth, cHeight));
-    QFont title(QStringLiteral("DejaVu Sans"));
-    title.setPointSizeF(9);
-    title.setBold(true);
-    painter.setFont(title);
-    painter.drawText(QRectF(12, 4, 120, 8), Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral("STREL TEST CHART"));
+    Label(painter, QRectF(cPatchesLeft, 4, 120, 8), QStringLiteral("STREL TEST CHART"), 4.5, true,
+        Qt::AlignLeft | Qt::AlignVCenter);
     Ruler(painter, QPointF(cPatchesLeft, 16), cPatch * cPatchesPerRow, true);
     Ruler(painter, QPointF(14, cRowsTop), 4 * cPatch + 3 * cRowGap, false);
     PatchRows(painter);
