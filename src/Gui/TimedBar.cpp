@@ -43,13 +43,17 @@ void TimedBar::Stop()
     if (mTimerId != -1)
         killTimer(mTimerId);
     mTimerId = -1;
+    mTicks = 0;
     reset();
 }
 
 void TimedBar::timerEvent(QTimerEvent* xEvent)
 {
-    if (xEvent->timerId() == mTimerId)
-        setValue(value() + 1);
-    else
+    if (xEvent->timerId() != mTimerId) {
         QProgressBar::timerEvent(xEvent);
+        return;
+    }
+    setValue(value() + 1);
+    if (++mTicks % cTicksPerSecond == 0)
+        Q_EMIT SecondPassed(mTicks / cTicksPerSecond);
 }

@@ -23,7 +23,12 @@ public:
 
     void timerEvent(QTimerEvent* xEvent) override;
 
+Q_SIGNALS:
+    // Each whole second of the clock since Start, also once the bar is full: 1, 2, ...
+    void SecondPassed(int xSeconds);
+
 private:
     int mTimerId = -1;
+    int mTicks = 0;
     int mSeconds = 30;
 };
