@@ -25,6 +25,14 @@ void TestWait::ChooseFile()
     Update([](State& state) { state.fileChosen = true; });
 }
 
+void TestWait::ReportSheetState(int state)
+{
+    Update([state](State& current) {
+        current.sheetState = state;
+        current.sheetStateNew = true;
+    });
+}
+
 void TestWait::RequestStop()
 {
     Update([](State& state) { state.stopRequested = true; });

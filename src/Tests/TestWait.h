@@ -20,6 +20,9 @@ public:
         const void* eventDevice = nullptr;
         bool fileChosen = false;
         bool stopRequested = false;
+        // The latest state a sheet reported; new until the waiter takes it.
+        int sheetState = -1;
+        bool sheetStateNew = false;
     };
 
     enum class Outcome { Done, Stopped, TimedOut, Disconnected };
@@ -36,6 +39,7 @@ public:
     void PressContinue();
     void SeeEvent(const void* device, unsigned int event);
     void ChooseFile();
+    void ReportSheetState(int state);
     // Sticky: a stopped test never waits again.
     void RequestStop();
     // Changes the state under the mutex and wakes the waiter.

@@ -18,7 +18,7 @@ namespace {
 
 bool ContinueOrFileOrButton(TestWait::State& state)
 {
-    return state.continuePressed || state.fileChosen || state.lastEvent == 1;
+    return state.continuePressed || state.fileChosen || state.lastEvent == 1 || state.sheetStateNew;
 }
 
 const void* const kDevice = reinterpret_cast<const void*>(0x1234);
@@ -42,11 +42,13 @@ private Q_SLOTS:
         const Waker file = [](TestWait& wait) { wait.ChooseFile(); };
         const Waker button = [](TestWait& wait) { wait.SeeEvent(kDevice, 1); };
         const Waker stop = [](TestWait& wait) { wait.RequestStop(); };
+        const Waker sheet = [](TestWait& wait) { wait.ReportSheetState(101); };
         for (const bool before : { true, false }) {
             const char* when = before ? "before the wait" : "during the wait";
             QTest::addRow("continue %s", when) << press << before << TestWait::Outcome::Done;
             QTest::addRow("file %s", when) << file << before << TestWait::Outcome::Done;
             QTest::addRow("event %s", when) << button << before << TestWait::Outcome::Done;
+            QTest::addRow("sheet state %s", when) << sheet << before << TestWait::Outcome::Done;
             QTest::addRow("stop %s", when) << stop << before << TestWait::Outcome::Stopped;
         }
     }
