@@ -4,11 +4,17 @@
 
 #include <QTimerEvent>
 
+#include <algorithm>
+
+using Korvel::Utilities::Time::Timing;
+
 namespace {
 
-// Ticks of the bar per second of the wait.
+// Steps of the bar per second of the wait.
 constexpr int cTicksPerSecond = 10;
 constexpr unsigned long cTickMilliseconds = 1000 / cTicksPerSecond;
+// Real milliseconds between two looks at the clock at least, also with a fast clock.
+constexpr unsigned long cLeastRealTick = 10;
 
 } // namespace
 
@@ -32,9 +38,11 @@ void TimedBar::Start()
     Stop();
     show();
     setRange(0, cTicksPerSecond * mSeconds);
-    // The bar keeps pace with the clock that times the test's wait.
+    mStart = Timing::NowMicroseconds();
+    // The bar reads the clock that times the test's wait, so it keeps pace with it even when
+    // the timer comes late.
     mTimerId = startTimer(
-        static_cast<int>(Korvel::Utilities::Time::Timing::RealMilliseconds(cTickMilliseconds)),
+        static_cast<int>(std::max(Timing::RealMilliseconds(cTickMilliseconds), cLeastRealTick)),
         Qt::PreciseTimer);
 }
 
@@ -43,7 +51,7 @@ void TimedBar::Stop()
     if (mTimerId != -1)
         killTimer(mTimerId);
     mTimerId = -1;
-    mTicks = 0;
+    mSecondsPassed = 0;
     reset();
 }
 
@@ -53,7 +61,8 @@ void TimedBar::timerEvent(QTimerEvent* xEvent)
         QProgressBar::timerEvent(xEvent);
         return;
     }
-    setValue(value() + 1);
-    if (++mTicks % cTicksPerSecond == 0)
-        Q_EMIT SecondPassed(mTicks / cTicksPerSecond);
+    const std::int64_t elapsed = Timing::MillisecondsSince(mStart);
+    setValue(static_cast<int>(std::min<std::int64_t>(elapsed / cTickMilliseconds, maximum())));
+    while (mSecondsPassed < elapsed / 1000)
+        Q_EMIT SecondPassed(++mSecondsPassed);
 }

@@ -2,6 +2,10 @@
 
 #include <QProgressBar>
 
+#include <boost/date_time/posix_time/posix_time_types.hpp>
+
+#include <cstdint>
+
 class QTimerEvent;
 
 // A progress bar that fills at a steady pace over a number of seconds of the program's clock,
@@ -29,6 +33,7 @@ Q_SIGNALS:
 
 private:
     int mTimerId = -1;
-    int mTicks = 0;
+    boost::posix_time::ptime mStart;
+    int mSecondsPassed = 0;
     int mSeconds = 30;
 };
