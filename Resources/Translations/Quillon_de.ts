@@ -1828,4 +1828,142 @@ Drücken Sie die Taste des Orvo, um die weiße Basis zu messen.</translation>
         <translation>Instrument öffnen</translation>
     </message>
 </context>
+<context>
+    <name>StrelPrintDialog</name>
+    <message>
+        <source>Print test chart</source>
+        <translation>Testchart drucken</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Print test chart&lt;/h2&gt;</source>
+        <comment>dlg title</comment>
+        <translation>&lt;h2&gt;Testchart drucken&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>%1 requires a special test chart for the further test steps.
+If you already printed the chart, you can skip this step.</source>
+        <comment>%1=Quillon</comment>
+        <translation>%1 benötigt für die weiteren Testschritte einen speziellen Testchart.
+Wenn Sie den Testchart bereits gedruckt haben, können Sie diesen Schritt überspringen.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Insert test chart&lt;/h2&gt;</source>
+        <comment>dlg title</comment>
+        <translation>&lt;h2&gt;Testchart einlegen&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>Please insert the test chart into the device now.</source>
+        <translation>Bitte legen Sie den Testchart jetzt in das Gerät ein.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>button name</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The test chart could not be drawn. Please try again, or skip printing if you have the chart already.</source>
+        <translation>Der Testchart konnte nicht gezeichnet werden. Bitte versuchen Sie es erneut oder überspringen Sie das Drucken, wenn Sie den Testchart bereits haben.</translation>
+    </message>
+    <message>
+        <source>The printer could not be used. Please choose another printer, or skip printing if you have the chart already.</source>
+        <translation>Der Drucker konnte nicht verwendet werden. Bitte wählen Sie einen anderen Drucker oder überspringen Sie das Drucken, wenn Sie den Testchart bereits haben.</translation>
+    </message>
+    <message>
+        <source>The test chart was not printed</source>
+        <translation>Der Testchart wurde nicht gedruckt</translation>
+    </message>
+</context>
+<context>
+    <name>StrelTestHardware</name>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Illumination</source>
+        <comment>test name</comment>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <source>X-motor</source>
+        <comment>test name</comment>
+        <translation>X-Motor</translation>
+    </message>
+    <message>
+        <source>Home sensor</source>
+        <comment>test name</comment>
+        <translation>Referenzsensor</translation>
+    </message>
+    <message>
+        <source>Line sensor</source>
+        <comment>test name</comment>
+        <translation>Zeilensensor</translation>
+    </message>
+    <message>
+        <source>Spectral sensor</source>
+        <comment>test name</comment>
+        <translation>Spektralsensor</translation>
+    </message>
+    <message>
+        <source>No paper in device</source>
+        <comment>test name</comment>
+        <translation>Kein Papier im Gerät</translation>
+    </message>
+    <message>
+        <source>Please remove the paper from Strel.</source>
+        <translation>Bitte entfernen Sie das Papier aus dem Strel.</translation>
+    </message>
+    <message>
+        <source>Print Strel test chart</source>
+        <comment>test name</comment>
+        <translation>Strel-Testchart drucken</translation>
+    </message>
+    <message>
+        <source>Paper detection</source>
+        <comment>test name</comment>
+        <translation>Papiererkennung</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <comment>log entry: user didn't react within some time</comment>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>Device disconnected</source>
+        <translation>Gerät getrennt</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Y-motor</source>
+        <comment>test name</comment>
+        <translation>Y-Motor</translation>
+    </message>
+    <message>
+        <source>Not working or wrong test chart</source>
+        <comment>log entry</comment>
+        <translation>Funktioniert nicht oder falscher Testchart</translation>
+    </message>
+    <message>
+        <source>X/Y scale</source>
+        <comment>test name</comment>
+        <translation>X/Y-Skala</translation>
+    </message>
+    <message>
+        <source>Not Ok or wrong test chart</source>
+        <comment>log entry</comment>
+        <translation>Nicht in Ordnung oder falscher Testchart</translation>
+    </message>
+</context>
 </TS>

@@ -1801,4 +1801,141 @@ Press the Orvo button to measure the white base.</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>StrelPrintDialog</name>
+    <message>
+        <source>Print test chart</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;h2&gt;Print test chart&lt;/h2&gt;</source>
+        <comment>dlg title</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 requires a special test chart for the further test steps.
+If you already printed the chart, you can skip this step.</source>
+        <comment>%1=Quillon</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;h2&gt;Insert test chart&lt;/h2&gt;</source>
+        <comment>dlg title</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please insert the test chart into the device now.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>button name</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The test chart could not be drawn. Please try again, or skip printing if you have the chart already.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The printer could not be used. Please choose another printer, or skip printing if you have the chart already.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The test chart was not printed</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>StrelTestHardware</name>
+    <message>
+        <source>Hardware</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Illumination</source>
+        <comment>test name</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>X-motor</source>
+        <comment>test name</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Home sensor</source>
+        <comment>test name</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line sensor</source>
+        <comment>test name</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Spectral sensor</source>
+        <comment>test name</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No paper in device</source>
+        <comment>test name</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please remove the paper from Strel.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print Strel test chart</source>
+        <comment>test name</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Paper detection</source>
+        <comment>test name</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Timeout</source>
+        <comment>log entry: user didn't react within some time</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device disconnected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Y-motor</source>
+        <comment>test name</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not working or wrong test chart</source>
+        <comment>log entry</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>X/Y scale</source>
+        <comment>test name</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not Ok or wrong test chart</source>
+        <comment>log entry</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "Sdk/Strel/StrelSDK.h"
 #include "Strel/StrelSingleTest.h"
+#include "Strel/StrelTestHardware.h"
 #include "Strel/StrelTestInfo.h"
 #include "Tests/ConnectedDevicePaths.h"
 #include "Tests/TestIntro.h"
@@ -35,6 +36,7 @@ void StrelSuite::SetupSuite()
 {
     AddTest(std::make_shared<TestIntro>(this));
     AddTest(std::make_shared<StrelTestInfo>(this));
+    AddTest(std::make_shared<StrelTestHardware>(this));
 }
 
 void StrelSuite::TearDownSuite() { }

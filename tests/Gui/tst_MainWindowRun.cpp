@@ -5,6 +5,7 @@
 #include "Gui/MainWindow.h"
 #include "Gui/XBitmapButton.h"
 #include "Sdk/Orvo/OrvoControl.h"
+#include "Support/ButtonPresser.h"
 #include "Support/MessageBoxAnswerer.h"
 #include "Support/WindowFinder.h"
 #include "UsbTestbed.h"
@@ -216,6 +217,8 @@ private slots:
     {
         QFETCH(int, type);
         QTRY_VERIFY(TileOf(type) >= 0);
+        // The Strel's suite passes its print sheet with Skip.
+        QuillonTest::ButtonPresser skip(QStringLiteral("Skip"));
         QTest::mouseDClick(
             Strip(), Qt::LeftButton, {}, QPoint(TileOf(type) * Strip()->getItemWidth() + 48, 40));
         QVERIFY(Action(QStringLiteral("&Stop Test"))->isVisible());

@@ -1,26 +1,17 @@
+#include "ChartPdf.h"
 #include "Strel/StrelChartPrint.h"
-#include "tools/pictures/StrelTestChart.h"
 
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-// A printer that writes its pages into a PDF file, as the program's printer is set up.
+// A PDF printer, set up as the program's printer is.
 void ToPdf(QPrinter& printer, const QString& path)
 {
     printer.setFullPage(true);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOutputFileName(path);
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    ChartPdf::Direct(printer, path);
 }
 
 } // namespace
@@ -65,12 +56,9 @@ private Q_SLOTS:
         QPrinter printer(QPrinter::HighResolution);
         ToPdf(printer, path);
         QCOMPARE(StrelChartPrint::Print(printer), StrelChartPrint::Result::Printed);
-        const QByteArray pdf = FileBytes(path);
-        QVERIFY(pdf.startsWith("%PDF"));
-        QCOMPARE(QString(pdf).count(QRegularExpression("/Type\\s*/Page\\b(?!s)")), 1);
-        QCOMPARE(QString(pdf).count(QRegularExpression("/Subtype\\s*/Image")), 1);
-        QVERIFY(pdf.contains("/Width 720"));
-        QVERIFY(pdf.contains("/Height 480"));
+        const ChartPdf pdf(path);
+        QCOMPARE(pdf.Pages(), 1);
+        QVERIFY(pdf.HasChartOnly());
     }
 
     // A printer that cannot be painted on gets nothing, not even an empty page.

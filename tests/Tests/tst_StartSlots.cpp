@@ -3,6 +3,7 @@
 #include "Sdk/Orvo/OrvoControl.h"
 #include "Sdk/Orvo3/Orvo3Control.h"
 #include "Sdk/Strel/StrelControl.h"
+#include "Support/ButtonPresser.h"
 #include "Support/MessageBoxAnswerer.h"
 #include "Support/RunnerHarness.h"
 #include "Tests/TestThread.h"
@@ -137,6 +138,9 @@ private slots:
         const QString path = kind == PathKind::Empty ? QString()
             : kind == PathKind::Listed               ? paths[type]
                                                      : cAbsentPath;
+        // The Strel's suite passes its print sheet with Skip; the chart reader's hands insert
+        // the chart.
+        QuillonTest::ButtonPresser skip(QStringLiteral("Skip"));
         RunnerHarness runner;
         runner.StartSlot(slot.slot, path);
         if (kind == PathKind::Absent)
