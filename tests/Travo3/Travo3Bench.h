@@ -5,6 +5,7 @@
 #include "Sdk/Orvo3/Orvo3SDK.h"
 #include "Support/BenchWindow.h"
 #include "Support/PartSuite.h"
+#include "Tests/TestThread.h"
 #include "Travo3/Travo3Suite.h"
 #include "Utilities/USB/USBDeviceType.h"
 #include "tests/Sdk/SimulatedBus.h"
@@ -56,8 +57,7 @@ public:
         if (orvoOnTable)
             mPlugged.orvo = Bus().AddInstrument(cUSB_Orvo3, "1-2.2", mPlugged.hub, "3000789");
         if (standaloneOrvo)
-            mPlugged.standalone
-                = Bus().AddInstrument(cUSB_Orvo3, "1-1", Bus().Root(), "3000790");
+            mPlugged.standalone = Bus().AddInstrument(cUSB_Orvo3, "1-1", Bus().Root(), "3000790");
     }
 
     QString TablePath() const { return mPlugged.table; }
@@ -75,7 +75,7 @@ public:
     {
         Harness().entries.clear();
         Harness().status = -1;
-        Harness().StartSlot("StartTestTravo3", path);
+        Harness().StartSlot(&TestThread::StartTestTravo3, path);
     }
 
 private:
