@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <comment>where %1 could be 'Quillon'</comment>
+        <comment>where %1 could be &apos;Quillon&apos;</comment>
         <translation>Über %1</translation>
     </message>
     <message>
@@ -19,6 +20,45 @@
     <message>
         <source>Copyright Korvel. All rights reserved.</source>
         <translation>Copyright Korvel. Alle Rechte vorbehalten.</translation>
+    </message>
+</context>
+<context>
+    <name>Dablo</name>
+    <message>
+        <source>No error</source>
+        <translation>Kein Fehler</translation>
+    </message>
+    <message>
+        <source>Instrument disconnected</source>
+        <translation>Instrument getrennt</translation>
+    </message>
+    <message>
+        <source>Button pressed</source>
+        <translation>Taste gedrückt</translation>
+    </message>
+    <message>
+        <source>Button not pressed</source>
+        <translation>Taste nicht gedrückt</translation>
+    </message>
+    <message>
+        <source>Button was pressed</source>
+        <translation>Taste wurde gedrückt</translation>
+    </message>
+    <message>
+        <source>Substrate position</source>
+        <translation>Substratposition</translation>
+    </message>
+    <message>
+        <source>Calibration position</source>
+        <translation>Kalibrierposition</translation>
+    </message>
+    <message>
+        <source>Projector position</source>
+        <translation>Projektorposition</translation>
+    </message>
+    <message>
+        <source>Ambient position</source>
+        <translation>Umgebungslichtposition</translation>
     </message>
 </context>
 <context>
@@ -239,7 +279,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <comment>shortcut for command 'Start Test'</comment>
+        <comment>shortcut for command &apos;Start Test&apos;</comment>
         <translation>Ctrl+R</translation>
     </message>
     <message>
@@ -254,7 +294,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <comment>shortcut for command 'Save Log As...'</comment>
+        <comment>shortcut for command &apos;Save Log As...&apos;</comment>
         <translation>Ctrl+S</translation>
     </message>
     <message>
@@ -375,7 +415,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Welcome to %1</source>
-        <comment>where %1 could be 'Quillon'</comment>
+        <comment>where %1 could be &apos;Quillon&apos;</comment>
         <translation>Willkommen bei %1</translation>
     </message>
     <message>
@@ -562,7 +602,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of 'button test'</comment>
+        <comment>Name of &apos;button test&apos;</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -756,8 +796,8 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Instrument wird bereits verwendet</translation>
     </message>
     <message>
-        <source>This instrument revision '%1' is not supported.</source>
-        <translation>Die Instrumentrevision '%1' wird nicht unterstützt.</translation>
+        <source>This instrument revision &apos;%1&apos; is not supported.</source>
+        <translation>Die Instrumentrevision &apos;%1&apos; wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Instrument revision</source>
@@ -880,11 +920,11 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Keine Seriennummer</translation>
     </message>
     <message>
-        <source>Don't disconnect the device during update procedure</source>
+        <source>Don&apos;t disconnect the device during update procedure</source>
         <translation>Trennen Sie das Gerät während der Aktualisierung nicht vom Computer</translation>
     </message>
     <message>
-        <source>Serial number doesn't match with restore file</source>
+        <source>Serial number doesn&apos;t match with restore file</source>
         <translation>Die Seriennummer passt nicht zur Wiederherstellungsdatei</translation>
     </message>
     <message>
@@ -902,7 +942,7 @@ Please contact Korvel Customer Service.</source>
 Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
-        <source>This device can't be restored</source>
+        <source>This device can&apos;t be restored</source>
         <translation>Dieses Gerät kann nicht wiederhergestellt werden</translation>
     </message>
 </context>
@@ -961,6 +1001,97 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
 </context>
 <context>
+    <name>Orvo3SingleTest</name>
+    <message>
+        <source>No error</source>
+        <translation type="unfinished">Kein Fehler</translation>
+    </message>
+    <message>
+        <source>Instrument disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument is already in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB power problem</source>
+        <translation type="unfinished">Problem mit der USB-Stromversorgung</translation>
+    </message>
+    <message>
+        <source>Insufficient movement</source>
+        <translation type="unfinished">Zu wenig Bewegung</translation>
+    </message>
+    <message>
+        <source>Excessive movement</source>
+        <translation type="unfinished">Zu viel Bewegung</translation>
+    </message>
+    <message>
+        <source>Early scan start</source>
+        <translation type="unfinished">Scan zu früh begonnen</translation>
+    </message>
+    <message>
+        <source>Instrument not moved</source>
+        <translation type="unfinished">Messgerät nicht bewegt</translation>
+    </message>
+    <message>
+        <source>Instrument corrupted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wavelength shift</source>
+        <translation type="unfinished">Wellenlängenverschiebung</translation>
+    </message>
+    <message>
+        <source>Button pressed</source>
+        <translation type="unfinished">Taste gedrückt</translation>
+    </message>
+    <message>
+        <source>Button not pressed</source>
+        <translation type="unfinished">Taste nicht gedrückt</translation>
+    </message>
+    <message>
+        <source>Position not reached</source>
+        <translation type="unfinished">Position nicht erreicht</translation>
+    </message>
+    <message>
+        <source>Illegal position</source>
+        <translation type="unfinished">Unzulässige Position</translation>
+    </message>
+    <message>
+        <source>Orvo 3 not mounted properly on Travo 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travo 3 white tile dirty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvo 3 button pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvo 3 ready to scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvo 3 attached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvo 3 disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travo 3 attached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travo 3 disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Orvo3Suite</name>
     <message>
         <source>Orvo 3 Tests</source>
@@ -1011,6 +1142,17 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Please make sure that no objects are leaning or resting on the Travo 3 table.</source>
+        <translation>Bitte stellen Sie sicher, dass keine Gegenstände am Travo 3-Tisch lehnen oder darauf liegen.</translation>
+    </message>
+    <message>
+        <source>Please make sure that the Orvo 3 is correctly mounted on the Travo 3 table.</source>
+        <translation>Bitte stellen Sie sicher, dass der Orvo 3 richtig auf dem Travo 3-Tisch angebracht ist.</translation>
+    </message>
+</context>
+<context>
     <name>RestoreDialog</name>
     <message>
         <source>Restore</source>
@@ -1052,8 +1194,61 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
+        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn&apos;t solve the issue.</source>
         <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
+    </message>
+</context>
+<context>
+    <name>StrelPrintDialog</name>
+    <message>
+        <source>Print test chart</source>
+        <translation>Testchart drucken</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Print test chart&lt;/h2&gt;</source>
+        <comment>dlg title</comment>
+        <translation>&lt;h2&gt;Testchart drucken&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>%1 requires a special test chart for the further test steps.
+If you already printed the chart, you can skip this step.</source>
+        <comment>%1=Quillon</comment>
+        <translation>%1 benötigt für die weiteren Testschritte einen speziellen Testchart.
+Wenn Sie den Testchart bereits gedruckt haben, können Sie diesen Schritt überspringen.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Insert test chart&lt;/h2&gt;</source>
+        <comment>dlg title</comment>
+        <translation>&lt;h2&gt;Testchart einlegen&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>Please insert the test chart into the device now.</source>
+        <translation>Bitte legen Sie den Testchart jetzt in das Gerät ein.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>button name</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The test chart could not be drawn. Please try again, or skip printing if you have the chart already.</source>
+        <translation>Der Testchart konnte nicht gezeichnet werden. Bitte versuchen Sie es erneut oder überspringen Sie das Drucken, wenn Sie den Testchart bereits haben.</translation>
+    </message>
+    <message>
+        <source>The printer could not be used. Please choose another printer, or skip printing if you have the chart already.</source>
+        <translation>Der Drucker konnte nicht verwendet werden. Bitte wählen Sie einen anderen Drucker oder überspringen Sie das Drucken, wenn Sie den Testchart bereits haben.</translation>
+    </message>
+    <message>
+        <source>The test chart was not printed</source>
+        <translation>Der Testchart wurde nicht gedruckt</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1260,91 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
     <message>
         <source>Strel</source>
         <translation>Strel</translation>
+    </message>
+</context>
+<context>
+    <name>StrelTestHardware</name>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Illumination</source>
+        <comment>test name</comment>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <source>X-motor</source>
+        <comment>test name</comment>
+        <translation>X-Motor</translation>
+    </message>
+    <message>
+        <source>Home sensor</source>
+        <comment>test name</comment>
+        <translation>Referenzsensor</translation>
+    </message>
+    <message>
+        <source>Line sensor</source>
+        <comment>test name</comment>
+        <translation>Zeilensensor</translation>
+    </message>
+    <message>
+        <source>Spectral sensor</source>
+        <comment>test name</comment>
+        <translation>Spektralsensor</translation>
+    </message>
+    <message>
+        <source>No paper in device</source>
+        <comment>test name</comment>
+        <translation>Kein Papier im Gerät</translation>
+    </message>
+    <message>
+        <source>Please remove the paper from Strel.</source>
+        <translation>Bitte entfernen Sie das Papier aus dem Strel.</translation>
+    </message>
+    <message>
+        <source>Print Strel test chart</source>
+        <comment>test name</comment>
+        <translation>Strel-Testchart drucken</translation>
+    </message>
+    <message>
+        <source>Paper detection</source>
+        <comment>test name</comment>
+        <translation>Papiererkennung</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <comment>log entry: user didn&apos;t react within some time</comment>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>Device disconnected</source>
+        <translation>Gerät getrennt</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Y-motor</source>
+        <comment>test name</comment>
+        <translation>Y-Motor</translation>
+    </message>
+    <message>
+        <source>Not working or wrong test chart</source>
+        <comment>log entry</comment>
+        <translation>Funktioniert nicht oder falscher Testchart</translation>
+    </message>
+    <message>
+        <source>X/Y scale</source>
+        <comment>test name</comment>
+        <translation>X/Y-Skala</translation>
+    </message>
+    <message>
+        <source>Not Ok or wrong test chart</source>
+        <comment>log entry</comment>
+        <translation>Nicht in Ordnung oder falscher Testchart</translation>
     </message>
 </context>
 <context>
@@ -1190,7 +1470,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <source>unknown</source>
         <translation>unbekannt</translation>
     </message>
-<message>
+    <message>
         <source>: </source>
         <translation>: </translation>
     </message>
@@ -1219,7 +1499,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
         <source>: %1, %2-bit</source>
-        <comment>eg 'Application version: 2.5, 32-bit'</comment>
+        <comment>eg &apos;Application version: 2.5, 32-bit&apos;</comment>
         <translation>: %1, %2 Bit</translation>
     </message>
     <message>
@@ -1239,12 +1519,12 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
         <source>No %1 connected</source>
-        <comment>eg. 'Orvo', 'Strel', ...</comment>
+        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
         <translation>Kein %1 angeschlossen</translation>
     </message>
     <message>
         <source>Please make sure your %1 is properly connected to the computer.</source>
-        <comment>eg. 'Orvo', 'Strel', ...</comment>
+        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
         <translation>Bitte stellen Sie sicher, dass Ihr %1 richtig mit dem Computer verbunden ist.</translation>
     </message>
 </context>
@@ -1252,7 +1532,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     <name>TestSuiteMissingDevice</name>
     <message>
         <source>No %1 instrument found</source>
-        <comment>%1 = eg. Orvo'</comment>
+        <comment>%1 = eg. Orvo&apos;</comment>
         <translation>Kein %1-Messgerät gefunden</translation>
     </message>
 </context>
@@ -1261,7 +1541,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     <message>
         <source>Tip:
 %1</source>
-        <comment>Dialog message. Eg: 'Tip: put instrument on white tile'</comment>
+        <comment>Dialog message. Eg: &apos;Tip: put instrument on white tile&apos;</comment>
         <translation>Tipp:
 %1</translation>
     </message>
@@ -1337,6 +1617,80 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
 </context>
 <context>
+    <name>Travo3TestInfo</name>
+    <message>
+        <source>Travo 3 information</source>
+        <translation>Travo 3-Informationen</translation>
+    </message>
+    <message>
+        <source>Serial number Travo3</source>
+        <translation>Seriennummer Travo3</translation>
+    </message>
+</context>
+<context>
+    <name>Travo3TestMeasure</name>
+    <message>
+        <source>Travo 3 measure</source>
+        <comment>test suite name</comment>
+        <translation>Travo 3-Messung</translation>
+    </message>
+    <message>
+        <source>Calibration test</source>
+        <translation>Kalibrierungstest</translation>
+    </message>
+    <message>
+        <source>Spot measurement test</source>
+        <translation>Einzelmessungstest</translation>
+    </message>
+    <message>
+        <source>Scan measurement test</source>
+        <translation>Scanmessungstest</translation>
+    </message>
+</context>
+<context>
+    <name>Travo3TestMove</name>
+    <message>
+        <source>Travo 3 mechanics</source>
+        <comment>test suite name</comment>
+        <translation>Travo 3-Mechanik</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Erneut öffnen</translation>
+    </message>
+    <message>
+        <source>Home position test</source>
+        <translation>Grundstellungstest</translation>
+    </message>
+    <message>
+        <source>Move test</source>
+        <translation>Bewegungstest</translation>
+    </message>
+    <message>
+        <source>Position test</source>
+        <translation>Positionstest</translation>
+    </message>
+    <message>
+        <source>Electrostatic foil test</source>
+        <translation>Test der elektrostatischen Folie</translation>
+    </message>
+</context>
+<context>
+    <name>Travo3TestOpen</name>
+    <message>
+        <source>Open Travo 3 instrument</source>
+        <translation>Travo 3-Instrument öffnen</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Open instrument</source>
+        <translation>Instrument öffnen</translation>
+    </message>
+</context>
+<context>
     <name>TravoSuite</name>
     <message>
         <source>Travo Tests</source>
@@ -1360,63 +1714,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <source>Open Travo instrument</source>
         <translation>Travo-Instrument öffnen</translation>
     </message>
-    <message>
-        <source>: </source>
-        <translation>: </translation>
-    </message>
-    <message>
-        <source>Internal instrument parameters</source>
-        <translation>Interne Instrumentparameter</translation>
-    </message>
-<message>
-        <source>Firmware version</source>
-        <translation>Firmware-Version</translation>
-    </message>
-    <message>
-        <source>Move speed</source>
-        <translation>Verfahrgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>Scan speed</source>
-        <translation>Scangeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>Last white transfer</source>
-        <translation>Letzte Weißübertragung</translation>
-    </message>
-    <message>
-        <source>Absolute home movements</source>
-        <translation>Absolute Fahrten in die Grundstellung</translation>
-    </message>
-    <message>
-        <source>Absolute movements</source>
-        <translation>Absolute Fahrten</translation>
-    </message>
-    <message>
-        <source>Absolute distance</source>
-        <translation>Absolute Strecke</translation>
-    </message>
-    <message>
-        <source>Relative home movements</source>
-        <translation>Relative Fahrten in die Grundstellung</translation>
-    </message>
-    <message>
-        <source>Relative movements</source>
-        <translation>Relative Fahrten</translation>
-    </message>
-    <message>
-        <source>Relative distance</source>
-        <translation>Relative Strecke</translation>
-    </message>
-    <message>
-        <source>Resets</source>
-        <translation>Rücksetzungen</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>unbekannt</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>TravoTestMeasure</name>
     <message>
@@ -1448,12 +1746,12 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <translation>Setzen Sie Ihren Orvo in Ihr Travo-Instrument ein.</translation>
     </message>
     <message>
-        <source>Mount your Orvo to the Travo and click 'Continue'.</source>
+        <source>Mount your Orvo to the Travo and click &apos;Continue&apos;.</source>
         <translation>Bringen Sie Ihren Orvo am Travo an und klicken Sie auf „Weiter“.</translation>
     </message>
     <message>
         <source>Mount Orvo on Travo</source>
-        <comment>Name of 'test'</comment>
+        <comment>Name of &apos;test&apos;</comment>
         <translation>Orvo am Travo anbringen</translation>
     </message>
     <message>
@@ -1555,7 +1853,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <translation>Ziehen Sie Ihr Orvo vom Travo ab und schließen Sie es direkt an den Computer oder einen USB-Hub an.</translation>
     </message>
     <message>
-        <source>Connect the Orvo directly to the computer or USB hub. Don't plugin the Orvo to the Travo.</source>
+        <source>Connect the Orvo directly to the computer or USB hub. Don&apos;t plugin the Orvo to the Travo.</source>
         <translation>Schließen Sie das Orvo direkt an den Computer oder einen USB-Hub an. Stecken Sie das Orvo nicht in das Travo.</translation>
     </message>
     <message>
@@ -1611,359 +1909,6 @@ Drücken Sie die Taste des Orvo, um die weiße Basis zu messen.</translation>
         <source>Save new White Base in Travo</source>
         <comment>Name of test</comment>
         <translation>Neue weiße Basis im Travo speichern</translation>
-    </message>
-</context>
-<context>
-    <name>Dablo</name>
-    <message>
-        <source>No error</source>
-        <translation>Kein Fehler</translation>
-    </message>
-    <message>
-        <source>Instrument disconnected</source>
-        <translation>Instrument getrennt</translation>
-    </message>
-    <message>
-        <source>Button pressed</source>
-        <translation>Taste gedrückt</translation>
-    </message>
-    <message>
-        <source>Button not pressed</source>
-        <translation>Taste nicht gedrückt</translation>
-    </message>
-    <message>
-        <source>Button was pressed</source>
-        <translation>Taste wurde gedrückt</translation>
-    </message>
-    <message>
-        <source>Substrate position</source>
-        <translation>Substratposition</translation>
-    </message>
-    <message>
-        <source>Calibration position</source>
-        <translation>Kalibrierposition</translation>
-    </message>
-    <message>
-        <source>Projector position</source>
-        <translation>Projektorposition</translation>
-    </message>
-    <message>
-        <source>Ambient position</source>
-        <translation>Umgebungslichtposition</translation>
-    </message>
-</context>
-<context>
-    <name>Orvo3SingleTest</name>
-    <message>
-        <source>No error</source>
-        <translation type="unfinished">Kein Fehler</translation>
-    </message>
-    <message>
-        <source>Instrument disconnected</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Instrument is already in use</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>USB power problem</source>
-        <translation type="unfinished">Problem mit der USB-Stromversorgung</translation>
-    </message>
-    <message>
-        <source>Insufficient movement</source>
-        <translation type="unfinished">Zu wenig Bewegung</translation>
-    </message>
-    <message>
-        <source>Excessive movement</source>
-        <translation type="unfinished">Zu viel Bewegung</translation>
-    </message>
-    <message>
-        <source>Early scan start</source>
-        <translation type="unfinished">Scan zu früh begonnen</translation>
-    </message>
-    <message>
-        <source>Instrument not moved</source>
-        <translation type="unfinished">Messgerät nicht bewegt</translation>
-    </message>
-    <message>
-        <source>Instrument corrupted</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Wavelength shift</source>
-        <translation type="unfinished">Wellenlängenverschiebung</translation>
-    </message>
-    <message>
-        <source>Button pressed</source>
-        <translation type="unfinished">Taste gedrückt</translation>
-    </message>
-    <message>
-        <source>Button not pressed</source>
-        <translation type="unfinished">Taste nicht gedrückt</translation>
-    </message>
-    <message>
-        <source>Position not reached</source>
-        <translation type="unfinished">Position nicht erreicht</translation>
-    </message>
-    <message>
-        <source>Illegal position</source>
-        <translation type="unfinished">Unzulässige Position</translation>
-    </message>
-    <message>
-        <source>Orvo 3 not mounted properly on Travo 3</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Travo 3 white tile dirty</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Orvo 3 button pressed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Orvo 3 ready to scan</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Orvo 3 attached</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Orvo 3 disconnected</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Travo 3 attached</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Travo 3 disconnected</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Please make sure that no objects are leaning or resting on the Travo 3 table.</source>
-        <translation>Bitte stellen Sie sicher, dass keine Gegenstände am Travo 3-Tisch lehnen oder darauf liegen.</translation>
-    </message>
-    <message>
-        <source>Please make sure that the Orvo 3 is correctly mounted on the Travo 3 table.</source>
-        <translation>Bitte stellen Sie sicher, dass der Orvo 3 richtig auf dem Travo 3-Tisch angebracht ist.</translation>
-    </message>
-</context>
-<context>
-    <name>Travo3TestInfo</name>
-    <message>
-        <source>Travo 3 information</source>
-        <translation>Travo 3-Informationen</translation>
-    </message>
-    <message>
-        <source>Serial number Travo3</source>
-        <translation>Seriennummer Travo3</translation>
-    </message>
-</context>
-<context>
-    <name>Travo3TestMeasure</name>
-    <message>
-        <source>Travo 3 measure</source>
-        <comment>test suite name</comment>
-        <translation>Travo 3-Messung</translation>
-    </message>
-    <message>
-        <source>Calibration test</source>
-        <translation>Kalibrierungstest</translation>
-    </message>
-    <message>
-        <source>Spot measurement test</source>
-        <translation>Einzelmessungstest</translation>
-    </message>
-    <message>
-        <source>Scan measurement test</source>
-        <translation>Scanmessungstest</translation>
-    </message>
-</context>
-<context>
-    <name>Travo3TestMove</name>
-    <message>
-        <source>Travo 3 mechanics</source>
-        <comment>test suite name</comment>
-        <translation>Travo 3-Mechanik</translation>
-    </message>
-    <message>
-        <source>Reopen</source>
-        <translation>Erneut öffnen</translation>
-    </message>
-    <message>
-        <source>Home position test</source>
-        <translation>Grundstellungstest</translation>
-    </message>
-    <message>
-        <source>Move test</source>
-        <translation>Bewegungstest</translation>
-    </message>
-    <message>
-        <source>Position test</source>
-        <translation>Positionstest</translation>
-    </message>
-    <message>
-        <source>Electrostatic foil test</source>
-        <translation>Test der elektrostatischen Folie</translation>
-    </message>
-</context>
-<context>
-    <name>Travo3TestOpen</name>
-    <message>
-        <source>Open Travo 3 instrument</source>
-        <translation>Travo 3-Instrument öffnen</translation>
-    </message>
-    <message>
-        <source>Connection</source>
-        <translation>Verbindung</translation>
-    </message>
-    <message>
-        <source>Open instrument</source>
-        <translation>Instrument öffnen</translation>
-    </message>
-</context>
-<context>
-    <name>StrelPrintDialog</name>
-    <message>
-        <source>Print test chart</source>
-        <translation>Testchart drucken</translation>
-    </message>
-    <message>
-        <source>&lt;h2&gt;Print test chart&lt;/h2&gt;</source>
-        <comment>dlg title</comment>
-        <translation>&lt;h2&gt;Testchart drucken&lt;/h2&gt;</translation>
-    </message>
-    <message>
-        <source>%1 requires a special test chart for the further test steps.
-If you already printed the chart, you can skip this step.</source>
-        <comment>%1=Quillon</comment>
-        <translation>%1 benötigt für die weiteren Testschritte einen speziellen Testchart.
-Wenn Sie den Testchart bereits gedruckt haben, können Sie diesen Schritt überspringen.</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>Überspringen</translation>
-    </message>
-    <message>
-        <source>&lt;h2&gt;Insert test chart&lt;/h2&gt;</source>
-        <comment>dlg title</comment>
-        <translation>&lt;h2&gt;Testchart einlegen&lt;/h2&gt;</translation>
-    </message>
-    <message>
-        <source>Please insert the test chart into the device now.</source>
-        <translation>Bitte legen Sie den Testchart jetzt in das Gerät ein.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>button name</comment>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>The test chart could not be drawn. Please try again, or skip printing if you have the chart already.</source>
-        <translation>Der Testchart konnte nicht gezeichnet werden. Bitte versuchen Sie es erneut oder überspringen Sie das Drucken, wenn Sie den Testchart bereits haben.</translation>
-    </message>
-    <message>
-        <source>The printer could not be used. Please choose another printer, or skip printing if you have the chart already.</source>
-        <translation>Der Drucker konnte nicht verwendet werden. Bitte wählen Sie einen anderen Drucker oder überspringen Sie das Drucken, wenn Sie den Testchart bereits haben.</translation>
-    </message>
-    <message>
-        <source>The test chart was not printed</source>
-        <translation>Der Testchart wurde nicht gedruckt</translation>
-    </message>
-</context>
-<context>
-    <name>StrelTestHardware</name>
-    <message>
-        <source>Hardware</source>
-        <translation>Hardware</translation>
-    </message>
-    <message>
-        <source>Illumination</source>
-        <comment>test name</comment>
-        <translation>Beleuchtung</translation>
-    </message>
-    <message>
-        <source>X-motor</source>
-        <comment>test name</comment>
-        <translation>X-Motor</translation>
-    </message>
-    <message>
-        <source>Home sensor</source>
-        <comment>test name</comment>
-        <translation>Referenzsensor</translation>
-    </message>
-    <message>
-        <source>Line sensor</source>
-        <comment>test name</comment>
-        <translation>Zeilensensor</translation>
-    </message>
-    <message>
-        <source>Spectral sensor</source>
-        <comment>test name</comment>
-        <translation>Spektralsensor</translation>
-    </message>
-    <message>
-        <source>No paper in device</source>
-        <comment>test name</comment>
-        <translation>Kein Papier im Gerät</translation>
-    </message>
-    <message>
-        <source>Please remove the paper from Strel.</source>
-        <translation>Bitte entfernen Sie das Papier aus dem Strel.</translation>
-    </message>
-    <message>
-        <source>Print Strel test chart</source>
-        <comment>test name</comment>
-        <translation>Strel-Testchart drucken</translation>
-    </message>
-    <message>
-        <source>Paper detection</source>
-        <comment>test name</comment>
-        <translation>Papiererkennung</translation>
-    </message>
-    <message>
-        <source>Timeout</source>
-        <comment>log entry: user didn't react within some time</comment>
-        <translation>Zeitüberschreitung</translation>
-    </message>
-    <message>
-        <source>Device disconnected</source>
-        <translation>Gerät getrennt</translation>
-    </message>
-    <message>
-        <source>Aborted</source>
-        <comment>test aborted</comment>
-        <translation>Abgebrochen</translation>
-    </message>
-    <message>
-        <source>Y-motor</source>
-        <comment>test name</comment>
-        <translation>Y-Motor</translation>
-    </message>
-    <message>
-        <source>Not working or wrong test chart</source>
-        <comment>log entry</comment>
-        <translation>Funktioniert nicht oder falscher Testchart</translation>
-    </message>
-    <message>
-        <source>X/Y scale</source>
-        <comment>test name</comment>
-        <translation>X/Y-Skala</translation>
-    </message>
-    <message>
-        <source>Not Ok or wrong test chart</source>
-        <comment>log entry</comment>
-        <translation>Nicht in Ordnung oder falscher Testchart</translation>
     </message>
 </context>
 </TS>
