@@ -36,6 +36,18 @@ DeviceList::iterator FindPath(DeviceList& list, const QString& path)
         list, [&](const DeviceManager::Device& device) { return device.usbPath == path; });
 }
 
+// Whether the list holds a device of one of the types on the hub of the device at path (its
+// sysfs folder is the hub's).
+bool ListsOnSameHub(const DeviceList& list, int type, int otherType, const QString& path)
+{
+    const QStringView hub = QStringView(path).left(path.lastIndexOf(QLatin1Char('/')));
+    return std::any_of(list.begin(), list.end(), [&](const DeviceManager::Device& device) {
+        return (device.deviceType == type || device.deviceType == otherType)
+            && QStringView(device.usbPath).left(device.usbPath.lastIndexOf(QLatin1Char('/')))
+            == hub;
+    });
+}
+
 } // namespace
 
 const DeviceManager::Family DeviceManager::cOrvoFamily
@@ -277,6 +289,15 @@ bool DeviceManager::HandleTableArrival(
         partner = family.spectrophotometer;
     else
         return false;
+    // Only a listed partner can merge. Asking the registry for the hub's devices at every
+    // arrival would make listing many instruments on one hub take quadratic time; a device that
+    // has vanished meanwhile still fails its lookup.
+    if (!ListsOnSameHub(deviceCache, partner, family.merged, path)) {
+        int vendor;
+        int product;
+        USBTopology::GetDeviceIdentificationFromDevicePath(path.toStdString(), vendor, product);
+        return false;
+    }
 
     const QString sibling
         = QString::fromStdString(USBTopology::GetFirstSiblingDevicePath(path.toStdString(),
