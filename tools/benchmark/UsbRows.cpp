@@ -94,6 +94,23 @@ Figure Arrival(int listed, int runs)
     });
 }
 
+// The simulated bus's own share of an arrival: the same plug without a manager listening.
+Figure BusAlone(int listed, int runs)
+{
+    UsbTestbed bed;
+    const std::string root = bed.AddHub("usb1", "");
+    for (int i = 1; i <= listed; ++i)
+        bed.AddModel(cOrvo, "1-" + std::to_string(i), root);
+    const std::string name = "1-" + std::to_string(listed + 1);
+    return Collect(runs, 1, [&] {
+        const BenchClock::time_point start = BenchClock::now();
+        const std::string path = bed.AddModel(cOrvo, name, root);
+        const double seconds = SecondsSince(start);
+        bed.Remove(path);
+        return seconds;
+    });
+}
+
 } // namespace
 
 void AddUsbRows(BenchTable& table, const BenchSettings& settings)
@@ -108,9 +125,12 @@ void AddUsbRows(BenchTable& table, const BenchSettings& settings)
     for (int count : counts)
         table.Add({ QStringLiteral("USB enumeration, %1 instruments").arg(count), BenchRow::Cost,
             Enumeration(count, settings.runs), std::nullopt, QString() });
-    for (int listed : { 1, counts.back() })
+    for (int listed : { 1, counts.back() }) {
         table.Add({ QStringLiteral("USB arrival, %1 listed").arg(listed), BenchRow::Cost,
             Arrival(listed, settings.runs), std::nullopt, QString() });
+        table.Add({ QStringLiteral("simulated bus alone, %1 on the hub").arg(listed),
+            BenchRow::Cost, BusAlone(listed, settings.runs), std::nullopt, QString() });
+    }
 
     const auto ratio = [&table](const QString& a, const QString& b) {
         const double base = table.MedianCost(b);
