@@ -123,8 +123,11 @@ void AddUsbRows(BenchTable& table, const BenchSettings& settings)
     const std::vector<int> counts
         = settings.quick ? std::vector<int> { 1, 10 } : std::vector<int> { 1, 10, 40, 100 };
     for (int count : counts)
-        table.Add({ QStringLiteral("USB enumeration, %1 instruments").arg(count), BenchRow::Cost,
-            Enumeration(count, settings.runs), std::nullopt, QString() });
+        table.Add(
+            { QStringLiteral("USB enumeration, %1 %2")
+                    .arg(count)
+                    .arg(count == 1 ? QStringLiteral("instrument") : QStringLiteral("instruments")),
+                BenchRow::Cost, Enumeration(count, settings.runs), std::nullopt, QString() });
     for (int listed : { 1, counts.back() }) {
         table.Add({ QStringLiteral("USB arrival, %1 listed").arg(listed), BenchRow::Cost,
             Arrival(listed, settings.runs), std::nullopt, QString() });
