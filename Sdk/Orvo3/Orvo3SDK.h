@@ -148,6 +148,44 @@ typedef struct ORVO3_PRI_MemoryRead
     uint32_t* bytesRead; /* at 16: receives the count of bytes read */
 } ORVO3_PRI_MemoryRead;
 
+/* Raw measurements: the record of ORVO3_Private command 3. The caller zero-fills it and sets
+ * size to 80. Each measurement writes 284 int32 values (two halves of 142), or one half of 142
+ * when flag3 is set. A half: 6 dark pixels, 128 spectral pixels, the raw supply-voltage and
+ * thermistor readings, 6 on-board sensors. With flag1 and flag2 set the instrument records its
+ * positions along the ruler (floats, metres) while the button is held. *count is the number
+ * of measurements asked for and receives the number taken. */
+enum {
+    ORVO3_RawHalfValues = 142,
+    ORVO3_RawMeasurementValues = 284,
+    ORVO3_RawDarkPixels = 6, /* at 0 of a half */
+    ORVO3_RawPixels = 128, /* at 6 */
+    ORVO3_RawSupplyIndex = 134,
+    ORVO3_RawThermistorIndex = 135,
+    ORVO3_RawSensors = 6, /* at 136 */
+    ORVO3_RawSensorIndex = 136
+};
+
+typedef struct ORVO3_PRI_RawMeasure
+{
+    uint32_t size; /* 80 */
+    float integrationTime; /* seconds */
+    uint8_t flag1; /* at 8: 1 for the ruler scan */
+    uint8_t reserved9[3];
+    uint32_t mode; /* at 12: 0 dark, 1 2 4 8 16 one LED lit, 255 sensors */
+    uint8_t flag2; /* at 16: 1 for the ruler scan */
+    uint8_t flag3; /* at 17: 1 for half measurements */
+    uint8_t reserved18[6];
+    uint32_t* count; /* at 24: in and out */
+    uint32_t rawLength; /* at 32: int32 values the raw buffer holds */
+    uint32_t reserved36;
+    int32_t* raw; /* at 40 */
+    uint32_t* auxOut; /* at 48: may be null */
+    uint32_t positionLength; /* at 56: floats the position buffer holds */
+    uint32_t reserved60;
+    float* positions; /* at 64 */
+    uint32_t* positionCount; /* at 72: receives the number of positions written */
+} ORVO3_PRI_RawMeasure;
+
 ORVO3_ResultType ORVO3_Private(ORVO3_Device_* device, uint32_t command, void* record);
 
 /* Travo3 table extension */
@@ -195,4 +233,12 @@ static_assert(sizeof(ORVO3_PRI_Information) == 36 && offsetof(ORVO3_PRI_Informat
     && offsetof(ORVO3_PRI_Information, memorySize) == 32);
 static_assert(sizeof(ORVO3_PRI_MemoryRead) == 24 && offsetof(ORVO3_PRI_MemoryRead, buffer) == 8
     && offsetof(ORVO3_PRI_MemoryRead, bytesRead) == 16);
+static_assert(sizeof(ORVO3_PRI_RawMeasure) == 80 && offsetof(ORVO3_PRI_RawMeasure, flag1) == 8
+    && offsetof(ORVO3_PRI_RawMeasure, mode) == 12 && offsetof(ORVO3_PRI_RawMeasure, flag2) == 16
+    && offsetof(ORVO3_PRI_RawMeasure, flag3) == 17 && offsetof(ORVO3_PRI_RawMeasure, count) == 24
+    && offsetof(ORVO3_PRI_RawMeasure, rawLength) == 32 && offsetof(ORVO3_PRI_RawMeasure, raw) == 40
+    && offsetof(ORVO3_PRI_RawMeasure, auxOut) == 48
+    && offsetof(ORVO3_PRI_RawMeasure, positionLength) == 56
+    && offsetof(ORVO3_PRI_RawMeasure, positions) == 64
+    && offsetof(ORVO3_PRI_RawMeasure, positionCount) == 72);
 #endif

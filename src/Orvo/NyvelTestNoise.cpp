@@ -3,10 +3,9 @@
 #include "Orvo/NyvelInspection.h"
 
 #include "Tests/CheckerException.h"
+#include "Tests/NoiseStatistics.h"
 #include "Utilities/System/Timing.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <numeric>
 
@@ -72,29 +71,12 @@ bool NyvelTestNoise::ElectronicNoiseMeasurement()
 
 void NyvelTestNoise::CreateMeanSpectrum(std::vector<double>& mean) const
 {
-    const std::size_t used
-        = std::min<std::size_t>(mRawMeasurements.size(), std::size_t(NumberOfReadouts));
-    for (std::size_t p = 0; p < mean.size(); ++p) {
-        double sum = 0.0;
-        for (std::size_t i = 0; i < used; ++i)
-            sum += mRawMeasurements[i][p];
-        mean[p] = sum / double(used);
-    }
+    NoiseStatistics::MeanSpectrum(mRawMeasurements, NumberOfReadouts, mean);
 }
 
 double NyvelTestNoise::CalculateStandardDeviation(const std::vector<double>& mean) const
 {
-    const std::size_t n = mRawMeasurements.size();
-    if (n == 0 || mean.empty())
-        return 0.0;
-    double sum = 0.0;
-    for (std::size_t p = 0; p < mean.size(); ++p) {
-        double s = 0.0;
-        for (const std::vector<int>& readout : mRawMeasurements)
-            s += (readout[p] - mean[p]) * (readout[p] - mean[p]);
-        sum += std::sqrt(float(s * (1.0 / double(n - 1))));
-    }
-    return sum / double(mean.size());
+    return NoiseStatistics::MeanDeviation(mRawMeasurements, mean);
 }
 
 bool NyvelTestNoise::ElectronicNoiseResult()
