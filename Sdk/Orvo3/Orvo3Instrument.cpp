@@ -4,6 +4,7 @@
 #include "Sdk/Bench/Colorimetry.h"
 #include "Sdk/Bench/SerialSeed.h"
 #include "Sdk/Orvo3/Orvo3Control.h"
+#include "Sdk/Orvo3/Orvo3RawKnobs.h"
 #include "Utilities/System/Timing.h"
 
 #include <QDate>
@@ -99,7 +100,8 @@ QString Orvo3Instrument::FixedOption(const QString& key) const
         { QStringLiteral("13002"), 13 }, { QStringLiteral("32075"), 14 },
         { QStringLiteral("32060"), 15 }, { QStringLiteral("AvailableMeasurementModes"), 16 },
         { QStringLiteral("HasWavelengthLed"), 17 }, { QStringLiteral("28050"), 18 },
-        { QStringLiteral("30002"), 19 } };
+        { QStringLiteral("30002"), 19 }, { QStringLiteral("29132"), 20 },
+        { QStringLiteral("HasZebraRulerSensor"), 21 } };
     switch (cKeys.value(key, -1)) {
     case 0:
         return s;
@@ -141,6 +143,10 @@ QString Orvo3Instrument::FixedOption(const QString& key) const
         return QString::number(SerialSeed::Uniform(s, 113, -0.25, 0.25), 'f', 2);
     case 19:
         return QString::number(number(114, 700, 1200));
+    case 20: // seconds the sensor integrates for a reading of its on-board sensors
+        return QStringLiteral("0.03");
+    case 21:
+        return QStringLiteral("1");
     default:
         return QString();
     }
@@ -170,6 +176,7 @@ ORVO3_ResultType Orvo3Instrument::GetOption(const QString& key, QString& value) 
         { QStringLiteral("IndicatorLedKey"), QStringLiteral("IndicatorLedOff") },
         { QStringLiteral("32004"), QStringLiteral("1") },
         { QStringLiteral("30080"), QStringLiteral("100") },
+        { QStringLiteral("30013"), QStringLiteral("2") }, // readouts thrown away before a scan
         { QStringLiteral("LastError"), QString() },
     };
     const auto fallback = cDefaults.constFind(key);
@@ -228,7 +235,10 @@ ORVO3_ResultType Orvo3Instrument::Measure(const QColor& shown)
         Store(xyz[0], xyz[1], xyz[2], Colorimetry::ScreenWhite);
     } else if (Mode() == cAmbientMode) {
         // A room lit by a warm lamp of about 400 lx.
-        const double lux = SerialSeed::Uniform(mUsb.serial, 120, 380.0, 420.0);
+        const double lux = mControl
+                               .Knob(mUsb.path, cKnobAmbientLux,
+                                   SerialSeed::Uniform(mUsb.serial, 120, 380.0, 420.0))
+                               .toDouble();
         mSpectrum.fill(float(lux / 100.0), ORVO3_SpectrumValues);
         Store(lux * 1.09, lux, lux * 0.36, 100.0);
     } else {

@@ -27,7 +27,7 @@ inline constexpr char cKnobReportedRawCount[] = "ReportedRawCount";
 inline constexpr char cKnobReportedPositions[] = "ReportedPositions";
 // double 0.45: metres the hands slide the Orvo3 along the ruler, and back.
 inline constexpr char cKnobRulerDistance[] = "RulerDistance";
-// double, about 400: the lux the ambient light head sees; 0.2 is a dark room.
+// double, about 400: the lux the ambient light head sees; 0.05 is a dark room.
 inline constexpr char cKnobAmbientLux[] = "AmbientLux";
 
 // What the simulated Orvo3 records of each raw-measurement request (BenchControl::Calls), for

@@ -24,6 +24,9 @@ const QString cSdkVersion = QStringLiteral("3.2.1.740");
 const QString cTableSdkVersion = QStringLiteral("1.4.0.212");
 constexpr unsigned long cOpenMilliseconds = 50;
 constexpr int cMemorySize = 8192;
+// Clock seconds of a raw measurement at most, and of the slide along the ruler.
+constexpr double cLongestRawSeconds = 10.0;
+constexpr double cRulerScanSeconds = 2.0;
 
 QString Text(const char* text)
 {
@@ -546,6 +549,12 @@ ORVO3_ResultType Orvo3Simulator::Private(ORVO3_Device_* device, std::uint32_t co
         if (size != sizeof(ORVO3_PRI_MemoryRead))
             return badRecord();
         return ReadMemory(view, *static_cast<ORVO3_PRI_MemoryRead*>(record));
+    case ORVO3_PrivateRawMeasure:
+        if (size != sizeof(ORVO3_PRI_RawMeasure))
+            return badRecord();
+        if (!view.orvo->IsOpen())
+            return Fail(ORVO3_DeviceNotOpen, ErrorText(ORVO3_DeviceNotOpen));
+        return RawMeasure(lock, view, *static_cast<ORVO3_PRI_RawMeasure*>(record));
     default:
         return Fail(
             ORVO3_InvalidArgument, QStringLiteral("Unknown private command %1").arg(command));
@@ -561,6 +570,25 @@ ORVO3_ResultType Orvo3Simulator::ReadMemory(const View& view, ORVO3_PRI_MemoryRe
         = std::min<std::uint32_t>(read.length, static_cast<std::uint32_t>(image.size()));
     std::memcpy(read.buffer, image.constData(), bytes);
     *read.bytesRead = mControl.Knob(view.orvo->Usb().path, cKnobReportedBytesRead, bytes).toUInt();
+    return ORVO3_Success;
+}
+
+ORVO3_ResultType Orvo3Simulator::RawMeasure(
+    Lock& lock, const View& view, ORVO3_PRI_RawMeasure& request)
+{
+    const Bench::UsbInstrument& usb = view.orvo->Usb();
+    std::unique_ptr<Orvo3RawSource>& source = mRawSources[usb.path];
+    if (!source)
+        source = std::make_unique<Orvo3RawSource>(usb.serial, usb.path, mControl);
+    QString error;
+    if (const ORVO3_ResultType code = source->Measure(request, error))
+        return Fail(code, error);
+    // The sensor integrates for each measurement; a scan lasts while the user slides.
+    const double seconds = request.flag1
+        ? cRulerScanSeconds
+        : std::min(
+            cLongestRawSeconds, double(*request.count) * std::max(0.0f, request.integrationTime));
+    Bench::SdkCalls::Busy(lock, static_cast<unsigned long>(seconds * 1000.0));
     return ORVO3_Success;
 }
 

@@ -7,6 +7,7 @@
 #include "Sdk/Orvo3/Orvo3Bench.h"
 #include "Sdk/Orvo3/Orvo3Device.h"
 #include "Sdk/Orvo3/Orvo3Hands.h"
+#include "Sdk/Orvo3/Orvo3RawSource.h"
 #include "Sdk/Orvo3/Orvo3SDK.h"
 #include "Sdk/Orvo3/Travo3Carriage.h"
 #include "Sdk/Orvo3/Travo3Hands.h"
@@ -15,6 +16,7 @@
 #include <QStringList>
 
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -80,6 +82,7 @@ private:
         ORVO3_Device_* device, const View& view, const QString& key, ORVO3_ResultType& code) const;
     QByteArray MemoryImage(const Orvo3Instrument& orvo) const;
     ORVO3_ResultType ReadMemory(const View& view, ORVO3_PRI_MemoryRead& read);
+    ORVO3_ResultType RawMeasure(Lock& lock, const View& view, ORVO3_PRI_RawMeasure& request);
     void ResetAll();
     void OnBus(const Bench::UsbInstrument& usb, bool arrived);
 
@@ -94,6 +97,8 @@ private:
     Bench::EventDispatcher mEvents;
     Orvo3Hands mHands;
     Travo3Hands mTableHands;
+    // The raw side of each Orvo3, by its path.
+    std::map<QString, std::unique_ptr<Orvo3RawSource>> mRawSources;
     std::unique_ptr<Bench::BusMonitor> mMonitor;
 };
 
