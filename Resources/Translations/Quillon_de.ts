@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <comment>where %1 could be 'Quillon'</comment>
+        <comment>where %1 could be &apos;Quillon&apos;</comment>
         <translation>Über %1</translation>
     </message>
     <message>
@@ -278,7 +279,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <comment>shortcut for command 'Start Test'</comment>
+        <comment>shortcut for command &apos;Start Test&apos;</comment>
         <translation>Ctrl+R</translation>
     </message>
     <message>
@@ -293,7 +294,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <comment>shortcut for command 'Save Log As...'</comment>
+        <comment>shortcut for command &apos;Save Log As...&apos;</comment>
         <translation>Ctrl+S</translation>
     </message>
     <message>
@@ -414,7 +415,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Welcome to %1</source>
-        <comment>where %1 could be 'Quillon'</comment>
+        <comment>where %1 could be &apos;Quillon&apos;</comment>
         <translation>Willkommen bei %1</translation>
     </message>
     <message>
@@ -601,7 +602,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of 'button test'</comment>
+        <comment>Name of &apos;button test&apos;</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -795,8 +796,8 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Instrument wird bereits verwendet</translation>
     </message>
     <message>
-        <source>This instrument revision '%1' is not supported.</source>
-        <translation>Die Instrumentrevision '%1' wird nicht unterstützt.</translation>
+        <source>This instrument revision &apos;%1&apos; is not supported.</source>
+        <translation>Die Instrumentrevision &apos;%1&apos; wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Instrument revision</source>
@@ -919,11 +920,11 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Keine Seriennummer</translation>
     </message>
     <message>
-        <source>Don't disconnect the device during update procedure</source>
+        <source>Don&apos;t disconnect the device during update procedure</source>
         <translation>Trennen Sie das Gerät während der Aktualisierung nicht vom Computer</translation>
     </message>
     <message>
-        <source>Serial number doesn't match with restore file</source>
+        <source>Serial number doesn&apos;t match with restore file</source>
         <translation>Die Seriennummer passt nicht zur Wiederherstellungsdatei</translation>
     </message>
     <message>
@@ -941,7 +942,7 @@ Please contact Korvel Customer Service.</source>
 Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
-        <source>This device can't be restored</source>
+        <source>This device can&apos;t be restored</source>
         <translation>Dieses Gerät kann nicht wiederhergestellt werden</translation>
     </message>
 </context>
@@ -1007,11 +1008,11 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
         <source>Instrument disconnected</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Instrument is already in use</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>USB power problem</source>
@@ -1035,7 +1036,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
         <source>Instrument corrupted</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wavelength shift</source>
@@ -1059,35 +1060,35 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
         <source>Orvo 3 not mounted properly on Travo 3</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Travo 3 white tile dirty</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Orvo 3 button pressed</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Orvo 3 ready to scan</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Orvo 3 attached</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Orvo 3 disconnected</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Travo 3 attached</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Travo 3 disconnected</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1100,202 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     <message>
         <source>Orvo 3</source>
         <translation>Orvo 3</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3TestAmbient</name>
+    <message>
+        <source>Ambient test</source>
+        <translation>Umgebungslichttest</translation>
+    </message>
+    <message>
+        <source>Are the measurement head and the white tile clean?</source>
+        <translation>Sind Messkopf und Weißkachel sauber?</translation>
+    </message>
+    <message>
+        <source>Is the protective slider for the white tile open?</source>
+        <translation>Ist der Schutzschieber der Weißkachel geöffnet?</translation>
+    </message>
+    <message>
+        <source>Is the right head mounted (Standard and ambient light measuring head)?</source>
+        <translation>Ist der richtige Messkopf montiert (Standard- und Umgebungslicht-Messkopf)?</translation>
+    </message>
+    <message>
+        <source>Is the Orvo 3 placed on the white tile?</source>
+        <translation>Liegt das Orvo 3 auf der Weißkachel?</translation>
+    </message>
+    <message>
+        <source>Try the following steps and repeat the test</source>
+        <translation>Versuchen Sie die folgenden Schritte und wiederholen Sie den Test</translation>
+    </message>
+    <message>
+        <source>Close all other applications.</source>
+        <translation>Schließen Sie alle anderen Programme.</translation>
+    </message>
+    <message>
+        <source>Disable the sleep mode.</source>
+        <translation>Schalten Sie den Ruhezustand aus.</translation>
+    </message>
+    <message>
+        <source>Connect laptop to power.</source>
+        <translation>Schließen Sie den Laptop an das Stromnetz an.</translation>
+    </message>
+    <message>
+        <source>Remove unused PCMCIA cards.</source>
+        <translation>Entfernen Sie nicht benutzte PCMCIA-Karten.</translation>
+    </message>
+    <message>
+        <source>Please connect the Orvo 3 directly to a main USB port. Do not connect it to the keyboard or a non powered USB hub.</source>
+        <translation>Bitte schließen Sie das Orvo 3 direkt an einen USB-Anschluss des Computers an. Schließen Sie es nicht an die Tastatur oder an einen USB-Hub ohne eigene Stromversorgung an.</translation>
+    </message>
+    <message>
+        <source>Ambient calibration</source>
+        <translation>Umgebungslichtkalibrierung</translation>
+    </message>
+    <message>
+        <source>Ambient light measuring head not detected</source>
+        <translation>Umgebungslicht-Messkopf nicht erkannt</translation>
+    </message>
+    <message>
+        <source>Level of measurement too low (is: %1, limit: %2)
+</source>
+        <translation>Messwert zu niedrig (ist: %1, Grenze: %2)
+</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3TestLed</name>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <source>Wavelength reference</source>
+        <translation>Wellenlängenreferenz</translation>
+    </message>
+    <message>
+        <source>LED Test</source>
+        <translation>LED-Test</translation>
+    </message>
+    <message>
+        <source>Device not opened in previous test</source>
+        <translation>Messgerät im vorigen Test nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>Level &apos;%1&apos;: %2
+</source>
+        <translation>Pegel &apos;%1&apos;: %2
+</translation>
+    </message>
+    <message>
+        <source>Level of &apos;%1&apos; (%2) too low (&lt; %3)
+</source>
+        <translation>Pegel von &apos;%1&apos; (%2) zu niedrig (&lt; %3)
+</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3TestNoise</name>
+    <message>
+        <source>Noise Tests</source>
+        <translation>Rauschtests</translation>
+    </message>
+    <message>
+        <source>Dark measurement</source>
+        <translation>Dunkelmessung</translation>
+    </message>
+    <message>
+        <source>Noise measurements</source>
+        <translation>Rauschmessungen</translation>
+    </message>
+    <message>
+        <source>Noise result</source>
+        <translation>Rauschergebnis</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3TestSensors</name>
+    <message>
+        <source>Sensor Test</source>
+        <translation>Sensortest</translation>
+    </message>
+    <message>
+        <source>Device not opened in previous test</source>
+        <translation>Messgerät im vorigen Test nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>Temperature: %2
+</source>
+        <translation>Temperatur: %2
+</translation>
+    </message>
+    <message>
+        <source>Voltage: %2
+</source>
+        <translation>Spannung: %2
+</translation>
+    </message>
+    <message>
+        <source>Sensor %1: %2
+</source>
+        <translation>Sensor %1: %2
+</translation>
+    </message>
+    <message>
+        <source>Temperature too low (is: %1, limit: %2)
+</source>
+        <translation>Temperatur zu niedrig (ist: %1, Grenze: %2)
+</translation>
+    </message>
+    <message>
+        <source>Temperature too high (is: %1, limit: %2)
+</source>
+        <translation>Temperatur zu hoch (ist: %1, Grenze: %2)
+</translation>
+    </message>
+    <message>
+        <source>Voltage too low (is: %1, limit: %2)
+</source>
+        <translation>Spannung zu niedrig (ist: %1, Grenze: %2)
+</translation>
+    </message>
+    <message>
+        <source>Voltage too high (is: %1, limit: %2)
+</source>
+        <translation>Spannung zu hoch (ist: %1, Grenze: %2)
+</translation>
+    </message>
+    <message>
+        <source>Sensor value %0 too low (is: %1, limit: %2)
+</source>
+        <translation>Sensorwert %0 zu niedrig (ist: %1, Grenze: %2)
+</translation>
+    </message>
+    <message>
+        <source>Sensor value %0 too high (is: %1, limit: %2)
+</source>
+        <translation>Sensorwert %0 zu hoch (ist: %1, Grenze: %2)
+</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensoren</translation>
     </message>
 </context>
 <context>
@@ -1193,7 +1390,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
+        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn&apos;t solve the issue.</source>
         <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
     </message>
 </context>
@@ -1313,7 +1510,7 @@ Wenn Sie den Testchart bereits gedruckt haben, können Sie diesen Schritt übers
     </message>
     <message>
         <source>Timeout</source>
-        <comment>log entry: user didn't react within some time</comment>
+        <comment>log entry: user didn&apos;t react within some time</comment>
         <translation>Zeitüberschreitung</translation>
     </message>
     <message>
@@ -1498,7 +1695,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
         <source>: %1, %2-bit</source>
-        <comment>eg 'Application version: 2.5, 32-bit'</comment>
+        <comment>eg &apos;Application version: 2.5, 32-bit&apos;</comment>
         <translation>: %1, %2 Bit</translation>
     </message>
     <message>
@@ -1518,12 +1715,12 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
         <source>No %1 connected</source>
-        <comment>eg. 'Orvo', 'Strel', ...</comment>
+        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
         <translation>Kein %1 angeschlossen</translation>
     </message>
     <message>
         <source>Please make sure your %1 is properly connected to the computer.</source>
-        <comment>eg. 'Orvo', 'Strel', ...</comment>
+        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
         <translation>Bitte stellen Sie sicher, dass Ihr %1 richtig mit dem Computer verbunden ist.</translation>
     </message>
 </context>
@@ -1531,7 +1728,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     <name>TestSuiteMissingDevice</name>
     <message>
         <source>No %1 instrument found</source>
-        <comment>%1 = eg. Orvo'</comment>
+        <comment>%1 = eg. Orvo&apos;</comment>
         <translation>Kein %1-Messgerät gefunden</translation>
     </message>
 </context>
@@ -1540,7 +1737,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     <message>
         <source>Tip:
 %1</source>
-        <comment>Dialog message. Eg: 'Tip: put instrument on white tile'</comment>
+        <comment>Dialog message. Eg: &apos;Tip: put instrument on white tile&apos;</comment>
         <translation>Tipp:
 %1</translation>
     </message>
@@ -1713,63 +1910,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <source>Open Travo instrument</source>
         <translation>Travo-Instrument öffnen</translation>
     </message>
-<message>
-        <source>: </source>
-        <translation>: </translation>
-    </message>
-    <message>
-        <source>Internal instrument parameters</source>
-        <translation>Interne Instrumentparameter</translation>
-    </message>
-<message>
-        <source>Firmware version</source>
-        <translation>Firmware-Version</translation>
-    </message>
-    <message>
-        <source>Move speed</source>
-        <translation>Verfahrgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>Scan speed</source>
-        <translation>Scangeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>Last white transfer</source>
-        <translation>Letzte Weißübertragung</translation>
-    </message>
-    <message>
-        <source>Absolute home movements</source>
-        <translation>Absolute Fahrten in die Grundstellung</translation>
-    </message>
-    <message>
-        <source>Absolute movements</source>
-        <translation>Absolute Fahrten</translation>
-    </message>
-    <message>
-        <source>Absolute distance</source>
-        <translation>Absolute Strecke</translation>
-    </message>
-    <message>
-        <source>Relative home movements</source>
-        <translation>Relative Fahrten in die Grundstellung</translation>
-    </message>
-    <message>
-        <source>Relative movements</source>
-        <translation>Relative Fahrten</translation>
-    </message>
-    <message>
-        <source>Relative distance</source>
-        <translation>Relative Strecke</translation>
-    </message>
-    <message>
-        <source>Resets</source>
-        <translation>Rücksetzungen</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>unbekannt</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>TravoTestMeasure</name>
     <message>
@@ -1801,12 +1942,12 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <translation>Setzen Sie Ihren Orvo in Ihr Travo-Instrument ein.</translation>
     </message>
     <message>
-        <source>Mount your Orvo to the Travo and click 'Continue'.</source>
+        <source>Mount your Orvo to the Travo and click &apos;Continue&apos;.</source>
         <translation>Bringen Sie Ihren Orvo am Travo an und klicken Sie auf „Weiter“.</translation>
     </message>
     <message>
         <source>Mount Orvo on Travo</source>
-        <comment>Name of 'test'</comment>
+        <comment>Name of &apos;test&apos;</comment>
         <translation>Orvo am Travo anbringen</translation>
     </message>
     <message>
@@ -1908,7 +2049,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <translation>Ziehen Sie Ihr Orvo vom Travo ab und schließen Sie es direkt an den Computer oder einen USB-Hub an.</translation>
     </message>
     <message>
-        <source>Connect the Orvo directly to the computer or USB hub. Don't plugin the Orvo to the Travo.</source>
+        <source>Connect the Orvo directly to the computer or USB hub. Don&apos;t plugin the Orvo to the Travo.</source>
         <translation>Schließen Sie das Orvo direkt an den Computer oder einen USB-Hub an. Stecken Sie das Orvo nicht in das Travo.</translation>
     </message>
     <message>
@@ -1964,202 +2105,6 @@ Drücken Sie die Taste des Orvo, um die weiße Basis zu messen.</translation>
         <source>Save new White Base in Travo</source>
         <comment>Name of test</comment>
         <translation>Neue weiße Basis im Travo speichern</translation>
-    </message>
-</context>
-<context>
-    <name>Orvo3TestAmbient</name>
-    <message>
-        <source>Ambient test</source>
-        <translation>Umgebungslichttest</translation>
-    </message>
-    <message>
-        <source>Are the measurement head and the white tile clean?</source>
-        <translation>Sind Messkopf und Weißkachel sauber?</translation>
-    </message>
-    <message>
-        <source>Is the protective slider for the white tile open?</source>
-        <translation>Ist der Schutzschieber der Weißkachel geöffnet?</translation>
-    </message>
-    <message>
-        <source>Is the right head mounted (Standard and ambient light measuring head)?</source>
-        <translation>Ist der richtige Messkopf montiert (Standard- und Umgebungslicht-Messkopf)?</translation>
-    </message>
-    <message>
-        <source>Is the Orvo 3 placed on the white tile?</source>
-        <translation>Liegt das Orvo 3 auf der Weißkachel?</translation>
-    </message>
-    <message>
-        <source>Try the following steps and repeat the test</source>
-        <translation>Versuchen Sie die folgenden Schritte und wiederholen Sie den Test</translation>
-    </message>
-    <message>
-        <source>Close all other applications.</source>
-        <translation>Schließen Sie alle anderen Programme.</translation>
-    </message>
-    <message>
-        <source>Disable the sleep mode.</source>
-        <translation>Schalten Sie den Ruhezustand aus.</translation>
-    </message>
-    <message>
-        <source>Connect laptop to power.</source>
-        <translation>Schließen Sie den Laptop an das Stromnetz an.</translation>
-    </message>
-    <message>
-        <source>Remove unused PCMCIA cards.</source>
-        <translation>Entfernen Sie nicht benutzte PCMCIA-Karten.</translation>
-    </message>
-    <message>
-        <source>Please connect the Orvo 3 directly to a main USB port. Do not connect it to the keyboard or a non powered USB hub.</source>
-        <translation>Bitte schließen Sie das Orvo 3 direkt an einen USB-Anschluss des Computers an. Schließen Sie es nicht an die Tastatur oder an einen USB-Hub ohne eigene Stromversorgung an.</translation>
-    </message>
-    <message>
-        <source>Ambient calibration</source>
-        <translation>Umgebungslichtkalibrierung</translation>
-    </message>
-    <message>
-        <source>Ambient light measuring head not detected</source>
-        <translation>Umgebungslicht-Messkopf nicht erkannt</translation>
-    </message>
-    <message>
-        <source>Level of measurement too low (is: %1, limit: %2)
-</source>
-        <translation>Messwert zu niedrig (ist: %1, Grenze: %2)
-</translation>
-    </message>
-</context>
-<context>
-    <name>Orvo3TestLed</name>
-    <message>
-        <source>White</source>
-        <translation>Weiß</translation>
-    </message>
-    <message>
-        <source>Cyan</source>
-        <translation>Cyan</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blau</translation>
-    </message>
-    <message>
-        <source>UV</source>
-        <translation>UV</translation>
-    </message>
-    <message>
-        <source>Wavelength reference</source>
-        <translation>Wellenlängenreferenz</translation>
-    </message>
-    <message>
-        <source>LED Test</source>
-        <translation>LED-Test</translation>
-    </message>
-    <message>
-        <source>Device not opened in previous test</source>
-        <translation>Messgerät im vorigen Test nicht geöffnet</translation>
-    </message>
-    <message>
-        <source>Level '%1': %2
-</source>
-        <translation>Pegel '%1': %2
-</translation>
-    </message>
-    <message>
-        <source>Level of '%1' (%2) too low (&lt; %3)
-</source>
-        <translation>Pegel von '%1' (%2) zu niedrig (&lt; %3)
-</translation>
-    </message>
-    <message>
-        <source>LED</source>
-        <translation>LED</translation>
-    </message>
-</context>
-<context>
-    <name>Orvo3TestNoise</name>
-    <message>
-        <source>Noise Tests</source>
-        <translation>Rauschtests</translation>
-    </message>
-    <message>
-        <source>Dark measurement</source>
-        <translation>Dunkelmessung</translation>
-    </message>
-    <message>
-        <source>Noise measurements</source>
-        <translation>Rauschmessungen</translation>
-    </message>
-    <message>
-        <source>Noise result</source>
-        <translation>Rauschergebnis</translation>
-    </message>
-</context>
-<context>
-    <name>Orvo3TestSensors</name>
-    <message>
-        <source>Sensor Test</source>
-        <translation>Sensortest</translation>
-    </message>
-    <message>
-        <source>Device not opened in previous test</source>
-        <translation>Messgerät im vorigen Test nicht geöffnet</translation>
-    </message>
-    <message>
-        <source>Temperature: %2
-</source>
-        <translation>Temperatur: %2
-</translation>
-    </message>
-    <message>
-        <source>Voltage: %2
-</source>
-        <translation>Spannung: %2
-</translation>
-    </message>
-    <message>
-        <source>Sensor %1: %2
-</source>
-        <translation>Sensor %1: %2
-</translation>
-    </message>
-    <message>
-        <source>Temperature too low (is: %1, limit: %2)
-</source>
-        <translation>Temperatur zu niedrig (ist: %1, Grenze: %2)
-</translation>
-    </message>
-    <message>
-        <source>Temperature too high (is: %1, limit: %2)
-</source>
-        <translation>Temperatur zu hoch (ist: %1, Grenze: %2)
-</translation>
-    </message>
-    <message>
-        <source>Voltage too low (is: %1, limit: %2)
-</source>
-        <translation>Spannung zu niedrig (ist: %1, Grenze: %2)
-</translation>
-    </message>
-    <message>
-        <source>Voltage too high (is: %1, limit: %2)
-</source>
-        <translation>Spannung zu hoch (ist: %1, Grenze: %2)
-</translation>
-    </message>
-    <message>
-        <source>Sensor value %0 too low (is: %1, limit: %2)
-</source>
-        <translation>Sensorwert %0 zu niedrig (ist: %1, Grenze: %2)
-</translation>
-    </message>
-    <message>
-        <source>Sensor value %0 too high (is: %1, limit: %2)
-</source>
-        <translation>Sensorwert %0 zu hoch (ist: %1, Grenze: %2)
-</translation>
-    </message>
-    <message>
-        <source>Sensors</source>
-        <translation>Sensoren</translation>
     </message>
 </context>
 </TS>
