@@ -25,7 +25,6 @@ const QString cSdkVersion = QStringLiteral("5.4.2");
 const QString cTableSdkVersion = QStringLiteral("2.1.0");
 constexpr unsigned long cOpenMilliseconds = 50;
 constexpr unsigned long cLampRestoreMilliseconds = 3000;
-constexpr int cMemorySize = 8192;
 // The white tile of the table, and how near the Orvo must sit over it to calibrate.
 constexpr NYVEL_Point cTableWhiteTile { 110.2f, 120.0f };
 constexpr float cWhiteTileReach = 1.0f;
@@ -42,12 +41,9 @@ std::uint32_t CopyOption(const QString& value, char* buffer, std::uint32_t* size
                                                : std::uint32_t(NYVEL_OK);
 }
 
-QString Point(NYVEL_Point point)
-{
-    return QStringLiteral("%1/%2").arg(point.x).arg(point.y);
-}
+} // namespace
 
-QString ErrorText(std::uint32_t code)
+QString OrvoSimulator::ErrorText(std::uint32_t code)
 {
     switch (code) {
     case NYVEL_ERR_BAD_BUFFER:
@@ -80,8 +76,6 @@ QString ErrorText(std::uint32_t code)
         return QStringLiteral("Error %1").arg(code);
     }
 }
-
-} // namespace
 
 OrvoSimulator& OrvoSimulator::Instance()
 {
@@ -503,213 +497,6 @@ std::uint32_t OrvoSimulator::GetSpectrum(
     if (!view.orvo->HasMeasurement())
         return Fail(NYVEL_ERR_NO_DATA, ErrorText(NYVEL_ERR_NO_DATA));
     std::copy_n(view.orvo->Spectrum().cbegin(), NYVEL_SPECTRUM_VALUES, spectrum);
-    return NYVEL_OK;
-}
-
-QByteArray OrvoSimulator::MemoryImage(const OrvoInstrument& orvo) const
-{
-    const QString path = orvo.Usb().path;
-    if (const auto image = mControl.MemoryImage(path))
-        return *image;
-    return orvo.MemoryImage(mControl.Knob(path, cKnobMemorySize, cMemorySize).toInt());
-}
-
-std::uint32_t OrvoSimulator::Private(NYVEL_Device_* device, std::uint32_t command, void* record)
-{
-    Lock lock(mMutex);
-    if (mBench.Known(device))
-        Record(device->path, QStringLiteral("NYVEL_Private"), { QString::number(command) });
-    if (!record)
-        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
-    View view;
-    // The information and the memory can be read also when opening the instrument failed.
-    const bool needOpen = command == NYVEL_PRI_RAW_MEASURE;
-    if (const auto code = CheckDevice(
-            lock, device, "NYVEL_Private", view, true, needOpen, QString::number(command)))
-        return *code;
-    std::uint32_t size = 0;
-    std::memcpy(&size, record, sizeof size);
-    const auto badRecord
-        = [this] { return Fail(NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Invalid record")); };
-    switch (command) {
-    case NYVEL_PRI_INFORMATION: {
-        if (size != sizeof(NYVEL_PRI_Information))
-            return badRecord();
-        auto* information = static_cast<NYVEL_PRI_Information*>(record);
-        view.orvo->FillInformation(
-            *information, static_cast<std::uint32_t>(MemoryImage(*view.orvo).size()));
-        const QVariant reported = mControl.Knob(view.orvo->Usb().path, cKnobReportedMemorySize, {});
-        if (reported.isValid())
-            information->memorySize = reported.toUInt();
-        return NYVEL_OK;
-    }
-    case NYVEL_PRI_MEMORY_READ: {
-        if (size != sizeof(NYVEL_PRI_MemoryRead))
-            return badRecord();
-        auto* read = static_cast<NYVEL_PRI_MemoryRead*>(record);
-        if (!read->bytesRead || (read->length > 0 && !read->buffer))
-            return badRecord();
-        const QByteArray image = MemoryImage(*view.orvo);
-        const std::uint32_t bytes
-            = std::min<std::uint32_t>(read->length, static_cast<std::uint32_t>(image.size()));
-        std::memcpy(read->buffer, image.constData(), bytes);
-        *read->bytesRead
-            = mControl.Knob(view.orvo->Usb().path, cKnobReportedBytesRead, bytes).toUInt();
-        return NYVEL_OK;
-    }
-    case NYVEL_PRI_RAW_MEASURE:
-        if (size != sizeof(NYVEL_PRI_RawMeasure))
-            return badRecord();
-        return RawMeasure(lock, view, *static_cast<NYVEL_PRI_RawMeasure*>(record));
-    default:
-        return Fail(
-            NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Unknown private command %1").arg(command));
-    }
-}
-
-std::uint32_t OrvoSimulator::RawMeasure(Lock& lock, View& view, NYVEL_PRI_RawMeasure& request)
-{
-    if (!request.count)
-        return Fail(NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Invalid record"));
-    const QString path = view.orvo->Usb().path;
-    const bool wantsPositions = request.positionCapacity > 0;
-    if (wantsPositions && (!request.positions || !request.positionsWritten))
-        return Fail(NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Invalid record"));
-    if (wantsPositions) {
-        QVector<float> positions = view.orvo->RulerPositions();
-        if (const auto given = mControl.TakeMeasurement(path, QStringLiteral("Positions")))
-            positions = *given;
-        view.orvo->SetRulerPositions({});
-        *request.positionsWritten = 0;
-        if (positions.isEmpty())
-            return Fail(NYVEL_ERR_NOT_MOVED, ErrorText(NYVEL_ERR_NOT_MOVED));
-        const auto written = std::min<std::uint32_t>(
-            request.positionCapacity, static_cast<std::uint32_t>(positions.size()));
-        std::copy_n(positions.cbegin(), written, request.positions);
-        *request.positionsWritten = mControl.Knob(path, cKnobReportedPositions, written).toUInt();
-    }
-    if (request.rawCapacity > 0) {
-        const std::uint32_t count = *request.count;
-        if (!request.raw
-            || static_cast<std::uint64_t>(count) * NYVEL_RAW_PIXELS > request.rawCapacity)
-            return Fail(NYVEL_ERR_BAD_BUFFER, ErrorText(NYVEL_ERR_BAD_BUFFER));
-        const double integration = std::isfinite(request.integrationTime)
-            ? std::max(0.0f, request.integrationTime)
-            : 0.0;
-        for (std::uint32_t i = 0; i < count; ++i) {
-            QVector<std::int32_t> readout = view.orvo->RawReadout();
-            if (const auto given = mControl.TakeMeasurement(path, QStringLiteral("Raw"))) {
-                for (int p = 0; p < NYVEL_RAW_PIXELS; ++p)
-                    readout[p] = p < given->size()
-                        ? static_cast<std::int32_t>(std::lround((*given)[p]))
-                        : 0;
-            }
-            std::copy(readout.cbegin(), readout.cend(), request.raw + i * NYVEL_RAW_PIXELS);
-            Bench::SdkCalls::Busy(lock,
-                static_cast<unsigned long>(std::lround(std::min(integration, 10.0) * 1000.0)));
-        }
-    }
-    if (request.out)
-        *request.out = *request.count;
-    return NYVEL_OK;
-}
-
-std::uint32_t OrvoSimulator::RegisterTableExtensions()
-{
-    Lock lock(mMutex);
-    Record(BenchControl::cGlobal, QStringLiteral("NYVEL_RegisterTableExtensions"));
-    return NYVEL_OK;
-}
-
-std::uint32_t OrvoSimulator::GetPosition(NYVEL_Device_* table, NYVEL_Point* position)
-{
-    Lock lock(mMutex);
-    if (mBench.Known(table))
-        Record(table->path, QStringLiteral("NYVEL_GetPosition"));
-    if (!position || (mBench.Known(table) && !table->table))
-        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
-    View view;
-    if (const auto code = CheckDevice(lock, table, "NYVEL_GetPosition", view, false, true))
-        return *code;
-    const Bench::TablePoint at = view.table->Position();
-    *position = { at.x, at.y };
-    if (const auto given = mControl.TakeMeasurement(table->path, cTablePositionKind);
-        given && given->size() >= 2)
-        *position = { (*given)[0], (*given)[1] };
-    return NYVEL_OK;
-}
-
-std::uint32_t OrvoSimulator::SetPosition(NYVEL_Device_* table, NYVEL_Point position)
-{
-    Lock lock(mMutex);
-    if (mBench.Known(table))
-        Record(table->path, QStringLiteral("NYVEL_SetPosition"), { Point(position) });
-    if (mBench.Known(table) && !table->table)
-        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
-    View view;
-    if (const auto code = CheckDevice(lock, table, "NYVEL_SetPosition", view, false, true))
-        return *code;
-    unsigned long travel = 0;
-    const Bench::TablePoint target { position.x, position.y };
-    const std::uint32_t code = view.table->MoveTo(
-        target, travel, Bench::ScanningTable::StopOffset(mControl, table->path, target));
-    Bench::SdkCalls::Busy(lock, travel);
-    return Fail(code, ErrorText(code));
-}
-
-std::uint32_t OrvoSimulator::MoveHome(NYVEL_Device_* table)
-{
-    Lock lock(mMutex);
-    if (mBench.Known(table))
-        Record(table->path, QStringLiteral("NYVEL_MoveToHomePosition"));
-    if (mBench.Known(table) && !table->table)
-        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
-    View view;
-    if (const auto code = CheckDevice(lock, table, "NYVEL_MoveToHomePosition", view, false, true))
-        return *code;
-    unsigned long travel = 0;
-    view.table->MoveHome(travel);
-    Bench::SdkCalls::Busy(lock, travel);
-    return NYVEL_OK;
-}
-
-std::uint32_t OrvoSimulator::Scan(NYVEL_Device_* table, NYVEL_Point start, NYVEL_Point end)
-{
-    Lock lock(mMutex);
-    if (mBench.Known(table))
-        Record(table->path, QStringLiteral("NYVEL_Scan"), { Point(start), Point(end) });
-    if (mBench.Known(table) && !table->table)
-        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
-    View view;
-    if (const auto code = CheckDevice(lock, table, "NYVEL_Scan", view, false, true))
-        return *code;
-    if (!view.orvo || !view.orvo->IsOpen())
-        return Fail(NYVEL_ERR_NOT_MOUNTED, ErrorText(NYVEL_ERR_NOT_MOUNTED));
-    if (!view.orvo->Mode().contains(QLatin1String("Scan")))
-        return Fail(NYVEL_ERR_NO_MEASUREMODE, ErrorText(NYVEL_ERR_NO_MEASUREMODE));
-    unsigned long travel = 0;
-    const std::uint32_t code = view.table->Scan({ start.x, start.y }, { end.x, end.y }, travel);
-    Bench::SdkCalls::Busy(lock, travel);
-    return Fail(code, ErrorText(code));
-}
-
-std::uint32_t OrvoSimulator::TablePrivate(
-    NYVEL_Device_* table, std::uint32_t command, void* in, void* out)
-{
-    Lock lock(mMutex);
-    if (mBench.Known(table))
-        Record(table->path, QStringLiteral("NYVELT_Private"), { QString::number(command) });
-    if (!in || !out || (mBench.Known(table) && !table->table) || command != NYVELT_PRI_WHITE_BASE)
-        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
-    View view;
-    if (const auto code
-        = CheckDevice(lock, table, "NYVELT_Private", view, false, true, QString::number(command)))
-        return *code;
-    const auto* base = static_cast<const NYVELT_PRI_WhiteBase*>(in);
-    if (base->size != static_cast<std::int32_t>(sizeof(NYVELT_PRI_WhiteBase))
-        || !base->whiteSpectrum)
-        return Fail(NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Invalid record"));
-    view.table->StoreWhiteBase(base->whiteSpectrum);
     return NYVEL_OK;
 }
 

@@ -27,6 +27,8 @@ namespace Korvel::Sdk::Orvo {
 // The simulated Orvo SDK behind the C functions: finds the Orvos and Travo tables on the USB
 // bus, keeps their state and the SDK's global options, reports device events on its event
 // thread and lets the bench's hands act. Every entry checks its handle and pointers first.
+// The private records and the table extension are defined in OrvoSimulatorRecords.cpp and
+// OrvoSimulatorTable.cpp.
 class OrvoSimulator
 {
 public:
@@ -72,6 +74,7 @@ private:
 
     void Record(const QString& path, const QString& function, const QStringList& arguments = {});
     std::uint32_t Fail(std::uint32_t code, const QString& text);
+    static QString ErrorText(std::uint32_t code);
     // An injected result, which is also a failure when not 0.
     std::optional<std::uint32_t> Injected(
         const QStringList& paths, const char* function, const QString& key = QString());

@@ -1,0 +1,128 @@
+#include "Sdk/Orvo/OrvoSimulator.h"
+
+#include "Sdk/Orvo/OrvoControl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+// The simulator's private records: information, memory read and raw measurement.
+namespace Korvel::Sdk::Orvo {
+
+using Bench::BenchControl;
+
+namespace {
+
+constexpr int cMemorySize = 8192;
+
+} // namespace
+
+QByteArray OrvoSimulator::MemoryImage(const OrvoInstrument& orvo) const
+{
+    const QString path = orvo.Usb().path;
+    if (const auto image = mControl.MemoryImage(path))
+        return *image;
+    return orvo.MemoryImage(mControl.Knob(path, cKnobMemorySize, cMemorySize).toInt());
+}
+
+std::uint32_t OrvoSimulator::Private(NYVEL_Device_* device, std::uint32_t command, void* record)
+{
+    Lock lock(mMutex);
+    if (mBench.Known(device))
+        Record(device->path, QStringLiteral("NYVEL_Private"), { QString::number(command) });
+    if (!record)
+        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
+    View view;
+    // The information and the memory can be read also when opening the instrument failed.
+    const bool needOpen = command == NYVEL_PRI_RAW_MEASURE;
+    if (const auto code = CheckDevice(
+            lock, device, "NYVEL_Private", view, true, needOpen, QString::number(command)))
+        return *code;
+    std::uint32_t size = 0;
+    std::memcpy(&size, record, sizeof size);
+    const auto badRecord
+        = [this] { return Fail(NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Invalid record")); };
+    switch (command) {
+    case NYVEL_PRI_INFORMATION: {
+        if (size != sizeof(NYVEL_PRI_Information))
+            return badRecord();
+        auto* information = static_cast<NYVEL_PRI_Information*>(record);
+        view.orvo->FillInformation(
+            *information, static_cast<std::uint32_t>(MemoryImage(*view.orvo).size()));
+        const QVariant reported = mControl.Knob(view.orvo->Usb().path, cKnobReportedMemorySize, {});
+        if (reported.isValid())
+            information->memorySize = reported.toUInt();
+        return NYVEL_OK;
+    }
+    case NYVEL_PRI_MEMORY_READ: {
+        if (size != sizeof(NYVEL_PRI_MemoryRead))
+            return badRecord();
+        auto* read = static_cast<NYVEL_PRI_MemoryRead*>(record);
+        if (!read->bytesRead || (read->length > 0 && !read->buffer))
+            return badRecord();
+        const QByteArray image = MemoryImage(*view.orvo);
+        const std::uint32_t bytes
+            = std::min<std::uint32_t>(read->length, static_cast<std::uint32_t>(image.size()));
+        std::memcpy(read->buffer, image.constData(), bytes);
+        *read->bytesRead
+            = mControl.Knob(view.orvo->Usb().path, cKnobReportedBytesRead, bytes).toUInt();
+        return NYVEL_OK;
+    }
+    case NYVEL_PRI_RAW_MEASURE:
+        if (size != sizeof(NYVEL_PRI_RawMeasure))
+            return badRecord();
+        return RawMeasure(lock, view, *static_cast<NYVEL_PRI_RawMeasure*>(record));
+    default:
+        return Fail(
+            NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Unknown private command %1").arg(command));
+    }
+}
+
+std::uint32_t OrvoSimulator::RawMeasure(Lock& lock, View& view, NYVEL_PRI_RawMeasure& request)
+{
+    if (!request.count)
+        return Fail(NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Invalid record"));
+    const QString path = view.orvo->Usb().path;
+    const bool wantsPositions = request.positionCapacity > 0;
+    if (wantsPositions && (!request.positions || !request.positionsWritten))
+        return Fail(NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Invalid record"));
+    if (wantsPositions) {
+        QVector<float> positions = view.orvo->RulerPositions();
+        if (const auto given = mControl.TakeMeasurement(path, QStringLiteral("Positions")))
+            positions = *given;
+        view.orvo->SetRulerPositions({});
+        *request.positionsWritten = 0;
+        if (positions.isEmpty())
+            return Fail(NYVEL_ERR_NOT_MOVED, ErrorText(NYVEL_ERR_NOT_MOVED));
+        const auto written = std::min<std::uint32_t>(
+            request.positionCapacity, static_cast<std::uint32_t>(positions.size()));
+        std::copy_n(positions.cbegin(), written, request.positions);
+        *request.positionsWritten = mControl.Knob(path, cKnobReportedPositions, written).toUInt();
+    }
+    if (request.rawCapacity > 0) {
+        const std::uint32_t count = *request.count;
+        if (!request.raw
+            || static_cast<std::uint64_t>(count) * NYVEL_RAW_PIXELS > request.rawCapacity)
+            return Fail(NYVEL_ERR_BAD_BUFFER, ErrorText(NYVEL_ERR_BAD_BUFFER));
+        const double integration = std::isfinite(request.integrationTime)
+            ? std::max(0.0f, request.integrationTime)
+            : 0.0;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            QVector<std::int32_t> readout = view.orvo->RawReadout();
+            if (const auto given = mControl.TakeMeasurement(path, QStringLiteral("Raw"))) {
+                for (int p = 0; p < NYVEL_RAW_PIXELS; ++p)
+                    readout[p] = p < given->size()
+                        ? static_cast<std::int32_t>(std::lround((*given)[p]))
+                        : 0;
+            }
+            std::copy(readout.cbegin(), readout.cend(), request.raw + i * NYVEL_RAW_PIXELS);
+            Bench::SdkCalls::Busy(lock,
+                static_cast<unsigned long>(std::lround(std::min(integration, 10.0) * 1000.0)));
+        }
+    }
+    if (request.out)
+        *request.out = *request.count;
+    return NYVEL_OK;
+}
+
+} // namespace Korvel::Sdk::Orvo
