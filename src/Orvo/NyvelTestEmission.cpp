@@ -5,16 +5,11 @@
 #include "Tests/EmissionDialogUIHelper.h"
 #include "Tests/SheetOpener.h"
 #include "Tests/TestWait.h"
-#include "Utilities/System/Timing.h"
-
-using Korvel::Utilities::Time::Timing;
 
 namespace {
 
 // Seconds of calibration that a repetition needs left to skip calibrating.
 constexpr int cRetryCalibrationLeft = 120;
-// Lets the screen show the patch before the instrument measures it.
-constexpr unsigned long cPatchSettleMilliseconds = 100;
 constexpr int cLastPatch = EmissionTest::NumberOfColors - 1;
 
 } // namespace
@@ -99,17 +94,8 @@ bool NyvelTestEmission::PlaceNYVELOnScreen()
 
     // The dialog's Continue or the instrument's button; a stop or an instrument that is gone
     // ends the wait as well.
-    const auto outcome = Wait()->WaitFor(
-        [](TestWait::State& state) {
-            const bool button = state.eventSeen && state.lastEvent == NYVEL_EVENT_BUTTON_PRESSED;
-            const bool done = state.continuePressed || button;
-            state.continuePressed = false;
-            state.eventSeen = false;
-            return done;
-        },
-        TestWait::NoTimeLimit, [this] { return IsOrvoOpen(); });
-
-    mDialog->SetVisibleContinueButton(false);
+    const auto outcome = mEmission.WaitForPlacement(
+        *mDialog, NYVEL_EVENT_BUTTON_PRESSED, [this] { return IsOrvoOpen(); });
     events.Release();
     if (outcome == TestWait::Outcome::Disconnected) {
         AppendStepResult(false);
@@ -123,28 +109,16 @@ bool NyvelTestEmission::PlaceNYVELOnScreen()
 
 bool NyvelTestEmission::Measure(int index)
 {
-    QString userTitle;
-    QString developerTitle;
-    const QColor color = mEmission.GetColor(index, userTitle, developerTitle);
-    SetTitleString(userTitle, developerTitle);
-    mDialog->AdjustColor(color);
-    Timing::Sleep(cPatchSettleMilliseconds);
-    if (NYVEL_TriggerMeasurement(Dev()) != NYVEL_OK)
-        return SdkFailure();
-    float xyz[3] = { 0.0f, 0.0f, 0.0f };
-    if (NYVEL_GetTriStimulus(Dev(), xyz, 0) != NYVEL_OK)
-        return SdkFailure();
-    mEmission.AddColor({ xyz[0], xyz[1], xyz[2] });
-    AppendStepResult(true);
-    AppendStepString(QString(),
-        QStringLiteral(" (X=%1 Y=%2 Z=%3)")
-            .arg(xyz[0], 0, 'f', 3)
-            .arg(xyz[1], 0, 'f', 3)
-            .arg(xyz[2], 0, 'f', 3));
+    const bool measured = mEmission.MeasurePatch(index, *mDialog, [this](float(&xyz)[3]) {
+        if (NYVEL_TriggerMeasurement(Dev()) != NYVEL_OK
+            || NYVEL_GetTriStimulus(Dev(), xyz, 0) != NYVEL_OK)
+            return SdkFailure();
+        return true;
+    });
     // The light signals success after the last patch, before the colours are judged.
-    if (index >= cLastPatch)
+    if (measured && index >= cLastPatch)
         NYVEL_SetOption(Dev(), "IndicatorLedKey", "IndicatorLedSucceeded");
-    return true;
+    return measured;
 }
 
 void NyvelTestEmission::DeviceEventFunction(

@@ -1,7 +1,9 @@
 #include "Tests/EmissionTest.h"
 
 #include "Tests/CheckerException.h"
+#include "Tests/EmissionDialogUIHelper.h"
 #include "Tests/SingleTest.h"
+#include "Utilities/System/Timing.h"
 
 #include <QCoreApplication>
 
@@ -10,6 +12,8 @@
 namespace {
 
 constexpr int cGrayIndex = 1;
+// Lets the screen show the patch before the instrument measures it.
+constexpr unsigned long cPatchSettleMilliseconds = 100;
 
 const double cD65XYZ[3] = { 0.9505, 1.0, 1.0889 };
 
@@ -66,6 +70,44 @@ void EmissionTest::AddColor(const QVector<float>& xyz)
     if (xyz.size() != 3)
         throw CheckerException("Invalid color size");
     colors.append({ xyz[0], xyz[1], xyz[2] });
+}
+
+TestWait::Outcome EmissionTest::WaitForPlacement(EmissionDialogUIHelper& dialog,
+    unsigned int buttonEvent, const TestWait::ConnectionCheck& connected)
+{
+    const auto outcome = owner.Wait()->WaitFor(
+        [buttonEvent](TestWait::State& state) {
+            const bool button = state.eventSeen && state.lastEvent == buttonEvent;
+            const bool done = state.continuePressed || button;
+            state.continuePressed = false;
+            state.eventSeen = false;
+            return done;
+        },
+        TestWait::NoTimeLimit, connected);
+    dialog.SetVisibleContinueButton(false);
+    return outcome;
+}
+
+bool EmissionTest::MeasurePatch(
+    int index, EmissionDialogUIHelper& dialog, const std::function<bool(float (&xyz)[3])>& measure)
+{
+    QString userTitle;
+    QString developerTitle;
+    const QColor color = GetColor(index, userTitle, developerTitle);
+    owner.SetTitleString(userTitle, developerTitle);
+    dialog.AdjustColor(color);
+    Korvel::Utilities::Time::Timing::Sleep(cPatchSettleMilliseconds);
+    float xyz[3] = { 0.0f, 0.0f, 0.0f };
+    if (!measure(xyz))
+        return false;
+    AddColor({ xyz[0], xyz[1], xyz[2] });
+    owner.AppendStepResult(true);
+    owner.AppendStepString(QString(),
+        QStringLiteral(" (X=%1 Y=%2 Z=%3)")
+            .arg(xyz[0], 0, 'f', 3)
+            .arg(xyz[1], 0, 'f', 3)
+            .arg(xyz[2], 0, 'f', 3));
+    return true;
 }
 
 void EmissionTest::Reset()
