@@ -1,5 +1,5 @@
-// The positioning-sensor instruction: the Orvo on the aluminium ruler, slid to its right end
-// and back with its button held.
+// The positioning-sensor instructions: the Orvo or the Orvo3 on the aluminium ruler, slid to
+// its right end and back with its button held.
 #include "PaintKit.h"
 #include "PictureRegistry.h"
 
@@ -23,7 +23,18 @@ void Arrow(QPainter& p, const QPointF& from, const QPointF& to)
         to + QPointF(-direction * 4, 8) }));
 }
 
-void PaintZebraTest(QPainter& p, const QSize&)
+// The blue button at its top left corner, and the finger that holds it down.
+void HeldButton(QPainter& p, const QPointF& at)
+{
+    p.setPen(QPen(QColor(10, 40, 90), 1.2));
+    p.setBrush(QColor(40, 100, 190));
+    p.drawEllipse(QRectF(at, QSizeF(30, 10)));
+    p.setPen(QPen(QColor(150, 108, 84), 1.4));
+    p.setBrush(QColor(236, 196, 168));
+    p.drawRoundedRect(QRectF(at + QPointF(2, -36), QSizeF(24, 40)), 10, 10);
+}
+
+void PaintRuler(QPainter& p)
 {
     // The ruler, in a slanted view, with its scale of stripes that the sensor reads.
     const QPolygonF ruler({ { 10, 230 }, { 250, 230 }, { 270, 205 }, { 30, 205 } });
@@ -38,7 +49,18 @@ void PaintZebraTest(QPainter& p, const QSize&)
     p.setPen(QPen(QColor(40, 40, 46), 1.5));
     for (int x = 40; x < 256; x += 8)
         p.drawLine(QPointF(x, 226), QPointF(x + 8, 209));
+}
 
+void PaintArrows(QPainter& p)
+{
+    Arrow(p, QPointF(150, 100), QPointF(250, 100));
+    Arrow(p, QPointF(250, 130), QPointF(150, 130));
+    Text(p, QRectF(0, 258, 280, 24), QStringLiteral("1 \u2192 2 \u2192 1"), Font(16, true), cNavy);
+}
+
+void PaintZebraTest(QPainter& p, const QSize&)
+{
+    PaintRuler(p);
     // The Orvo at the left end, its button held.
     QPainterPath shell;
     shell.moveTo(30, 214);
@@ -53,20 +75,34 @@ void PaintZebraTest(QPainter& p, const QSize&)
     p.drawPath(shell);
     p.setPen(QPen(cNavy, 4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(40, 196), QPointF(132, 196));
-    p.setPen(QPen(QColor(10, 40, 90), 1.2));
-    p.setBrush(QColor(40, 100, 190));
-    p.drawEllipse(QRectF(70, 140, 30, 10));
-    p.setPen(QPen(QColor(150, 108, 84), 1.4));
-    p.setBrush(QColor(236, 196, 168));
-    p.drawRoundedRect(QRectF(72, 104, 24, 40), 10, 10);
-
+    HeldButton(p, QPointF(70, 140));
     // To the right end and back.
-    Arrow(p, QPointF(150, 100), QPointF(250, 100));
-    Arrow(p, QPointF(250, 130), QPointF(150, 130));
-    Text(p, QRectF(0, 258, 280, 24), QStringLiteral("1 \u2192 2 \u2192 1"), Font(16, true), cNavy);
+    PaintArrows(p);
+}
+
+void PaintOrvo3Ruler(QPainter& p, const QSize&)
+{
+    PaintRuler(p);
+    // The Orvo3 at the left end: an upright body on its dark measuring head, the button held.
+    QPainterPath body;
+    body.addRoundedRect(QRectF(44, 128, 84, 78), 22, 22);
+    QLinearGradient shade(44, 128, 128, 206);
+    shade.setColorAt(0, QColor(250, 250, 252));
+    shade.setColorAt(1, QColor(150, 156, 168));
+    p.setPen(QPen(QColor(88, 94, 104), 1.6));
+    p.setBrush(shade);
+    p.drawPath(body);
+    p.setBrush(QColor(46, 50, 58));
+    p.drawRoundedRect(QRectF(40, 198, 92, 16), 6, 6);
+    p.setPen(QPen(cNavy, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(56, 186), QPointF(116, 186));
+    HeldButton(p, QPointF(71, 124));
+    PaintArrows(p);
 }
 
 const PictureRegistry::AddInstruction sZebraTest(
     QStringLiteral("NyvelZebraTest.png"), PaintZebraTest);
+const PictureRegistry::AddInstruction sOrvo3Ruler(
+    QStringLiteral("orvo-3-ruler.png"), PaintOrvo3Ruler);
 
 } // namespace
