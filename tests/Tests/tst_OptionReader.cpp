@@ -61,7 +61,7 @@ private Q_SLOTS:
             [&option](char* buffer, std::uint32_t* size) { return option(buffer, size); },
             [](std::uint32_t result) { return result == cBadBuffer; }, cMargin);
         if (read) {
-            QCOMPARE(text, QString(QString::fromStdString(option.text)));
+            QCOMPARE(text, QString::fromStdString(option.text));
             QCOMPARE(option.calls, 3);
             QCOMPARE(option.lastBufferSize, answeredSize + cMargin);
         } else {

@@ -131,6 +131,10 @@ private Q_SLOTS:
         std::vector<char> text(size_t(targetSize) + 1, 'x');
         QCOMPARE(Base64::b64_ntop(bytes.data(), bytes.size(), text.data(), targetSize), result);
         QCOMPARE(text[size_t(targetSize)], 'x');
+    }
+
+    void smallDecodingTargets()
+    {
         unsigned char decoded[6];
         QCOMPARE(Base64::b64_pton("Zm9vYmFy", decoded, 5), -1);
         QCOMPARE(Base64::b64_pton("Zm9vYmFy", decoded, 6), 6);
