@@ -308,7 +308,9 @@ QString NyvelTestReflectance::CalibrationReport(bool& modeRestored)
         parts << QStringLiteral("slope=%1 (%2)").arg(slope, slopeError);
     if (GetOption("HasWavelengthLed") == QLatin1String("1"))
         parts << QStringLiteral("WLS=") + GetOption(cWavelengthShiftOption, 1024);
-    if (!modeRestored)
+    if (!modeRestored && !IsOrvoOpen())
+        parts << QStringLiteral("Orvo disconnected");
+    else if (!modeRestored)
         parts
             << QStringLiteral("measurement mode '%1' not restored").arg(QString::fromLatin1(mode));
     return parts.join(QStringLiteral(", "));

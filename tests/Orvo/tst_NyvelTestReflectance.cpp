@@ -13,9 +13,10 @@ Q_DECLARE_METATYPE(Spots)
 
 namespace {
 
-void Start(OrvoBench& bench)
+void Start(OrvoBench& bench, const QString& path = OrvoBench::OrvoPath())
 {
-    bench.Start({ OrvoBench::Make<NyvelTestOpen>(), OrvoBench::Make<NyvelTestReflectance>() });
+    bench.Start(
+        { OrvoBench::Make<NyvelTestOpen>(), OrvoBench::Make<NyvelTestReflectance>() }, path);
 }
 
 QString Log(OrvoBench& bench)
@@ -92,6 +93,7 @@ private Q_SLOTS:
     void failedSpotCalibration();
     void dimTileFailsTheRun();
     void lampRestoreShowsProgress();
+    void unplugDuringLampRestore();
     void secondRestoreInOneCalibration();
     void refusedModeRestoreFails();
     void refusedWavelengthRenewal();
@@ -325,6 +327,28 @@ void tst_NyvelTestReflectance::lampRestoreShowsProgress()
     // Every calibration restored the lamp; one dialog served them all and went with the test.
     QCOMPARE(Log(bench).count("Restored standard lamp conditions"), 3);
     QTRY_COMPARE(ProgressDialogs(bench), 0);
+}
+
+// An Orvo pulled while its lamp is restored ends the calibration as disconnected, not with a
+// measurement mode that could not be set back.
+void tst_NyvelTestReflectance::unplugDuringLampRestore()
+{
+    OrvoBench bench;
+    const QString orvo
+        = OrvoBench::Bus().AddInstrument(1, "1-5", OrvoBench::Bus().Root(), "1000779");
+    bench.Control().SetKnob(orvo, "LampRestore", true);
+    // Long enough that the first calibration still runs when the Orvo is pulled.
+    bench.Control().SetKnob(orvo, "CalibrationMilliseconds", 200000);
+    Start(bench, orvo);
+    QTRY_VERIFY_WITH_TIMEOUT(ProgressDialogs(bench) == 1, 10000);
+    OrvoBench::Bus().Remove(orvo);
+    QVERIFY(bench.WaitFinished());
+    QCOMPARE(bench.Harness().status, int(Quillon::TestFail));
+    const QString line = Line(Log(bench), "Reflectance Spot calibration");
+    QVERIFY2(line.startsWith("Reflectance Spot calibration: Fail (")
+            && line.contains("Orvo disconnected"),
+        qPrintable(line));
+    QVERIFY2(!line.contains("not restored"), qPrintable(line));
 }
 
 // A second restore event while the same calibration runs shows the one dialog again instead
