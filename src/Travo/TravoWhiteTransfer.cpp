@@ -85,15 +85,22 @@ unsigned int TravoWhiteTransfer::TakeInstrumentEvent()
 {
     unsigned int taken = 0;
     NYVEL_Device_* instrument = mOrvo;
-    Wait()->WaitFor([&taken, instrument](TestWait::State& state) {
-        if (!state.eventSeen)
-            return false;
-        state.eventSeen = false;
-        if (state.eventDevice == instrument)
-            taken = std::exchange(state.lastEvent, 0u);
-        return true;
-    });
-    return taken;
+    // An Orvo pulled without an event is seen on the bus.
+    const TestWait::Outcome outcome = Wait()->WaitFor(
+        [&taken, instrument](TestWait::State& state) {
+            if (!state.eventSeen)
+                return false;
+            state.eventSeen = false;
+            if (state.eventDevice == instrument)
+                taken = std::exchange(state.lastEvent, 0u);
+            return true;
+        },
+        TestWait::NoTimeLimit,
+        [instrument] {
+            return (NYVEL_GetConnectionStatus(instrument) & NYVEL_STATUS_CONNECTED) != 0;
+        });
+    return outcome == TestWait::Outcome::Disconnected ? unsigned(NYVEL_EVENT_ORVO_DISCONNECTED)
+                                                      : taken;
 }
 
 bool TravoWhiteTransfer::TakeContinue()
@@ -272,7 +279,7 @@ bool TravoWhiteTransfer::CalibrateOrvo()
     Dialog(&NyvelDialogUIHelper::SetVisibleContinueButton, false);
     bool calibrated = false;
     unsigned int lastEvent = 0;
-    while (!Stopping() && !calibrated) {
+    while (!Stopping() && !calibrated && lastEvent != NYVEL_EVENT_ORVO_DISCONNECTED) {
         lastEvent = TakeInstrumentEvent();
         if (lastEvent != NYVEL_EVENT_BUTTON_PRESSED)
             continue;
@@ -300,7 +307,7 @@ bool TravoWhiteTransfer::MeasureTravoWhite()
     Dialog(&NyvelDialogUIHelper::SetHelpImage, QStringLiteral("TravoW2.jpg"));
     bool ready = false;
     unsigned int lastEvent = 0;
-    while (!Stopping() && !ready) {
+    while (!Stopping() && !ready && lastEvent != NYVEL_EVENT_ORVO_DISCONNECTED) {
         lastEvent = TakeInstrumentEvent();
         // A press of an instrument that is no longer open (replugged meanwhile) is ignored.
         ready = lastEvent == NYVEL_EVENT_BUTTON_PRESSED
@@ -355,8 +362,8 @@ bool TravoWhiteTransfer::ReplugOrvoToTravo()
                 mTravo = device;
         }
         bool matched = false;
-        if (mTravo && tables == 1) {
-            Open(mTravo);
+        // Opened once: the loop comes here on every look at the bus.
+        if (mTravo && tables == 1 && (mOpened.count(mTravo) || Open(mTravo) == NYVEL_OK)) {
             matched = GetOption("NYVELT_SerialNumber", mTravo) == mTravoSerial
                 && GetOption("SerialNumber", mTravo) == mOrvoSerial;
         }

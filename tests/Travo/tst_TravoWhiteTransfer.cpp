@@ -164,6 +164,9 @@ private Q_SLOTS:
             == 1);
         // The table holds the new white base.
         QVERIFY(bench.Control().Calls(bench.TablePath()).contains("NYVELT_Private(1)"));
+        // Checked at the start and opened once more when the Orvo is back on it, however often
+        // the replugging step looked at the bus.
+        QCOMPARE(bench.Control().CallNames(bench.TablePath()).count("NYVEL_OpenDevice"), 2);
         QVERIFY(
             NyvelSingleTest::GetOption("NYVELT_3001", TravoBench::TableDevice(bench.TablePath()))
             != before);
@@ -287,6 +290,50 @@ private Q_SLOTS:
         QCOMPARE(bench.Harness().status, 1);
         QVERIFY(TravoBench::Entry(bench.Harness().DeveloperLog(), "Connection")
                     .startsWith("Connection: Fail ("));
+    }
+
+    // The Orvo pulled while a step waits for its button: the wait ends with the disconnection
+    // instead of waiting for a press that cannot come.
+    void unpluggedWhileWaitingForTheButton_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("calibration") << "press the measurement button"
+                                     << "Orvo Calibration";
+        QTest::newRow("white reference") << "Press the Orvo button"
+                                         << "Measure Travo White Reference";
+    }
+
+    void unpluggedWhileWaitingForTheButton()
+    {
+        QFETCH(QString, request);
+        QFETCH(QString, title);
+        TravoBench bench;
+        // The hands press a second after the request: the Orvo is pulled before that.
+        bench.Control().SetHandsDelay(100000);
+        Run(bench);
+        // The user presses Continue where the sheet offers it, until it asks for the button.
+        const auto asking = [&bench, &request] {
+            NyvelDialog* sheet = Sheet(bench);
+            if (!sheet)
+                return false;
+            for (auto* label : sheet->findChildren<QLabel*>())
+                if (label->text().contains(request))
+                    return true;
+            QPushButton* next = ContinueButton(*sheet);
+            if (next && next->isVisible() && next->isEnabled())
+                QTest::mouseClick(next, Qt::LeftButton);
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(asking(), 30000);
+        TravoBench::Bus().Remove(bench.OrvoPath());
+        QVERIFY(bench.WaitFinished());
+        QCOMPARE(bench.Harness().status, 1);
+        QCOMPARE(TravoBench::Entry(bench.Harness().DeveloperLog(), title),
+            title + ": Fail (Orvo disconnected)");
+        QCOMPARE(TravoBench::Entry(bench.Harness().UserLog(), title),
+            title + ": Fail (Orvo disconnected)");
+        QVERIFY(Released());
     }
 
     // A stop while the sheet waits for the Orvo on its own: the aborted texts and ABORT.
