@@ -9,6 +9,7 @@
 #include "Tests/TestThread.h"
 #include "Utilities/System/Timing.h"
 #include "tests/Sdk/SimulatedBus.h"
+#include "tests/Support/ProgramSettings.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -90,10 +91,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(mFolder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mFolder.path());
-        QCoreApplication::setOrganizationName(QStringLiteral("Korvel"));
-        QCoreApplication::setApplicationName(QStringLiteral("quillon"));
-        QSettings().setValue(QStringLiteral("language"), QStringLiteral("en"));
+        QuillonTest::UseProgramSettings(mFolder.path());
         mOrvo = mBus.AddInstrument(1, "1-1", mBus.Root(), "1000124");
         Timing::SetSpeedFactor(100.0);
     }
