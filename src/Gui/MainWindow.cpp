@@ -2,24 +2,16 @@
 
 #include "Core/DeviceManager.h"
 #include "Core/ResourcePaths.h"
-#include "Core/Translation.h"
 #include "Gui/AboutDialog.h"
 #include "Gui/DeviceListWidget.h"
 #include "Gui/HelpPages.h"
 #include "Gui/KorvelMessageBox.h"
-#include "Gui/LogFileName.h"
-#include "Gui/TestStartSlots.h"
 #include "Gui/UpdateCheck.h"
 #include "Gui/XBitmapButton.h"
 #include "Tests/StopRequestEvent.h"
-#include "Tests/TestThread.h"
 
-#include <QActionGroup>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QDate>
-#include <QDir>
-#include <QFileDialog>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -27,10 +19,12 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTextEdit>
 #include <QThread>
 #include <QTranslator>
+
+// The window's layout, menus and events; the language menu, the runs and the saving of the log
+// are in MainWindowLanguage.cpp, MainWindowRun.cpp and MainWindowSaving.cpp.
 
 namespace {
 constexpr int kProgressRange = 1000;
@@ -38,9 +32,6 @@ constexpr int kStripTiles = 3;
 // From this many tiles on, the strip scrolls and its area makes room for the scroll bar.
 constexpr int kScrollingTiles = 4;
 constexpr int kScrollBarRoom = 10;
-
-const char kEnglishCatalogue[] = "Quillon_en.qm";
-const char kNoTestTitle[] = "No test for this device";
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent, QTranslator* xStartupTranslator)
@@ -109,44 +100,6 @@ void MainWindow::CreateMenus()
     CreateLanguageMenu();
     mHelpMenu = menuBar()->addMenu(QStringLiteral("Help"));
     mHelpMenu->addActions({ mAboutAction, mUpdateAction, mSupportAction, mHelpAction });
-}
-
-void MainWindow::CreateLanguageMenu()
-{
-    const QString saved
-        = QSettings().value(QStringLiteral("language"), QLocale::system().name()).toString();
-    QDir folder(TranslationsFolder());
-    QStringList entries
-        = folder.entryList(QDir::NoDotAndDotDot | QDir::AllEntries, QDir::Name | QDir::IgnoreCase);
-    const QString english = QLatin1String(kEnglishCatalogue);
-    if (entries.removeOne(english))
-        entries.prepend(english);
-
-    auto* group = new QActionGroup(this);
-    group->setExclusive(true);
-    mLanguageMenu = menuBar()->addMenu(QStringLiteral("language"));
-    for (const QString& entry : entries) {
-        if (!entry.endsWith(QLatin1String(".qm")))
-            continue;
-        QTranslator catalogue;
-        QString label;
-        if (catalogue.load(entry, folder.absolutePath()))
-            label = CatalogueText(catalogue, language_string);
-        QString code = entry;
-        code.remove(QStringLiteral("Quillon_")).remove(QStringLiteral(".qm"));
-
-        QAction* action = mLanguageMenu->addAction(label);
-        action->setCheckable(true);
-        group->addAction(action);
-        if (code == QLatin1String("en")) {
-            action->setChecked(true);
-        } else if (saved.contains(code, Qt::CaseInsensitive)) {
-            LanguageChangeMenuItem_triggered(code);
-            action->setChecked(true);
-        }
-        connect(action, &QAction::triggered, this,
-            [this, code] { LanguageChangeMenuItem_triggered(code); });
-    }
 }
 
 void MainWindow::CreateMainWindow()
@@ -296,70 +249,6 @@ bool MainWindow::eventFilter(QObject* xObject, QEvent* xEvent)
     return QMainWindow::eventFilter(xObject, xEvent);
 }
 
-void MainWindow::LanguageChangeMenuItem_triggered(const QString& language)
-{
-    QCoreApplication::removeTranslator(mTranslator);
-    delete mTranslator;
-    // The chosen language replaces the start-up one: texts it lacks fall back to English.
-    if (mStartupTranslator)
-        QCoreApplication::removeTranslator(mStartupTranslator);
-    mTranslator = new QTranslator(this);
-    LoadCatalogue(*mTranslator, language);
-    QCoreApplication::installTranslator(mTranslator);
-    QSettings().setValue(QStringLiteral("language"), language);
-    QCoreApplication::postEvent(this, new QEvent(QEvent::LanguageChange));
-}
-
-void MainWindow::LanguageChange()
-{
-    mFileMenu->setTitle(tr("&File", "Menu title"));
-    mStartTestAction->setText(tr("&Start Test", "Menu item"));
-    mStartTestAction->setShortcut(QKeySequence(tr("Ctrl+R", "shortcut for command 'Start Test'")));
-    mStopTestAction->setText(tr("&Stop Test", "Menu item"));
-    mSaveLogAction->setText(tr("Save &Log As...", "Menu item"));
-    mSaveLogAction->setShortcut(
-        QKeySequence(tr("Ctrl+S", "shortcut for command 'Save Log As...'")));
-    mExitAction->setText(tr("E&xit", "Menu item"));
-    mServiceMenu->setTitle(tr("Service", "Menu title"));
-    mEmergencyRestoreAction->setText(tr("Emergency Restore", "Menu item"));
-    mWhiteTransferAction->setText(tr("Travo White Transfer", "Menu item"));
-    mLampTestAction->setText(tr("Orvo long-term lamp tests", "Menu item"));
-    mLanguageMenu->setTitle(tr("&Language", "Menu title"));
-    mHelpMenu->setTitle(tr("&Help", "Menu title"));
-    mAboutAction->setText(tr("&About", "Menu item"));
-    mUpdateAction->setText(tr("Check for &Update...", "Menu item"));
-    mSupportAction->setText(tr("&Support", "Menu item and toolbar"));
-    mHelpAction->setText(tr("&Help", "Menu item"));
-    setWindowTitle(tr("Quillon", "Application name, Window title"));
-    // The strip paints its empty-list text only when asked.
-    mDeviceList->update();
-    ResetProgressBarAndLabels();
-    ResetControls(true);
-}
-
-QString MainWindow::WelcomeText() const
-{
-    QString text;
-    text += tr("This application performs a functionality check of your Korvel Nyvel color "
-               "measurement instrument.")
-        + QLatin1String("\n\n");
-    text += tr("Please connect your instrument, and press the Start button. During the testing "
-               "procedure you will be prompted to operate your instrument.")
-        + QLatin1String("\n\n");
-    text += tr("Please follow the instructions carefully.") + QLatin1String("\n");
-    text += tr("Quit any other applications that may use your Korvel Nyvel instrument.")
-        + QLatin1String("\n");
-    text += tr("Refer to the application help for additional information about the test and "
-               "instructions in case of a test failure.")
-        + QLatin1String("\n\n");
-    text += tr("Supported instruments:") + QLatin1String("\n");
-    const QString instruments[] = { tr(" - Orvo"), tr(" - Travo"), tr(" - Orvo3"), tr(" - Travo3"),
-        tr(" - Tintu"), tr(" - Strel"), tr(" - Glimo 1 & 2"), tr(" - Dablo Lirra & Marro") };
-    for (const QString& instrument : instruments)
-        text += instrument + QLatin1String("\n");
-    return text + QLatin1String("\n");
-}
-
 void MainWindow::ResetControls(bool xWelcome)
 {
     if (xWelcome)
@@ -398,114 +287,6 @@ void MainWindow::UpdateTestControls(bool xRunning)
         menu->menuAction()->setEnabled(!xRunning);
 }
 
-void MainWindow::StartSelected(TestStartSlots::StartSlot (*xSlotOf)(int))
-{
-    int type = 0;
-    QString path;
-    if (SelectedDevice(type, path)) {
-        if (const TestStartSlots::StartSlot slot = xSlotOf(type))
-            SetupTestThread(slot, path);
-    }
-}
-
-void MainWindow::StartTest()
-{
-    StartSelected(&TestStartSlots::Test);
-}
-
-void MainWindow::StartTest(int xDeviceType, const QString& xPath)
-{
-    if (const TestStartSlots::StartSlot slot = TestStartSlots::Test(xDeviceType))
-        SetupTestThread(slot, xPath);
-}
-
-void MainWindow::EmergencyRestore()
-{
-    StartSelected(&TestStartSlots::EmergencyRestore);
-}
-
-void MainWindow::EmergencyRestore(int xDeviceType, const QString& xPath)
-{
-    if (const TestStartSlots::StartSlot slot = TestStartSlots::EmergencyRestore(xDeviceType))
-        SetupTestThread(slot, xPath);
-}
-
-void MainWindow::StartTravoWhiteTransfer()
-{
-    StartSelected(&TestStartSlots::WhiteTransfer);
-}
-
-void MainWindow::StartOrvoLongTermLampTest()
-{
-    StartSelected(&TestStartSlots::LampTest);
-}
-
-void MainWindow::SetupTestThread(TestStartSlots::StartSlot xStartSlot, const QString& xPath)
-{
-    if (mRunning)
-        return;
-    mDeviceManager->StopListening();
-    ResetControls(false);
-    UpdateTestControls(true);
-    mLogger.Reset();
-
-    auto* thread = new QThread;
-    auto* worker = new TestThread(this);
-    connect(worker, &TestThread::progressOverallValue, mOverallBar, &QProgressBar::setValue);
-    connect(worker, &TestThread::progressSingleValue, mSingleBar, &QProgressBar::setValue);
-    connect(worker, &TestThread::progressOverallMaximum, mOverallBar, &QProgressBar::setMaximum);
-    connect(worker, &TestThread::progressSingleMaximum, mSingleBar, &QProgressBar::setMaximum);
-    connect(worker, &TestThread::suiteName, this, &MainWindow::setSuiteName);
-    connect(worker, &TestThread::singleStepName, mSingleLabel, &QLabel::setText);
-    connect(worker, &TestThread::log, this, &MainWindow::Log);
-    connect(worker, &TestThread::logTitle, &mLogger, &Logger::SetTitle);
-    connect(worker, &TestThread::finished, this, &MainWindow::TestDone);
-    connect(this, &MainWindow::Abort, worker, &TestThread::Abort, Qt::DirectConnection);
-    // The window releases the worker once it has seen the end (TestDone), so a stop request
-    // never reaches a worker that is being destroyed; the thread ends with its worker.
-    connect(worker, &QObject::destroyed, thread, &QThread::quit, Qt::DirectConnection);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-
-    worker->moveToThread(thread);
-    thread->start(QThread::InheritPriority);
-    mRunning = true;
-    mWorker = worker;
-    mWorkerThread = thread;
-    if (xStartSlot) {
-        QMetaObject::invokeMethod(
-            worker, [worker, xStartSlot, xPath] { (worker->*xStartSlot)(xPath); },
-            Qt::QueuedConnection);
-    } else {
-        TestDone(Quillon::TestFail, QLatin1String(kNoTestTitle));
-    }
-}
-
-void MainWindow::setSuiteName(const QString& xUser, const QString& xDeveloper)
-{
-    mStatusLabel->setText(xUser);
-    Log(xUser + QLatin1String("\n"), xDeveloper + QLatin1String("\n"));
-}
-
-void MainWindow::Log(const QString& xUser, const QString& xDeveloper)
-{
-    mLogger.Log(xUser, xDeveloper);
-    mLogView->setText(mLogger.GetUser());
-    MoveTestTextCursorToEnd();
-    mSaveLogAction->setEnabled(!mRunning);
-}
-
-void MainWindow::MoveTestTextCursorToEnd()
-{
-    QTextCursor cursor = mLogView->textCursor();
-    cursor.movePosition(QTextCursor::End, QTextCursor::MoveAnchor);
-    mLogView->setTextCursor(cursor);
-}
-
-void MainWindow::StopTest()
-{
-    QCoreApplication::postEvent(this, new QEvent(Quillon::StopRequestEvent));
-}
-
 bool MainWindow::event(QEvent* xEvent)
 {
     if (xEvent->type() == QEvent::LanguageChange) {
@@ -522,74 +303,6 @@ bool MainWindow::event(QEvent* xEvent)
         return true;
     }
     return QMainWindow::event(xEvent);
-}
-
-void MainWindow::TestDone(Quillon::TestExitStatus xStatus, const QString& xTestTitle)
-{
-    if (mWorker) {
-        disconnect(this, &MainWindow::Abort, mWorker, nullptr);
-        mWorker->deleteLater();
-        mWorker = nullptr;
-    }
-    QPixmap outcome;
-    if (xStatus == Quillon::TestPass)
-        outcome = QPixmap(ImagePath(QStringLiteral("TestPass.png")));
-    else if (xStatus == Quillon::TestFail || xStatus == Quillon::TestAbort)
-        outcome = QPixmap(ImagePath(QStringLiteral("TestFail.png")));
-    mResultPicture->setPixmap(outcome);
-    ResetProgressBarAndLabels();
-    UpdateTestControls(false);
-    mStatusLabel->setText(xTestTitle);
-    mRunning = false;
-    mDeviceManager->StartListening();
-    // Listening starts from an empty list; Start follows it as the instruments are listed again.
-    DeviceEvent();
-}
-
-QString MainWindow::DefaultLogFileName() const
-{
-    const QString title = mLogger.GetUserTitle();
-    return LogFileName::Default(title.isEmpty() ? windowTitle() : title, QDate::currentDate());
-}
-
-void MainWindow::SaveLogFile()
-{
-    // Before the first save the user's home, not the working directory (the resources).
-    const QString folder
-        = QSettings().value(QStringLiteral("savePath"), QDir::homePath()).toString();
-    auto* dialog = new QFileDialog(this);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QStringLiteral("log"));
-    dialog->setNameFilter(tr("Log (*.log)"));
-    dialog->setDirectory(folder);
-    dialog->selectFile(DefaultLogFileName());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QFileDialog::rejected, this, [this] { mCloseAfterSave = false; });
-    connect(dialog, &QFileDialog::fileSelected, this,
-        qOverload<const QString&>(&MainWindow::SaveLogFile));
-    dialog->open();
-}
-
-void MainWindow::SaveLogFile(const QString& fileName)
-{
-    const bool closeAfterSave = mCloseAfterSave;
-    mCloseAfterSave = false;
-    if (fileName.isEmpty())
-        return;
-    QFile file(fileName);
-    if (!mLogger.Save(file)) {
-        KorvelMessageBox box(this, tr("The log could not be saved"),
-            tr("%1 could not be written: %2")
-                .arg(QDir::toNativeSeparators(fileName), file.errorString()),
-            QMessageBox::Ok, QMessageBox::Ok, true);
-        box.exec();
-        return;
-    }
-    QSettings().setValue(
-        QStringLiteral("savePath"), QFileInfo(fileName).absoluteDir().absolutePath());
-    mSaveLogAction->setEnabled(false);
-    if (closeAfterSave)
-        close();
 }
 
 void MainWindow::OpenHelp()
