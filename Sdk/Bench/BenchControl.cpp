@@ -19,10 +19,10 @@ void BenchControl::ClearOption(const QString& path, const QString& key)
 }
 
 void BenchControl::SetResult(
-    const QString& path, const QString& call, std::uint32_t code, Repeat repeat)
+    const QString& path, const QString& call, std::uint32_t code, Repeat repeat, int passing)
 {
     QMutexLocker lock(&mMutex);
-    mInstruments[path].results.insert(call, { code, repeat });
+    mInstruments[path].results.insert(call, { code, repeat, passing });
 }
 
 void BenchControl::ClearResult(const QString& path, const QString& call)
@@ -127,6 +127,10 @@ std::optional<std::uint32_t> BenchControl::TakeResult(
         const auto result = instrument->results.find(call);
         if (result == instrument->results.end())
             continue;
+        if (result->passing > 0) {
+            --result->passing;
+            return std::nullopt;
+        }
         const std::uint32_t code = result->code;
         if (result->repeat == Repeat::Once)
             instrument->results.erase(result);

@@ -39,9 +39,10 @@ public:
     void ClearOption(const QString& path, const QString& key);
     // The next call (or every call) of the SDK function answers code instead of simulating.
     // call is the function name ("NYVEL_Calibrate"), or for the option functions the name and
-    // the key ("NYVEL_SetOption:MeasurementMode"), which wins over the bare name.
-    void SetResult(
-        const QString& path, const QString& call, std::uint32_t code, Repeat repeat = Repeat::Once);
+    // the key ("NYVEL_SetOption:MeasurementMode"), which wins over the bare name. With passing,
+    // that many calls simulate first (2: the third call fails).
+    void SetResult(const QString& path, const QString& call, std::uint32_t code,
+        Repeat repeat = Repeat::Once, int passing = 0);
     void ClearResult(const QString& path, const QString& call);
     // The instrument reports the event now (on the stand-in's event thread).
     void FireEvent(const QString& path, unsigned int event);
@@ -85,6 +86,7 @@ private:
     {
         std::uint32_t code;
         Repeat repeat;
+        int passing;
     };
     struct Instrument
     {

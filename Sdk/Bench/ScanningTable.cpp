@@ -92,19 +92,22 @@ bool ScanningTable::IsLegal(TablePoint point)
         && point.x <= 160.0f && point.y >= 0.0f && point.y <= 350.0f;
 }
 
-unsigned long ScanningTable::Drive(TablePoint target, double speed, TablePoint offset)
+unsigned long ScanningTable::Drive(
+    TablePoint target, double speed, std::optional<TablePoint> offset)
 {
     const double distance = std::hypot(target.x - mPosition.x, target.y - mPosition.y);
     mDistance += distance;
     // The table stops within a few hundredths of a millimetre of its target.
     const std::uint32_t wobble = SerialSeed::Of(mUsb.serial, 300 + mMoves);
-    mPosition = { target.x + offset.x + ((wobble & 0xFF) / 255.0f - 0.5f) * 0.06f,
-        target.y + offset.y + (((wobble >> 8) & 0xFF) / 255.0f - 0.5f) * 0.06f };
+    mPosition = offset ? TablePoint { target.x + offset->x, target.y + offset->y }
+                       : TablePoint { target.x + ((wobble & 0xFF) / 255.0f - 0.5f) * 0.06f,
+                             target.y + (((wobble >> 8) & 0xFF) / 255.0f - 0.5f) * 0.06f };
     ++mMoves;
     return static_cast<unsigned long>(std::lround(1000.0 * distance / speed));
 }
 
-std::uint32_t ScanningTable::MoveTo(TablePoint target, unsigned long& travel, TablePoint offset)
+std::uint32_t ScanningTable::MoveTo(
+    TablePoint target, unsigned long& travel, std::optional<TablePoint> offset)
 {
     travel = 0;
     if (!IsLegal(target))
@@ -140,11 +143,14 @@ QString ScanningTable::StopOffsetKnob(TablePoint target)
     return QStringLiteral("StopOffset %1/%2").arg(target.x).arg(target.y);
 }
 
-TablePoint ScanningTable::StopOffset(
+std::optional<TablePoint> ScanningTable::StopOffset(
     const BenchControl& control, const QString& path, TablePoint target)
 {
-    const QPointF offset = control.Knob(path, StopOffsetKnob(target), QPointF()).toPointF();
-    return { float(offset.x()), float(offset.y()) };
+    const QVariant knob = control.Knob(path, StopOffsetKnob(target), QVariant());
+    if (!knob.isValid())
+        return std::nullopt;
+    const QPointF offset = knob.toPointF();
+    return TablePoint { float(offset.x()), float(offset.y()) };
 }
 
 } // namespace Korvel::Sdk::Bench

@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <optional>
 
 namespace Korvel::Sdk::Bench {
 
@@ -41,9 +42,10 @@ public:
     std::uint32_t SetOption(const QString& key, const QString& value);
 
     TablePoint Position() const { return mPosition; }
-    // Drives to the target and stops off it by offset (and a few hundredths of a millimetre);
-    // travel is the clock time the move takes.
-    std::uint32_t MoveTo(TablePoint target, unsigned long& travel, TablePoint offset = { 0, 0 });
+    // Drives to the target and stops within a few hundredths of a millimetre of it, or exactly
+    // the offset off it; travel is the clock time the move takes.
+    std::uint32_t MoveTo(
+        TablePoint target, unsigned long& travel, std::optional<TablePoint> offset = {});
     void MoveHome(unsigned long& travel);
     std::uint32_t Scan(TablePoint start, TablePoint end, unsigned long& travel);
     void StoreWhiteBase(const float* spectrum);
@@ -51,14 +53,14 @@ public:
     QVector<float> WhiteBase() const { return mWhiteBase; }
 
     // The knob (a QPointF, default none) by which a test makes the table at a path stop off a
-    // target: MoveTo's offset for that target.
+    // target: MoveTo's offset for that target (none when the knob is not set).
     static QString StopOffsetKnob(TablePoint target);
-    static TablePoint StopOffset(
+    static std::optional<TablePoint> StopOffset(
         const BenchControl& control, const QString& path, TablePoint target);
 
 private:
     static bool IsLegal(TablePoint point);
-    unsigned long Drive(TablePoint target, double speed, TablePoint offset = { 0, 0 });
+    unsigned long Drive(TablePoint target, double speed, std::optional<TablePoint> offset = {});
 
     UsbInstrument mUsb;
     bool mOpen = false;

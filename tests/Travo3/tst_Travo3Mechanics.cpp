@@ -1,0 +1,226 @@
+#include "Sdk/Bench/ScanningTable.h"
+#include "Tests/TablePositions.h"
+#include "Travo3/Travo3TestMeasure.h"
+#include "Travo3/Travo3TestMove.h"
+#include "Travo3/Travo3TestOpen.h"
+#include "Travo3Bench.h"
+
+#include <QPointF>
+#include <QtTest>
+
+using Korvel::Sdk::Bench::Repeat;
+using Korvel::Sdk::Bench::ScanningTable;
+
+namespace {
+
+const QString cObstacleTip = QStringLiteral(
+    "Please make sure that no objects are leaning or resting on the Travo 3 table.");
+const QString cMountingTip
+    = QStringLiteral("Please make sure that the Orvo 3 is correctly mounted on the Travo 3 table.");
+const QString cReconnectTip = QStringLiteral("Please disconnect the instrument, reconnect it");
+
+} // namespace
+
+// The Travo3 mechanics and measurement tests on an Orvo3 mounted on its table.
+class tst_Travo3Mechanics : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void movesWithinTheTolerance_data()
+    {
+        QTest::addColumn<QPointF>("offset");
+        QTest::addColumn<bool>("passed");
+        QTest::addColumn<QString>("deviation");
+
+        // Where the table stops off the second target, (150, 130); it stops on the others.
+        QTest::newRow("just below 1.0") << QPointF(0.99, 0.0) << true << "1:-1.0/0.0";
+        QTest::newRow("exactly 1.0 in x") << QPointF(-1.0, 0.0) << false << "1:1.0/0.0";
+        QTest::newRow("exactly 1.0 in y") << QPointF(0.0, 1.0) << false << "1:0.0/-1.0";
+        QTest::newRow("half either way") << QPointF(0.5, -0.5) << true << "1:-0.5/0.5";
+    }
+    void movesWithinTheTolerance()
+    {
+        QFETCH(QPointF, offset);
+        QFETCH(bool, passed);
+        QFETCH(QString, deviation);
+
+        Travo3Bench bench;
+        const QString table = bench.TablePath();
+        for (const auto target : TablePositions::cTargets<ORVO3_Point>)
+            Travo3Bench::Control().SetKnob(
+                table, ScanningTable::StopOffsetKnob({ target.x, target.y }), QPointF());
+        Travo3Bench::Control().SetKnob(
+            table, ScanningTable::StopOffsetKnob({ 150.0f, 130.0f }), offset);
+        bench.Start({ Travo3Bench::Make<Travo3TestOpen>(), Travo3Bench::Make<Travo3TestMove>() });
+        QVERIFY(bench.WaitFinished());
+        QCOMPARE(bench.Harness().status, passed ? 0 : 1);
+        const QString verdict = passed ? "Successful" : "Fail";
+        QCOMPARE(bench.UserEntry("Position test"), "Position test: " + verdict);
+        QCOMPARE(bench.DeveloperEntry("Position test"),
+            "Position test: " + verdict + " (0:0.0/0.0, " + deviation
+                + ", 2:0.0/0.0, 3:0.0/0.0, 4:0.0/0.0)");
+        if (!passed) {
+            QVERIFY(bench.Harness().UserLog().contains(cReconnectTip));
+            QVERIFY(!bench.Harness().DeveloperLog().contains("Electrostatic foil test"));
+        }
+        // The open through the table brackets the reopening; the tear-down leaves the table
+        // without foil, at home and without hold, also after a failure.
+        const QStringList calls = Travo3Bench::Control().Calls(table);
+        const int reopen = calls.indexOf("ORVO3_CloseDevice()");
+        QVERIFY(reopen > 0);
+        QCOMPARE(calls.at(reopen + 1), "ORVO3_OpenDevice()");
+        QCOMPARE(calls.mid(calls.size() - 4, 3),
+            QStringList({ "ORVO3_SetOption(ORVO3T_EnableElectrostaticFoil, 0)",
+                "ORVO3_MoveToHomePosition()", "ORVO3_SetOption(ORVO3T_HoldPosition, 0)" }));
+    }
+
+    void mechanicalFailures_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<unsigned int>("code");
+        QTest::addColumn<int>("passing");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("developer");
+        QTest::addColumn<QString>("tip");
+
+        QTest::newRow("position missed")
+            << "ORVO3_SetPosition" << 2002u << 0 << "Move test"
+            << "Move test: Fail (Position not reached)"
+            << "Move test: Fail (position not reached - 'ORVO3_SetPosition failed (Position not "
+               "reached)' - 2002)"
+            << cObstacleTip;
+        // The move to the third target fails: its entry is missing, the others stay.
+        QTest::newRow("third target missed")
+            << "ORVO3_SetPosition" << 2003u << 2 << "Position test"
+            << "Position test: Fail (Illegal position)"
+            << "Position test: Fail (illegal position - 'ORVO3_SetPosition failed (Position "
+               "outside the table)' - 20030:0.0/0.0, 1:0.0/0.0, 3:0.0/0.0, 4:0.0/0.0)"
+            << cReconnectTip;
+        QTest::newRow("not mounted")
+            << "ORVO3_MoveToHomePosition" << 2004u << 0 << "Home position test"
+            << "Home position test: Fail (Orvo 3 not mounted properly on Travo 3)"
+            << "Home position test: Fail (Orvo 3 not mounted properly on Orvo3Travo - "
+               "'ORVO3_MoveToHomePosition failed (No Orvo3 mounted on the table)' - 2004)"
+            << cMountingTip;
+        QTest::newRow("foil refused")
+            << "ORVO3_SetOption:ORVO3T_EnableElectrostaticFoil" << 10u << 0
+            << "Electrostatic foil test"
+            << "Electrostatic foil test: Fail"
+            << "Electrostatic foil test: Fail (invalid argument - 'ORVO3_SetOption failed "
+               "(Invalid argument)' - 10)"
+            << cReconnectTip;
+    }
+    void mechanicalFailures()
+    {
+        QFETCH(QString, call);
+        QFETCH(unsigned int, code);
+        QFETCH(int, passing);
+        QFETCH(QString, title);
+        QFETCH(QString, tip);
+
+        Travo3Bench bench;
+        const QString table = bench.TablePath();
+        for (const auto target : TablePositions::cTargets<ORVO3_Point>)
+            Travo3Bench::Control().SetKnob(
+                table, ScanningTable::StopOffsetKnob({ target.x, target.y }), QPointF());
+        // The move test's own move comes first.
+        Travo3Bench::Control().SetResult(table, call, code, Repeat::Once,
+            call == "ORVO3_SetPosition" && passing ? passing + 1 : 0);
+        bench.Start({ Travo3Bench::Make<Travo3TestOpen>(), Travo3Bench::Make<Travo3TestMove>() });
+        QVERIFY(bench.WaitFinished());
+        QCOMPARE(bench.Harness().status, 1);
+        QTEST(bench.UserEntry(title), "user");
+        QTEST(bench.DeveloperEntry(title), "developer");
+        QVERIFY2(bench.Harness().UserLog().contains("Tip:\n" + tip),
+            qPrintable(bench.Harness().UserLog()));
+    }
+
+    void measures()
+    {
+        Travo3Bench bench;
+        bench.Start(
+            { Travo3Bench::Make<Travo3TestOpen>(), Travo3Bench::Make<Travo3TestMeasure>() });
+        QVERIFY(bench.WaitFinished());
+        QCOMPARE(bench.Harness().status, 0);
+        for (const char* title :
+            { "Calibration test", "Spot measurement test", "Scan measurement test" }) {
+            QCOMPARE(bench.DeveloperEntry(title), QString(title) + ": Successful");
+            QCOMPARE(bench.UserEntry(title), QString(title) + ": Successful");
+        }
+        const QStringList calls = Travo3Bench::Control().CallNames(bench.TablePath());
+        QCOMPARE(calls.count("ORVO3_Calibrate"), 3);
+        QCOMPARE(calls.mid(calls.size() - 3, 2),
+            QStringList({ "ORVO3_MoveToHomePosition", "ORVO3_SetOption" }));
+    }
+
+    void measuringFailures_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<unsigned int>("code");
+        QTest::addColumn<int>("passing");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("developer");
+        QTest::addColumn<int>("calibrations");
+        QTest::addColumn<QString>("tip");
+
+        // A move that reports success without moving leaves the Orvo3 off the white tile.
+        QTest::newRow("not on the white tile")
+            << "ORVO3_SetPosition" << 0u << 0 << 1 << "Calibration test"
+            << "Calibration test: Fail (not on white tile - 'Device is not on its white tile' - "
+               "54"
+            << 1 << cReconnectTip;
+        QTest::newRow("second calibration refused")
+            << "ORVO3_Calibrate" << 53u << 1 << 1 << "Calibration test"
+            << "Calibration test: Fail (USB power problem - 'ORVO3_Calibrate failed (USB power "
+               "too low)' - 53)"
+            << 2 << cReconnectTip;
+        QTest::newRow("spot measurement refused")
+            << "ORVO3_TriggerMeasurement" << 13u << 0 << 1 << "Spot measurement test"
+            << "Spot measurement test: Fail (device not calibrated - 'ORVO3_TriggerMeasurement "
+               "failed (Measurement mode is not calibrated)' - 13"
+            << 3 << cReconnectTip;
+        QTest::newRow("recognition key refused")
+            << "ORVO3_SetOption:RecognitionKey" << 10u << 0 << 0 << "Scan measurement test"
+            << "Scan measurement test: Successful" << 3 << QString();
+        QTest::newRow("scan without the Orvo3")
+            << "ORVO3_Scan" << 2004u << 0 << 1 << "Scan measurement test"
+            << "Scan measurement test: Fail (Orvo 3 not mounted properly on Orvo3Travo" << 3
+            << cMountingTip;
+    }
+    void measuringFailures()
+    {
+        QFETCH(QString, call);
+        QFETCH(unsigned int, code);
+        QFETCH(int, passing);
+        QFETCH(int, status);
+        QFETCH(QString, title);
+        QFETCH(QString, developer);
+        QFETCH(int, calibrations);
+        QFETCH(QString, tip);
+
+        Travo3Bench bench;
+        Travo3Bench::Control().SetResult(bench.TablePath(), call, code, Repeat::Once, passing);
+        bench.Start(
+            { Travo3Bench::Make<Travo3TestOpen>(), Travo3Bench::Make<Travo3TestMeasure>() });
+        QVERIFY(bench.WaitFinished());
+        QCOMPARE(bench.Harness().status, status);
+        QVERIFY2(bench.DeveloperEntry(title).startsWith(developer),
+            qPrintable(bench.Harness().DeveloperLog()));
+        // The white-tile value follows a calibration's codes.
+        if (developer.endsWith(" - 54") || developer.endsWith(" - 13"))
+            QVERIFY(bench.Harness().DeveloperLog().contains(developer + "\n      int: "));
+        const QStringList calls = Travo3Bench::Control().CallNames(bench.TablePath());
+        QCOMPARE(calls.count("ORVO3_Calibrate"), calibrations);
+        if (!tip.isEmpty())
+            QVERIFY(bench.Harness().UserLog().contains("Tip:\n" + tip));
+        // Whatever the outcome, the carriage is home and the hold released.
+        QCOMPARE(calls.mid(calls.size() - 3, 2),
+            QStringList({ "ORVO3_MoveToHomePosition", "ORVO3_SetOption" }));
+    }
+};
+
+QTEST_MAIN(tst_Travo3Mechanics)
+#include "tst_Travo3Mechanics.moc"
