@@ -196,12 +196,8 @@ void DeviceManager::Arrival(int xDeviceType, QString xUsbPath)
 
 void DeviceManager::ListArrival(int type, const QString& path, Source source)
 {
+    // An arrival that comes while another is being added waits for it on the list's mutex.
     try {
-        {
-            QMutexLocker locker(&deviceCacheMutex);
-            while (AddingDevice())
-                addingDeviceEnded.wait(&deviceCacheMutex);
-        }
         AddToCache(type, path, GetDeviceDescription(type), source);
         Q_EMIT DeviceEvent();
     } catch (...) {
@@ -337,8 +333,6 @@ bool DeviceManager::HandleTableDeparture(const Family& family, int type, const Q
 void DeviceManager::AddingDevice(bool adding)
 {
     addingDevice = adding;
-    if (!adding)
-        addingDeviceEnded.wakeAll();
 }
 
 bool DeviceManager::AddingDevice() const

@@ -92,7 +92,6 @@ private:
     // Paths that left since the enumeration began.
     QSet<QString> departedPaths;
     mutable QMutex deviceCacheMutex;
-    QWaitCondition addingDeviceEnded;
 
     // Enumeration tasks still running; the destructor and StartListening wait for them.
     QMutex taskMutex;

@@ -160,11 +160,6 @@ void TestThread::RunSuite(std::shared_ptr<TestSuite> xSuite)
     run();
 }
 
-QWidget* TestThread::GetUiParent() const
-{
-    return mUiParent;
-}
-
 void TestThread::run()
 {
     if (!mSuite) {

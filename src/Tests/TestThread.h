@@ -60,7 +60,6 @@ public slots:
 protected:
     // For the start slots: makes xSuite the suite of this run and runs it.
     void RunSuite(std::shared_ptr<TestSuite> xSuite);
-    QWidget* GetUiParent() const;
 
 private:
     static void InitializeSDKs();
