@@ -176,6 +176,9 @@ private Q_SLOTS:
             QTest::mouseClick(VisibleButton(*sheet, "Skip"), Qt::LeftButton);
         }
         if (onSheet == OnSheet::Cancel) {
+            // Once the test has seen the insert page: the sheet keeps only its latest state.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !bench.DeveloperEntry("Print Strel test chart").isEmpty(), 30000);
             StrelPrintDialog* sheet = WaitForSheet(bench, "Cancel");
             QVERIFY(sheet);
             QTest::mouseClick(VisibleButton(*sheet, "Cancel"), Qt::LeftButton);
@@ -251,6 +254,26 @@ private Q_SLOTS:
             "Print Strel test chart: Fail (Aborted)");
         QVERIFY(!MessageBoxAnswerer::WaitForBox(100));
         QVERIFY(!VisibleSheet<StrelPrintDialog>(bench));
+    }
+
+    // The chart reader unplugged while the print sheet waits: the wait ends, the step says why.
+    void unpluggedOnThePrintSheet()
+    {
+        StrelBench bench;
+        bench.Start({ StrelBench::Make<StrelTestHardware>() });
+        QVERIFY(WaitForSheet(bench, "Skip"));
+        StrelBench::Bus().Remove(StrelBench::StrelPath());
+        QVERIFY(MessageBoxAnswerer::Click(QMessageBox::No, 30000));
+        QVERIFY(bench.WaitFinished());
+        QCOMPARE(bench.Harness().status, 1);
+        QCOMPARE(bench.DeveloperEntry("Print Strel test chart"),
+            "Print Strel test chart: Fail (device disconnected)");
+        QCOMPARE(bench.UserEntry("Print Strel test chart"),
+            "Print Strel test chart: Fail (Device disconnected)");
+        QVERIFY(!VisibleSheet<StrelPrintDialog>(bench));
+        QCOMPARE(StrelBench::Bus().AddInstrument(Korvel::Utilities::USB::cUSB_Strel, "1-1",
+                     StrelBench::Bus().Root(), "1000601"),
+            StrelBench::StrelPath());
     }
 };
 
