@@ -1,6 +1,8 @@
 #include "Sdk/Strel/StrelControl.h"
 #include "Strel/StrelSingleTest.h"
 #include "Strel/StrelSuite.h"
+#include "Strel/StrelTestHardware.h"
+#include "Strel/StrelTestInfo.h"
 #include "Tests/TestIntro.h"
 #include "Utilities/USB/USBDeviceType.h"
 
@@ -86,6 +88,9 @@ private slots:
         QCOMPARE(suite.GetDeviceTypeName(), QStringLiteral("Strel"));
         suite.SetupSuite();
         QVERIFY(dynamic_cast<TestIntro*>(suite.GetTest(0).get()));
+        QVERIFY(dynamic_cast<StrelTestInfo*>(suite.GetTest(1).get()));
+        QVERIFY(dynamic_cast<StrelTestHardware*>(suite.GetTest(2).get()));
+        QCOMPARE(suite.NumberOfTests(), 3);
         FailingCheck test(QString(), QString(), &suite);
         QCOMPARE(test.GetParentSuite(), &suite);
     }
