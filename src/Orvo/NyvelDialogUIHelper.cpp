@@ -3,6 +3,8 @@
 #include "Orvo/NyvelDialog.h"
 #include "Tests/TestWait.h"
 
+#include <QThread>
+
 NyvelDialogUIHelper::NyvelDialogUIHelper(std::shared_ptr<TestWait> wait)
     : SheetForwarder(std::move(wait))
 {
@@ -18,6 +20,9 @@ void NyvelDialogUIHelper::SetCallbackFunction(Callback callback, void* context)
     QMutexLocker lock(&mCallbackMutex);
     mCallback = callback;
     mCallbackContext = context;
+    // A callback that takes itself back, on this object's thread, does not wait for itself.
+    while (mCallbackRunning && QThread::currentThread() != thread())
+        mCallbackEnded.wait(&mCallbackMutex);
 }
 
 void NyvelDialogUIHelper::CreateDlg(
@@ -73,8 +78,19 @@ void NyvelDialogUIHelper::Event(int xEventType)
 {
     if (xEventType == NyvelDialog::ContinueEvent)
         GetWait()->PressContinue();
-    // Held while the callback runs, so that taking the callback back waits for it.
+    // Taken under the lock and called outside it, so that the callback may call back in.
+    Callback callback = nullptr;
+    void* context = nullptr;
+    {
+        QMutexLocker lock(&mCallbackMutex);
+        callback = mCallback;
+        context = mCallbackContext;
+        mCallbackRunning = callback != nullptr;
+    }
+    if (!callback)
+        return;
+    callback(xEventType, context);
     QMutexLocker lock(&mCallbackMutex);
-    if (mCallback)
-        mCallback(xEventType, mCallbackContext);
+    mCallbackRunning = false;
+    mCallbackEnded.wakeAll();
 }

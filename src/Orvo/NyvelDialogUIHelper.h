@@ -4,6 +4,7 @@
 
 #include <QMutex>
 #include <QString>
+#include <QWaitCondition>
 #include <atomic>
 
 class QWidget;
@@ -44,5 +45,7 @@ private:
     Callback mCallback = nullptr;
     void* mCallbackContext = nullptr;
     QMutex mCallbackMutex;
+    QWaitCondition mCallbackEnded;
+    bool mCallbackRunning = false;
     std::atomic<int> mProgressMax { 0 };
 };

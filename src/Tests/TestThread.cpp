@@ -11,9 +11,12 @@
 #include "Tests/TestSuiteMissingDevice.h"
 #include "Travo/TravoSuiteWhiteTransfer.h"
 
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QMutexLocker>
 #include <exception>
+
+Q_LOGGING_CATEGORY(lcRunner, "quillon.runner")
 
 namespace {
 
@@ -35,6 +38,12 @@ QString DeviceName(const InstrumentFamily& xFamily)
 }
 
 } // namespace
+
+void TestThread::BeginRun()
+{
+    QMutexLocker lock(&mMutex);
+    mAbortRequested = false;
+}
 
 TestThread::TestThread(QWidget* xUiParent)
     : mUiParent(xUiParent)
@@ -166,10 +175,6 @@ void TestThread::run()
         FinishTests(Quillon::TestFail, QString());
         return;
     }
-    {
-        QMutexLocker lock(&mMutex);
-        mAbortRequested = false;
-    }
     emit suiteName(mSuite->GetUserName(), mSuite->GetDeveloperName());
     try {
         mSuite->SetupSuite();
@@ -178,12 +183,12 @@ void TestThread::run()
             {
                 QMutexLocker lock(&mMutex);
                 mCurrentTest = mSuite->GetTest(i);
-                mCurrentTest->CreateTests();
             }
+            // Outside the lock: creating the steps may ask the SDK, and Stop takes the lock.
+            mCurrentTest->CreateTests();
             emit progressOverallMaximum(mSuite->NumberOfTests());
             emit progressOverallValue(i);
             RunSingleTest();
-            mCurrentTest->TearDown();
         }
     } catch (const std::exception& e) {
         if (mAbortRequested)
@@ -202,8 +207,10 @@ void TestThread::RunSingleTest()
 {
     const std::shared_ptr<SingleTest> test = mCurrentTest;
     const int steps = test->NumberOfSteps();
-    if (steps < 1)
+    if (steps < 1) {
+        test->TearDown();
         return;
+    }
     emit progressSingleMaximum(steps);
     emit singleStepName(test->GetUserName());
     for (;;) {
@@ -217,17 +224,24 @@ void TestThread::RunSingleTest()
                 test->RunStep(s);
                 EvaluateStepResult(test);
             }
-            return;
         } catch (...) {
-            test->TearDown();
+            // One tear-down per attempt; one that fails does not keep the question away.
+            try {
+                test->TearDown();
+            } catch (...) {
+                qCWarning(lcRunner) << "the tear-down of" << test->GetDeveloperName() << "failed";
+            }
             if (!AskForRetry())
                 throw;
+            if (mAbortRequested)
+                return;
             test->SetRetry();
             emit log(QLatin1Char('\n') + tr("Repeating test..."),
                 QStringLiteral("\nRepeating test %1...").arg(test->GetRetry() + 1));
-            if (mAbortRequested)
-                return;
+            continue;
         }
+        test->TearDown();
+        return;
     }
 }
 

@@ -23,6 +23,10 @@ public:
     ~TestThread() override;
 
     QString GetTestTitle() const;
+    // Where a run is started, before its start slot is queued: forgets a stop requested
+    // before. A stop from then on ends the run with ABORT, also one that comes before its
+    // first step. A new worker starts without a stop request.
+    void BeginRun();
 
 signals:
     void progressOverallValue(int xValue);

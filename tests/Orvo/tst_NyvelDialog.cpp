@@ -202,6 +202,53 @@ private Q_SLOTS:
         QVERIFY(helper.GetWait()->Peek().continuePressed);
     }
 
+    // A callback may take itself back while it runs: it is called without the forwarder's lock.
+    void callbackTakesItselfBack()
+    {
+        Receiver window;
+        window.show();
+        QThread forwarderThread;
+        forwarderThread.start();
+        auto helper = std::make_unique<NyvelDialogUIHelper>();
+        helper->CreateDlg(&window, QString(), QString(), 30);
+        helper->SetEnableContinueButton(true);
+        // The forwarder's slots run on a thread of their own, so a hang there shows here.
+        helper->moveToThread(&forwarderThread);
+        struct Context
+        {
+            NyvelDialogUIHelper* helper;
+            std::atomic_bool returned { false };
+        } context { helper.get() };
+        helper->SetCallbackFunction(
+            [](int, void* data) {
+                auto* self = static_cast<Context*>(data);
+                self->helper->SetCallbackFunction(nullptr, nullptr);
+                self->returned = true;
+            },
+            &context);
+        auto* dialog = window.findChild<NyvelDialog*>();
+        QTest::mouseClick(Button(dialog, QStringLiteral("Continue")), Qt::LeftButton);
+        const bool returned = QTest::qWaitFor([&] { return context.returned.load(); }, 5000);
+        QVERIFY2(returned, "the callback's own take-back returned");
+        forwarderThread.quit();
+        forwarderThread.wait();
+        helper.reset();
+    }
+
+    // A sheet that went with its window leaves the forwarder's calls with nothing to do.
+    void sheetGoneBeforeItsForwarder()
+    {
+        auto window = std::make_unique<Receiver>();
+        window->show();
+        NyvelDialogUIHelper helper;
+        helper.CreateDlg(window.get(), QString(), QString(), 30);
+        window.reset();
+        helper.SetHelpText(QStringLiteral("after the sheet"));
+        helper.SetEnableContinueButton(true);
+        helper.StartProgressTimer();
+        helper.Show();
+    }
+
     // A stop requested before the wait was set up by the dialog still ends the wait.
     void forwarderHoldsTheTestsWaitFromConstruction()
     {

@@ -54,6 +54,7 @@ RunnerHarness::~RunnerHarness()
 void RunnerHarness::Start(std::shared_ptr<TestSuite> xSuite)
 {
     RunnableTestThread* worker = mWorker.get();
+    worker->BeginRun();
     QMetaObject::invokeMethod(
         worker, [worker, xSuite] { worker->RunSuite(xSuite); }, Qt::QueuedConnection);
 }
@@ -61,8 +62,14 @@ void RunnerHarness::Start(std::shared_ptr<TestSuite> xSuite)
 void RunnerHarness::StartSlot(Slot xSlot, const QString& xPath)
 {
     TestThread* worker = mWorker.get();
+    worker->BeginRun();
     QMetaObject::invokeMethod(
         worker, [worker, xSlot, xPath] { (worker->*xSlot)(xPath); }, Qt::QueuedConnection);
+}
+
+TestThread* RunnerHarness::Worker() const
+{
+    return mWorker.get();
 }
 
 bool RunnerHarness::WaitFinished(int xRealTimeoutMs)

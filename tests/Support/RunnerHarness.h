@@ -31,6 +31,8 @@ public:
     bool WaitFinished(int xRealTimeoutMs = 10000);
     // The stop request, called on the GUI thread as the main window's Stop does.
     void Abort();
+    // The runner, for a test that queues work on its thread.
+    TestThread* Worker() const;
 
     struct Entry
     {

@@ -67,6 +67,8 @@ QString ScriptedTest::FailTip() const
 void ScriptedTest::CreateTests()
 {
     ++createCalls;
+    if (onCreate)
+        onCreate(*this);
     for (const Script& script : mScripts)
         AddStep([this, script] { return script(*this); });
 }
@@ -81,6 +83,8 @@ void ScriptedTest::Setup()
 void ScriptedTest::TearDown()
 {
     ++tearDownCalls;
+    if (onTearDown)
+        onTearDown(*this);
 }
 
 } // namespace QuillonTest

@@ -26,8 +26,11 @@ public:
     static Script WaitingForAbort(const QString& xTitle, unsigned long xClockMs);
 
     ScriptedTest& Then(const Script& xStep);
-    // Runs on the worker thread in Setup, for instance to throw or to stop the run.
+    // Run on the worker thread in CreateTests, Setup and TearDown, for instance to throw, to
+    // block or to stop the run.
+    std::function<void(ScriptedTest&)> onCreate;
     std::function<void(ScriptedTest&)> onSetup;
+    std::function<void(ScriptedTest&)> onTearDown;
     QString failTip;
 
     // Blocks the caller until the test waits in a WaitingForAbort step.

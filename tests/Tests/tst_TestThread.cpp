@@ -4,10 +4,13 @@
 #include "Support/ScriptedTest.h"
 #include "Tests/CheckerException.h"
 #include "Tests/TestExitStatus.h"
+#include "Tests/TestThread.h"
 #include "Utilities/System/Timing.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTest>
 #include <QThread>
 #include <atomic>
@@ -73,6 +76,10 @@ private Q_SLOTS:
     void abort_data();
     void abort();
     void stopWhileAStepStartsIsSeen();
+    void stopBeforeTheFirstStep();
+    void stopAfterRepeatIsAnswered();
+    void failingTearDownStillAsks();
+    void stopWhileStepsAreCreated();
 };
 
 void tst_TestThread::runs_data()
@@ -345,6 +352,92 @@ void tst_TestThread::stopWhileAStepStartsIsSeen()
         QCOMPARE(harness.status, int(Quillon::TestAbort));
         QVERIFY2(!lost, qPrintable(QStringLiteral("run %1").arg(run)));
     }
+}
+
+// A stop pressed after Start, before the run's first step, ends the run with ABORT.
+void tst_TestThread::stopBeforeTheFirstStep()
+{
+    RunnerHarness harness;
+    auto suite = std::make_shared<ScriptedSuite>();
+    auto a = AddTest(*suite, "A");
+    a->Then(ScriptedTest::Passing("s1"));
+    // The worker is busy until the stop is in, so the run begins only after it.
+    QSemaphore busy;
+    QMetaObject::invokeMethod(
+        harness.Worker(), [&busy] { busy.acquire(); }, Qt::QueuedConnection);
+    harness.Start(suite);
+    harness.Abort();
+    busy.release();
+    QVERIFY(harness.WaitFinished());
+    QCOMPARE(harness.status, int(Quillon::TestAbort));
+    QVERIFY(!harness.UserLog().contains("s1"));
+}
+
+// A repeat answered Yes while a stop came in: the test is torn down once, and the log does not
+// announce a repeat that never runs.
+void tst_TestThread::stopAfterRepeatIsAnswered()
+{
+    RunnerHarness harness;
+    auto suite = std::make_shared<ScriptedSuite>();
+    auto a = AddTest(*suite, "A", true);
+    a->Then(ScriptedTest::Failing("flaky"));
+    harness.Start(suite);
+    QMessageBox* box = MessageBoxAnswerer::WaitForBox();
+    QVERIFY(box);
+    harness.Abort();
+    QVERIFY(MessageBoxAnswerer::Click(QMessageBox::Yes));
+    QVERIFY(harness.WaitFinished());
+    QCOMPARE(harness.status, int(Quillon::TestAbort));
+    QCOMPARE(a->tearDownCalls.load(), 1);
+    QVERIFY(!harness.DeveloperLog().contains("Repeating"));
+    QVERIFY(!harness.UserLog().contains("Repeating"));
+}
+
+// A tear-down that throws after a failed step does not keep the repeat question away.
+void tst_TestThread::failingTearDownStillAsks()
+{
+    RunnerHarness harness;
+    auto suite = std::make_shared<ScriptedSuite>();
+    auto a = AddTest(*suite, "A", true);
+    a->Then(FailingTimes(1));
+    a->onTearDown = [](ScriptedTest& test) {
+        if (test.tearDownCalls == 1)
+            throw std::runtime_error("instrument gone");
+    };
+    harness.Start(suite);
+    QVERIFY(MessageBoxAnswerer::Click(QMessageBox::Yes));
+    QVERIFY(harness.WaitFinished());
+    QCOMPARE(harness.status, int(Quillon::TestPass));
+    QCOMPARE(a->tearDownCalls.load(), 2);
+}
+
+// Stop does not wait for a test that is creating its steps (which may ask the SDK).
+void tst_TestThread::stopWhileStepsAreCreated()
+{
+    RunnerHarness harness;
+    auto suite = std::make_shared<ScriptedSuite>();
+    auto a = AddTest(*suite, "A");
+    a->Then(ScriptedTest::Passing("s1"));
+    QSemaphore creating;
+    QSemaphore release;
+    a->onCreate = [&](ScriptedTest&) {
+        creating.release();
+        release.acquire();
+    };
+    harness.Start(suite);
+    QVERIFY(creating.tryAcquire(1, 5000));
+    std::atomic_bool stopped { false };
+    std::unique_ptr<QThread> stopper(QThread::create([&] {
+        harness.Abort();
+        stopped = true;
+    }));
+    stopper->start();
+    const bool returned = QTest::qWaitFor([&] { return stopped.load(); }, 5000);
+    release.release();
+    stopper->wait();
+    QVERIFY2(returned, "Stop returned while the steps were being created");
+    QVERIFY(harness.WaitFinished());
+    QCOMPARE(harness.status, int(Quillon::TestAbort));
 }
 
 QTEST_MAIN(tst_TestThread)
