@@ -88,6 +88,7 @@ private:
     // Starts, for the selected instrument, the worker slot that xSlotOf names for its type.
     void StartSelected(TestStartSlots::StartSlot (*xSlotOf)(int));
     void UpdateServiceEntries();
+    void WaitForPreviousWorker();
     QString WelcomeText() const;
     QString DefaultLogFileName() const;
 

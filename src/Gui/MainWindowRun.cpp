@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTextEdit>
@@ -17,6 +18,7 @@
 
 namespace {
 const char kNoTestTitle[] = "No test for this device";
+constexpr int cWorkerPollMilliseconds = 5;
 } // namespace
 
 void MainWindow::StartSelected(TestStartSlots::StartSlot (*xSlotOf)(int))
@@ -65,6 +67,7 @@ void MainWindow::SetupTestThread(TestStartSlots::StartSlot xStartSlot, const QSt
 {
     if (mRunning)
         return;
+    WaitForPreviousWorker();
     mDeviceManager->StopListening();
     ResetControls(false);
     UpdateTestControls(true);
@@ -99,6 +102,14 @@ void MainWindow::SetupTestThread(TestStartSlots::StartSlot xStartSlot, const QSt
     } else {
         TestDone(Quillon::TestFail, QLatin1String(kNoTestTitle));
     }
+}
+
+void MainWindow::WaitForPreviousWorker()
+{
+    // The previous worker resets the SDKs as it goes, on its own thread; the next one starts
+    // them only after that. Its clean-up may still show or close a sheet, so events go on.
+    while (mWorkerThread && !mWorkerThread->wait(QDeadlineTimer(cWorkerPollMilliseconds)))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void MainWindow::setSuiteName(const QString& xUser, const QString& xDeveloper)

@@ -5,6 +5,7 @@
 #include "Gui/LogFileName.h"
 #include "Gui/MainWindow.h"
 #include "Gui/XBitmapButton.h"
+#include "Sdk/Orvo/OrvoControl.h"
 #include "Support/MessageBoxAnswerer.h"
 #include "Support/WindowFinder.h"
 
@@ -23,7 +24,9 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
+#include <algorithm>
 
+using Korvel::Sdk::Bench::BenchControl;
 using QuillonTest::MessageBoxAnswerer;
 
 namespace {
@@ -463,6 +466,26 @@ private slots:
         QVERIFY(!StartButton()->isEnabled());
         // The window waits for the worker's thread when it goes, which needs the thread to end.
         mWindow.reset();
+    }
+
+    // The next run's worker starts the SDKs only after the previous one has reset them, so a
+    // reset never hits a run that has begun.
+    void nextRunAfterThePreviousCleanUp()
+    {
+        BenchControl& orvo = Korvel::Sdk::Orvo::Control();
+        orvo.ClearCalls(BenchControl::cGlobal);
+        const QString reset = QStringLiteral("NYVEL_SetGlobalOption(Reset, All)");
+        const QString tables = QStringLiteral("NYVEL_RegisterTableExtensions()");
+        const auto lifeCycle = [&] {
+            QStringList calls = orvo.Calls(BenchControl::cGlobal);
+            calls.erase(std::remove_if(calls.begin(), calls.end(),
+                            [&](const QString& call) { return call != reset && call != tables; }),
+                calls.end());
+            return calls;
+        };
+        mWindow->SetupTestThread(nullptr, QString());
+        mWindow->SetupTestThread(nullptr, QString());
+        QTRY_COMPARE(lifeCycle(), QStringList({ reset, tables, reset, reset, tables, reset }));
     }
 
     void stopWhileIdleShowsNothing()
