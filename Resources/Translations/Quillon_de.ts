@@ -189,6 +189,119 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
 </context>
 <context>
+    <name>Glimo2DeviceInfo</name>
+    <message>
+        <source>Instrument Information</source>
+        <translation>Instrumentinformationen</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source> (Unsupported Glimo2)</source>
+        <translation> (Nicht unterstütztes Glimo2)</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <extracomment>as separator &apos;Serial number: 1234&apos;</extracomment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Gerätetyp</translation>
+    </message>
+    <message>
+        <source>Glimo Nimo</source>
+        <translation>Glimo Nimo</translation>
+    </message>
+    <message>
+        <source>Glimo</source>
+        <translation>Glimo</translation>
+    </message>
+    <message>
+        <source> (Version 2)</source>
+        <extracomment>Glimo (Version x)</extracomment>
+        <translation> (Version 2)</translation>
+    </message>
+    <message>
+        <source> (Version 1)</source>
+        <extracomment>Glimo (Version x)</extracomment>
+        <translation> (Version 1)</translation>
+    </message>
+    <message>
+        <source>Measurement Modes</source>
+        <translation>Messmodi</translation>
+    </message>
+    <message>
+        <source>Emission</source>
+        <extracomment>list of supported measure modes: &apos;Emission, Ambient Light&apos;</extracomment>
+        <translation>Emission</translation>
+    </message>
+    <message>
+        <source>, Ambient Light</source>
+        <extracomment>list of supported measure modes: &apos;Emission, Ambient Light&apos;</extracomment>
+        <translation>, Umgebungslicht</translation>
+    </message>
+</context>
+<context>
+    <name>Glimo2Emission</name>
+    <message>
+        <source>Emission</source>
+        <translation>Emission</translation>
+    </message>
+    <message>
+        <source>Screen type</source>
+        <extracomment>Display type (LCD or CRT)</extracomment>
+        <translation>Bildschirmtyp</translation>
+    </message>
+    <message>
+        <source>Please select your screen type:</source>
+        <extracomment>Dialog question. Choices are LCD or CRT</extracomment>
+        <translation>Bitte wählen Sie Ihren Bildschirmtyp:</translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>CRT</source>
+        <translation>CRT</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Calibrate on plan surface</source>
+        <translation>Kalibrierung auf ebener Fläche</translation>
+    </message>
+    <message>
+        <source>Please make sure the Glimo is on a plan surface!</source>
+        <translation>Bitte stellen Sie sicher, dass das Glimo auf einer ebenen Fläche liegt!</translation>
+    </message>
+    <message>
+        <source>Prepare Glimo for emission measurement</source>
+        <translation>Glimo für die Emissionsmessung vorbereiten</translation>
+    </message>
+    <message>
+        <source> (Glimo disconnected)</source>
+        <translation> (Glimo getrennt)</translation>
+    </message>
+    <message>
+        <source>Calibrate on white</source>
+        <translation>Kalibrierung auf Weiß</translation>
+    </message>
+</context>
+<context>
     <name>Glimo2Suite</name>
     <message>
         <source>Glimo Tests</source>

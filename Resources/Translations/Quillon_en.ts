@@ -177,6 +177,119 @@ Click below to continue the test.</source>
     </message>
 </context>
 <context>
+    <name>Glimo2DeviceInfo</name>
+    <message>
+        <source>Instrument Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Unsupported Glimo2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: </source>
+        <extracomment>as separator &apos;Serial number: 1234&apos;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimo Nimo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Version 2)</source>
+        <extracomment>Glimo (Version x)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Version 1)</source>
+        <extracomment>Glimo (Version x)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement Modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emission</source>
+        <extracomment>list of supported measure modes: &apos;Emission, Ambient Light&apos;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, Ambient Light</source>
+        <extracomment>list of supported measure modes: &apos;Emission, Ambient Light&apos;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Glimo2Emission</name>
+    <message>
+        <source>Emission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen type</source>
+        <extracomment>Display type (LCD or CRT)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select your screen type:</source>
+        <extracomment>Dialog question. Choices are LCD or CRT</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CRT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate on plan surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please make sure the Glimo is on a plan surface!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare Glimo for emission measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Glimo disconnected)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate on white</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Glimo2Suite</name>
     <message>
         <source>Glimo Tests</source>

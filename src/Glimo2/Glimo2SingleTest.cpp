@@ -1,5 +1,7 @@
 #include "Glimo2/Glimo2SingleTest.h"
 
+#include "Tests/CheckerException.h"
+
 Glimo2SingleTest::Glimo2SingleTest(
     const QString& userName, const QString& developerName, Glimo2Suite* suite)
     : SingleTest(userName, developerName, suite)
@@ -15,4 +17,12 @@ std::shared_ptr<Glimo2> Glimo2SingleTest::GetGlimo2() const
 {
     Glimo2Suite* suite = GetParentSuite();
     return suite ? suite->GetGlimo2() : nullptr;
+}
+
+std::shared_ptr<Glimo2> Glimo2SingleTest::RequireGlimo2() const
+{
+    std::shared_ptr<Glimo2> glimo = GetGlimo2();
+    if (!glimo)
+        throw CheckerException("no Glimo2 in the suite");
+    return glimo;
 }

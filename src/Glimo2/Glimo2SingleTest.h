@@ -17,4 +17,8 @@ public:
 
     Glimo2Suite* GetParentSuite() const override;
     std::shared_ptr<Glimo2> GetGlimo2() const;
+
+protected:
+    // The suite's colorimeter for a step; a step without one fails.
+    std::shared_ptr<Glimo2> RequireGlimo2() const;
 };

@@ -1,6 +1,8 @@
 #include "Glimo2/Glimo2Suite.h"
 
 #include "Glimo2/Glimo2.h"
+#include "Glimo2/Glimo2DeviceInfo.h"
+#include "Glimo2/Glimo2Emission.h"
 #include "Tests/ConnectedDevicePaths.h"
 #include "Tests/TestIntro.h"
 #include "Utilities/USB/USBDeviceIDHolder.h"
@@ -30,6 +32,8 @@ void Glimo2Suite::SetupSuite()
 {
     SetGlimo2(std::make_shared<Glimo2>());
     AddTest(std::make_shared<TestIntro>(this));
+    AddTest(std::make_shared<Glimo2DeviceInfo>(this));
+    AddTest(std::make_shared<Glimo2Emission>(this));
 }
 
 void Glimo2Suite::TearDownSuite()

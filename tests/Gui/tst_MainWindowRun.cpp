@@ -6,6 +6,7 @@
 #include "Gui/XBitmapButton.h"
 #include "Sdk/Orvo/OrvoControl.h"
 #include "Support/ButtonPresser.h"
+#include "Support/GlimoUser.h"
 #include "Support/MessageBoxAnswerer.h"
 #include "Support/WindowFinder.h"
 #include "UsbTestbed.h"
@@ -222,6 +223,8 @@ private slots:
         QTest::mouseDClick(
             Strip(), Qt::LeftButton, {}, QPoint(TileOf(type) * Strip()->getItemWidth() + 48, 40));
         QVERIFY(Action(QStringLiteral("&Stop Test"))->isVisible());
+        if (type == 7)
+            QVERIFY(QuillonTest::GlimoUser::PlaceOnScreen());
         QTRY_VERIFY_WITH_TIMEOUT(!Label("resultPicture")->pixmap().isNull(), kRunTimeoutMs);
         QVERIFY2(LogText().contains(QStringLiteral("*** PASS ***")), qPrintable(LogText()));
         QVERIFY(Label("statusLabel")->text() != QLatin1String("No test for this device"));

@@ -4,6 +4,7 @@
 #include "Sdk/Orvo3/Orvo3Control.h"
 #include "Sdk/Strel/StrelControl.h"
 #include "Support/ButtonPresser.h"
+#include "Support/GlimoUser.h"
 #include "Support/MessageBoxAnswerer.h"
 #include "Support/RunnerHarness.h"
 #include "Tests/TestThread.h"
@@ -145,6 +146,8 @@ private slots:
         runner.StartSlot(slot.slot, path);
         if (kind == PathKind::Absent)
             QVERIFY(MessageBoxAnswerer::Click(QMessageBox::Ok, RealTimeout()));
+        else if (type == cUSB_Glimo2)
+            QVERIFY(QuillonTest::GlimoUser::PlaceOnScreen());
         QVERIFY(Finished(runner));
 
         QCOMPARE(runner.status, status);
