@@ -137,8 +137,11 @@ int StrelSimulator::IsChartInserted()
         return STREL_CHART_INSERTED;
     // The first answer tells the program that the instrument is empty; later questions ask
     // the user for the chart.
-    if (++mEmptyAnswers > 1 && Control().Hands(instrument->path) && !mHands.IsPending(cInsertChart))
-        mHands.Schedule(cInsertChart, Control().HandsDelay(), [this] { InsertChart(); });
+    if (++mEmptyAnswers > 1 && Control().Hands(instrument->path) && !mInsertPlanned) {
+        mInsertPlanned = true;
+        mHands.Schedule(cInsertChart, Control().HandsDelay(),
+            [this, questions = mQuestions] { InsertChart(questions); });
+    }
     return STREL_NO_CHART;
 }
 
@@ -159,12 +162,18 @@ int StrelSimulator::MoveHome()
 void StrelSimulator::ForgetQuestions()
 {
     mEmptyAnswers = 0;
+    mInsertPlanned = false;
+    ++mQuestions;
     mHands.Cancel(cInsertChart);
 }
 
-void StrelSimulator::InsertChart()
+void StrelSimulator::InsertChart(int questions)
 {
     QMutexLocker lock(&mBench.Mutex());
+    // An insertion already on its way when the questions began anew comes to nothing.
+    if (questions != mQuestions)
+        return;
+    mInsertPlanned = false;
     const auto instrument = mBench.Instrument();
     if (instrument && Control().Hands(instrument->path))
         mChartInside = true;

@@ -31,11 +31,15 @@ private:
     std::optional<int> Injected(const QString& function, const QString& failure);
     // The program asks from scratch whether the instrument is empty.
     void ForgetQuestions();
-    void InsertChart();
+    // The hands' insertion, planned in that round of questions.
+    void InsertChart(int questions);
 
     Bench::HandlelessSdk mBench;
     bool mChartInside = false;
     int mEmptyAnswers = 0;
+    bool mInsertPlanned = false;
+    // The round of questions since the last reset or home move.
+    int mQuestions = 0;
     // Last, so that it stops before what its actions use goes.
     Bench::Hands mHands;
 };
