@@ -15,6 +15,29 @@ namespace {
 
 constexpr int cMemorySize = 8192;
 
+// The recorded arguments of a private call: the command, and of a raw measurement the request's
+// fields, so that a test can check what was asked for.
+QStringList PrivateArguments(std::uint32_t command, const void* record)
+{
+    QStringList arguments { QString::number(command) };
+    std::uint32_t size = 0;
+    if (record)
+        std::memcpy(&size, record, sizeof size);
+    if (command != NYVEL_PRI_RAW_MEASURE || size != sizeof(NYVEL_PRI_RawMeasure))
+        return arguments;
+    const auto& request = *static_cast<const NYVEL_PRI_RawMeasure*>(record);
+    QStringList flags;
+    for (const std::uint8_t flag : request.flags)
+        flags.append(QString::number(flag));
+    arguments << QStringLiteral("%1 s").arg(double(request.integrationTime))
+              << QStringLiteral("flags ") + flags.join(QLatin1Char(' '))
+              << QStringLiteral("count ")
+            + (request.count ? QString::number(*request.count) : QStringLiteral("null"))
+              << QStringLiteral("raw %1").arg(request.rawCapacity)
+              << QStringLiteral("positions %1").arg(request.positionCapacity);
+    return arguments;
+}
+
 } // namespace
 
 QByteArray OrvoSimulator::MemoryImage(const OrvoInstrument& orvo) const
@@ -29,7 +52,7 @@ std::uint32_t OrvoSimulator::Private(NYVEL_Device_* device, std::uint32_t comman
 {
     Lock lock(mMutex);
     if (mBench.Known(device))
-        Record(device->path, QStringLiteral("NYVEL_Private"), { QString::number(command) });
+        Record(device->path, QStringLiteral("NYVEL_Private"), PrivateArguments(command, record));
     if (!record)
         return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
     View view;

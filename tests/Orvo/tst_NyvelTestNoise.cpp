@@ -91,7 +91,11 @@ void tst_NyvelTestNoise::judgesTheScatter()
         qPrintable(bench.Harness().DeveloperLog()));
     QVERIFY2(bench.Harness().UserLog().contains(QString("Noise result: %1\n").arg(verdict)),
         qPrintable(bench.Harness().UserLog()));
-    QCOMPARE(OrvoBench::Control().Calls(OrvoBench::OrvoPath()).count("NYVEL_Private(3)"), 10);
+    // Ten raw readouts of one measurement each, 20 ms long, as the noise test asks for them.
+    QCOMPARE(OrvoBench::Control()
+                 .Calls(OrvoBench::OrvoPath())
+                 .count("NYVEL_Private(3, 0.02 s, flags 0 0 0 0 0, count 1, raw 134, positions 0)"),
+        10);
 }
 
 void tst_NyvelTestNoise::healthyInstrumentPasses()

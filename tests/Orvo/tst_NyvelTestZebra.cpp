@@ -127,7 +127,11 @@ void tst_NyvelTestZebra::healthyScan()
         qPrintable(bench.Harness().UserLog()));
     const QStringList calls = bench.Control().Calls(OrvoBench::OrvoPath());
     QVERIFY(calls.contains("NYVEL_SetOption(MeasurementMode, DualReflectanceScan)"));
-    QVERIFY(calls.contains("NYVEL_Private(3)"));
+    // Ten readouts with the positioning sensor at the instrument's integration time, room for
+    // 3000 positions.
+    QCOMPARE(calls.filter("NYVEL_Private(3").size(), 1);
+    QCOMPARE(calls.filter("NYVEL_Private(3").first(),
+        "NYVEL_Private(3, 0.02 s, flags 0 1 0 1 1, count 10, raw 0, positions 3000)");
     QCOMPARE(bench.Control()
                  .Calls(OrvoBench::Control().cGlobal)
                  .filter("NYVEL_RegisterDeviceEventHandler")
@@ -192,7 +196,7 @@ void tst_NyvelTestZebra::otherEventsKeepWaiting()
     bench.Control().FireEvent(path, NYVEL_EVENT_READY_TO_SCAN);
     bench.Control().FireEvent(path, NYVEL_EVENT_ORVO_ATTACHED);
     QTest::qWait(100);
-    QVERIFY(!bench.Control().Calls(path).contains("NYVEL_Private(3)"));
+    QVERIFY(bench.Control().Calls(path).filter("NYVEL_Private(3").isEmpty());
     QVERIFY(Sheet(bench));
     // The press, and at once another event: the press still counts.
     bench.Control().FireEvent(path, NYVEL_EVENT_BUTTON_PRESSED);

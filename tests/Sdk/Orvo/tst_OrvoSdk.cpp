@@ -284,6 +284,13 @@ void tst_OrvoSdk::opensWithItsResultCodes()
     Control().SetResult(orvo, "NYVEL_GetConnectionStatus", 3, Repeat::Always);
     QCOMPARE(NYVEL_GetConnectionStatus(device), 3u);
     QCOMPARE(NYVEL_GetConnectionStatus(device), 3u);
+    Control().ClearResult(orvo, "NYVEL_GetConnectionStatus");
+    // A fault on the third call: two are simulated first, the fourth is again.
+    Control().SetResult(orvo, "NYVEL_GetConnectionStatus", 0, Repeat::Once, 2);
+    QCOMPARE(NYVEL_GetConnectionStatus(device), 1u);
+    QCOMPARE(NYVEL_GetConnectionStatus(device), 1u);
+    QCOMPARE(NYVEL_GetConnectionStatus(device), 0u);
+    QCOMPARE(NYVEL_GetConnectionStatus(device), 1u);
     QCOMPARE(Control().CallNames(orvo).mid(0, 6),
         (QStringList { "NYVEL_OpenDevice", "NYVEL_GetConnectionStatus", "NYVEL_OpenDevice",
             "NYVEL_GetConnectionStatus", "NYVEL_OpenDevice", "NYVEL_CloseDevice" }));
@@ -460,6 +467,8 @@ void tst_OrvoSdk::readsPrivateRecords()
     }
     QVERIFY2(deviation > 0.5 && deviation < 10.0, qPrintable(QString::number(deviation)));
     QVERIFY(std::fabs(total) < 300.0);
+    QCOMPARE(Control().Calls(orvo).last(),
+        "NYVEL_Private(3, 0.02 s, flags 0 0 0 0 0, count 10, raw 1340, positions 0)");
     request.rawCapacity = NYVEL_RAW_PIXELS; // room for one readout of ten
     QCOMPARE(NYVEL_Private(device, NYVEL_PRI_RAW_MEASURE, &request), 2u);
 }
