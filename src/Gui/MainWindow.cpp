@@ -57,9 +57,12 @@ MainWindow::MainWindow(QWidget* parent, QTranslator* xStartupTranslator)
 
 MainWindow::~MainWindow()
 {
-    // A finished run's worker may still be releasing its suite, which knows this window.
-    if (!mRunning && mWorkerThread)
-        mWorkerThread->wait();
+    // The worker knows this window: a run still going is stopped, and the window goes only
+    // after its worker, also after a finished run's worker that is still releasing its suite.
+    if (mRunning)
+        StopRunAndWait();
+    else
+        WaitForPreviousWorker();
 }
 
 void MainWindow::CreateActions()

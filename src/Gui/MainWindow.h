@@ -89,6 +89,7 @@ private:
     void StartSelected(TestStartSlots::StartSlot (*xSlotOf)(int));
     void UpdateServiceEntries();
     void WaitForPreviousWorker();
+    void StopRunAndWait();
     QString WelcomeText() const;
     QString DefaultLogFileName() const;
 

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QTextEdit>
 #include <QThread>
@@ -110,6 +111,17 @@ void MainWindow::WaitForPreviousWorker()
     // them only after that. Its clean-up may still show or close a sheet, so events go on.
     while (mWorkerThread && !mWorkerThread->wait(QDeadlineTimer(cWorkerPollMilliseconds)))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void MainWindow::StopRunAndWait()
+{
+    emit Abort();
+    while (mWorkerThread && !mWorkerThread->wait(QDeadlineTimer(cWorkerPollMilliseconds))) {
+        // A box the stopped run still shows is closed unanswered, so the run can end.
+        for (QMessageBox* box : findChildren<QMessageBox*>())
+            box->reject();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 void MainWindow::setSuiteName(const QString& xUser, const QString& xDeveloper)

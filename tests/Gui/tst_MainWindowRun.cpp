@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QtTest>
 
+using Korvel::Sdk::Bench::BenchControl;
 using Korvel::Utilities::Time::Timing;
 
 namespace {
@@ -133,6 +134,28 @@ private slots:
     }
 
     void cleanup() { mWindow.reset(); }
+
+    // Quitting during a run stops it and waits for its worker, which knows the window: when
+    // the window is gone, the worker has reset the SDKs.
+    void quitDuringARun()
+    {
+        const int tile = TileOf(2);
+        QVERIFY(tile >= 0);
+        BenchControl& orvo = Korvel::Sdk::Orvo::Control();
+        orvo.SetHands(Manager()->DeviceCache().at(tile).usbPath, false);
+        ClickTile(tile);
+        XBitmapButton* start = mWindow->findChild<XBitmapButton*>(QStringLiteral("buttonStart"));
+        QTRY_VERIFY(start->isEnabled());
+        QTest::mouseClick(start, Qt::LeftButton);
+        // The button test waits for a press that the hands, switched off, never make.
+        QTRY_VERIFY_WITH_TIMEOUT(LogText().contains("Button"), kRunTimeoutMs);
+        orvo.ClearCalls(BenchControl::cGlobal);
+        mWindow.reset();
+        const QStringList calls = orvo.Calls(BenchControl::cGlobal);
+        QVERIFY(!calls.isEmpty());
+        QCOMPARE(calls.last(), QStringLiteral("NYVEL_SetGlobalOption(Reset, All)"));
+        orvo.Reset();
+    }
 
     void stripShowsTheBench()
     {
