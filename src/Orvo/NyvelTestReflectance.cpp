@@ -92,10 +92,13 @@ void NyvelTestReflectance::Setup()
 
 void NyvelTestReflectance::TearDown()
 {
+    std::unique_ptr<ProgressDialogUIHelper> progress;
     {
         QMutexLocker lock(&mProgressMutex);
-        mProgress.reset();
+        progress = std::move(mProgress);
     }
+    // Closed outside the lock: closing waits for the GUI thread.
+    progress.reset();
     if (SetOption(OptionKey(32004).c_str(), "1") != NYVEL_OK)
         throw CheckerException("WL reset renew");
 }
@@ -334,25 +337,35 @@ void NyvelTestReflectance::DeviceEventFunction(
 }
 
 // On the SDK's event thread, while the worker waits inside the calibration. One dialog per
-// test: a second restore shows the same dialog again and restarts its bar.
+// test: a second restore shows the same dialog again and restarts its bar. The dialog is taken
+// under the lock and driven outside it, since each call waits for the GUI thread; the calls
+// never overlap with closing it, which comes only after the callback is taken back.
 void NyvelTestReflectance::ShowLampProgress()
 {
-    QMutexLocker lock(&mProgressMutex);
-    if (mProgress) {
-        mProgress->Show();
+    ProgressDialogUIHelper* progress = LampProgress();
+    if (progress) {
+        progress->Show();
     } else {
-        mProgress
+        auto created
             = SheetOpener::Open(*this, &ProgressDialogUIHelper::CreateDlg, tr("Orvo Calibration"),
                 tr("Restoring standard lamp conditions. This is infrequently necessary. Please "
                    "leave the instrument on the white tile during the process."),
                 cLampRestoreSeconds);
+        progress = created.get();
+        QMutexLocker lock(&mProgressMutex);
+        mProgress = std::move(created);
     }
-    mProgress->StartProgressTimer();
+    progress->StartProgressTimer();
 }
 
 void NyvelTestReflectance::CloseLampProgress()
 {
+    if (ProgressDialogUIHelper* progress = LampProgress())
+        progress->Close();
+}
+
+ProgressDialogUIHelper* NyvelTestReflectance::LampProgress()
+{
     QMutexLocker lock(&mProgressMutex);
-    if (mProgress)
-        mProgress->Close();
+    return mProgress.get();
 }

@@ -69,6 +69,7 @@ private:
     void AppendReport(const QString& report);
     void ShowLampProgress();
     void CloseLampProgress();
+    ProgressDialogUIHelper* LampProgress();
 
     SpotList mSpots;
     boost::posix_time::ptime mTimeMark;
