@@ -1,11 +1,10 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <comment>where %1 could be &apos;Quillon&apos;</comment>
+        <comment>where %1 could be 'Quillon'</comment>
         <translation>Über %1</translation>
     </message>
     <message>
@@ -208,7 +207,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>: </source>
-        <extracomment>as separator &apos;Serial number: 1234&apos;</extracomment>
+        <extracomment>as separator 'Serial number: 1234'</extracomment>
         <translation>: </translation>
     </message>
     <message>
@@ -243,12 +242,12 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Emission</source>
-        <extracomment>list of supported measure modes: &apos;Emission, Ambient Light&apos;</extracomment>
+        <extracomment>list of supported measure modes: 'Emission, Ambient Light'</extracomment>
         <translation>Emission</translation>
     </message>
     <message>
         <source>, Ambient Light</source>
-        <extracomment>list of supported measure modes: &apos;Emission, Ambient Light&apos;</extracomment>
+        <extracomment>list of supported measure modes: 'Emission, Ambient Light'</extracomment>
         <translation>, Umgebungslicht</translation>
     </message>
 </context>
@@ -392,7 +391,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <comment>shortcut for command &apos;Start Test&apos;</comment>
+        <comment>shortcut for command 'Start Test'</comment>
         <translation>Ctrl+R</translation>
     </message>
     <message>
@@ -407,7 +406,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <comment>shortcut for command &apos;Save Log As...&apos;</comment>
+        <comment>shortcut for command 'Save Log As...'</comment>
         <translation>Ctrl+S</translation>
     </message>
     <message>
@@ -528,7 +527,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Welcome to %1</source>
-        <comment>where %1 could be &apos;Quillon&apos;</comment>
+        <comment>where %1 could be 'Quillon'</comment>
         <translation>Willkommen bei %1</translation>
     </message>
     <message>
@@ -715,7 +714,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of &apos;button test&apos;</comment>
+        <comment>Name of 'button test'</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -909,8 +908,8 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Instrument wird bereits verwendet</translation>
     </message>
     <message>
-        <source>This instrument revision &apos;%1&apos; is not supported.</source>
-        <translation>Die Instrumentrevision &apos;%1&apos; wird nicht unterstützt.</translation>
+        <source>This instrument revision '%1' is not supported.</source>
+        <translation>Die Instrumentrevision '%1' wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Instrument revision</source>
@@ -1033,11 +1032,11 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Keine Seriennummer</translation>
     </message>
     <message>
-        <source>Don&apos;t disconnect the device during update procedure</source>
+        <source>Don't disconnect the device during update procedure</source>
         <translation>Trennen Sie das Gerät während der Aktualisierung nicht vom Computer</translation>
     </message>
     <message>
-        <source>Serial number doesn&apos;t match with restore file</source>
+        <source>Serial number doesn't match with restore file</source>
         <translation>Die Seriennummer passt nicht zur Wiederherstellungsdatei</translation>
     </message>
     <message>
@@ -1055,7 +1054,7 @@ Please contact Korvel Customer Service.</source>
 Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
-        <source>This device can&apos;t be restored</source>
+        <source>This device can't be restored</source>
         <translation>Dieses Gerät kann nicht wiederhergestellt werden</translation>
     </message>
 </context>
@@ -1117,91 +1116,91 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     <name>Orvo3SingleTest</name>
     <message>
         <source>No error</source>
-        <translation type="unfinished">Kein Fehler</translation>
+        <translation>Kein Fehler</translation>
     </message>
     <message>
         <source>Instrument disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Messgerät getrennt</translation>
     </message>
     <message>
         <source>Instrument is already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Messgerät wird bereits verwendet</translation>
     </message>
     <message>
         <source>USB power problem</source>
-        <translation type="unfinished">Problem mit der USB-Stromversorgung</translation>
+        <translation>Problem mit der USB-Stromversorgung</translation>
     </message>
     <message>
         <source>Insufficient movement</source>
-        <translation type="unfinished">Zu wenig Bewegung</translation>
+        <translation>Zu wenig Bewegung</translation>
     </message>
     <message>
         <source>Excessive movement</source>
-        <translation type="unfinished">Zu viel Bewegung</translation>
+        <translation>Zu viel Bewegung</translation>
     </message>
     <message>
         <source>Early scan start</source>
-        <translation type="unfinished">Scan zu früh begonnen</translation>
+        <translation>Scan zu früh begonnen</translation>
     </message>
     <message>
         <source>Instrument not moved</source>
-        <translation type="unfinished">Messgerät nicht bewegt</translation>
+        <translation>Messgerät nicht bewegt</translation>
     </message>
     <message>
         <source>Instrument corrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Messgerät beschädigt</translation>
     </message>
     <message>
         <source>Wavelength shift</source>
-        <translation type="unfinished">Wellenlängenverschiebung</translation>
+        <translation>Wellenlängenverschiebung</translation>
     </message>
     <message>
         <source>Button pressed</source>
-        <translation type="unfinished">Taste gedrückt</translation>
+        <translation>Taste gedrückt</translation>
     </message>
     <message>
         <source>Button not pressed</source>
-        <translation type="unfinished">Taste nicht gedrückt</translation>
+        <translation>Taste nicht gedrückt</translation>
     </message>
     <message>
         <source>Position not reached</source>
-        <translation type="unfinished">Position nicht erreicht</translation>
+        <translation>Position nicht erreicht</translation>
     </message>
     <message>
         <source>Illegal position</source>
-        <translation type="unfinished">Unzulässige Position</translation>
+        <translation>Unzulässige Position</translation>
     </message>
     <message>
         <source>Orvo 3 not mounted properly on Travo 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvo 3 nicht richtig auf dem Travo 3 angebracht</translation>
     </message>
     <message>
         <source>Travo 3 white tile dirty</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißkachel des Travo 3 verschmutzt</translation>
     </message>
     <message>
         <source>Orvo 3 button pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvo-3-Taste gedrückt</translation>
     </message>
     <message>
         <source>Orvo 3 ready to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvo 3 bereit zum Scannen</translation>
     </message>
     <message>
         <source>Orvo 3 attached</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvo 3 angeschlossen</translation>
     </message>
     <message>
         <source>Orvo 3 disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvo 3 getrennt</translation>
     </message>
     <message>
         <source>Travo 3 attached</source>
-        <translation type="unfinished"></translation>
+        <translation>Travo 3 angeschlossen</translation>
     </message>
     <message>
         <source>Travo 3 disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Travo 3 getrennt</translation>
     </message>
 </context>
 <context>
@@ -1307,15 +1306,15 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <translation>Messgerät im vorigen Test nicht geöffnet</translation>
     </message>
     <message>
-        <source>Level &apos;%1&apos;: %2
+        <source>Level '%1': %2
 </source>
-        <translation>Pegel &apos;%1&apos;: %2
+        <translation>Pegel '%1': %2
 </translation>
     </message>
     <message>
-        <source>Level of &apos;%1&apos; (%2) too low (&lt; %3)
+        <source>Level of '%1' (%2) too low (&lt; %3)
 </source>
-        <translation>Pegel von &apos;%1&apos; (%2) zu niedrig (&lt; %3)
+        <translation>Pegel von '%1' (%2) zu niedrig (&lt; %3)
 </translation>
     </message>
     <message>
@@ -1503,7 +1502,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn&apos;t solve the issue.</source>
+        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
         <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
     </message>
 </context>
@@ -1623,7 +1622,7 @@ Wenn Sie den Testchart bereits gedruckt haben, können Sie diesen Schritt übers
     </message>
     <message>
         <source>Timeout</source>
-        <comment>log entry: user didn&apos;t react within some time</comment>
+        <comment>log entry: user didn't react within some time</comment>
         <translation>Zeitüberschreitung</translation>
     </message>
     <message>
@@ -1808,7 +1807,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
         <source>: %1, %2-bit</source>
-        <comment>eg &apos;Application version: 2.5, 32-bit&apos;</comment>
+        <comment>eg 'Application version: 2.5, 32-bit'</comment>
         <translation>: %1, %2 Bit</translation>
     </message>
     <message>
@@ -1828,12 +1827,12 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
         <source>No %1 connected</source>
-        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
+        <comment>eg. 'Orvo', 'Strel', ...</comment>
         <translation>Kein %1 angeschlossen</translation>
     </message>
     <message>
         <source>Please make sure your %1 is properly connected to the computer.</source>
-        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
+        <comment>eg. 'Orvo', 'Strel', ...</comment>
         <translation>Bitte stellen Sie sicher, dass Ihr %1 richtig mit dem Computer verbunden ist.</translation>
     </message>
 </context>
@@ -1841,7 +1840,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     <name>TestSuiteMissingDevice</name>
     <message>
         <source>No %1 instrument found</source>
-        <comment>%1 = eg. Orvo&apos;</comment>
+        <comment>%1 = eg. Orvo'</comment>
         <translation>Kein %1-Messgerät gefunden</translation>
     </message>
 </context>
@@ -1850,7 +1849,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     <message>
         <source>Tip:
 %1</source>
-        <comment>Dialog message. Eg: &apos;Tip: put instrument on white tile&apos;</comment>
+        <comment>Dialog message. Eg: 'Tip: put instrument on white tile'</comment>
         <translation>Tipp:
 %1</translation>
     </message>
@@ -2023,7 +2022,63 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <source>Open Travo instrument</source>
         <translation>Travo-Instrument öffnen</translation>
     </message>
-</context>
+<message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Internal instrument parameters</source>
+        <translation>Interne Instrumentparameter</translation>
+    </message>
+<message>
+        <source>Firmware version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Move speed</source>
+        <translation>Verfahrgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Scan speed</source>
+        <translation>Scangeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Last white transfer</source>
+        <translation>Letzte Weißübertragung</translation>
+    </message>
+    <message>
+        <source>Absolute home movements</source>
+        <translation>Absolute Fahrten in die Grundstellung</translation>
+    </message>
+    <message>
+        <source>Absolute movements</source>
+        <translation>Absolute Fahrten</translation>
+    </message>
+    <message>
+        <source>Absolute distance</source>
+        <translation>Absolute Strecke</translation>
+    </message>
+    <message>
+        <source>Relative home movements</source>
+        <translation>Relative Fahrten in die Grundstellung</translation>
+    </message>
+    <message>
+        <source>Relative movements</source>
+        <translation>Relative Fahrten</translation>
+    </message>
+    <message>
+        <source>Relative distance</source>
+        <translation>Relative Strecke</translation>
+    </message>
+    <message>
+        <source>Resets</source>
+        <translation>Rücksetzungen</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    </context>
 <context>
     <name>TravoTestMeasure</name>
     <message>
@@ -2055,12 +2110,12 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <translation>Setzen Sie Ihren Orvo in Ihr Travo-Instrument ein.</translation>
     </message>
     <message>
-        <source>Mount your Orvo to the Travo and click &apos;Continue&apos;.</source>
+        <source>Mount your Orvo to the Travo and click 'Continue'.</source>
         <translation>Bringen Sie Ihren Orvo am Travo an und klicken Sie auf „Weiter“.</translation>
     </message>
     <message>
         <source>Mount Orvo on Travo</source>
-        <comment>Name of &apos;test&apos;</comment>
+        <comment>Name of 'test'</comment>
         <translation>Orvo am Travo anbringen</translation>
     </message>
     <message>
@@ -2162,7 +2217,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <translation>Ziehen Sie Ihr Orvo vom Travo ab und schließen Sie es direkt an den Computer oder einen USB-Hub an.</translation>
     </message>
     <message>
-        <source>Connect the Orvo directly to the computer or USB hub. Don&apos;t plugin the Orvo to the Travo.</source>
+        <source>Connect the Orvo directly to the computer or USB hub. Don't plugin the Orvo to the Travo.</source>
         <translation>Schließen Sie das Orvo direkt an den Computer oder einen USB-Hub an. Stecken Sie das Orvo nicht in das Travo.</translation>
     </message>
     <message>
@@ -2218,6 +2273,117 @@ Drücken Sie die Taste des Orvo, um die weiße Basis zu messen.</translation>
         <source>Save new White Base in Travo</source>
         <comment>Name of test</comment>
         <translation>Neue weiße Basis im Travo speichern</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3TestInfo</name>
+    <message>
+        <source>Instrument information</source>
+        <translation>Instrumentinformationen</translation>
+    </message>
+    <message>
+        <source>Instrument inspection</source>
+        <translation>Instrumentprüfung</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Serial number Orvo 3</source>
+        <translation>Seriennummer Orvo 3</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>LED usage time</source>
+        <translation>Betriebsdauer der LEDs</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <comment>time in seconds, eg. 354 seconds</comment>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Reflectance spot measurement count</source>
+        <translation>Anzahl der Remissions-Einzelmessungen</translation>
+    </message>
+    <message>
+        <source>Reflectance scan measurement count</source>
+        <translation>Anzahl der Remissions-Scanmessungen</translation>
+    </message>
+    <message>
+        <source>Emission spot measurement count</source>
+        <translation>Anzahl der Emissions-Einzelmessungen</translation>
+    </message>
+    <message>
+        <source>Emission scan measurement count</source>
+        <translation>Anzahl der Emissions-Scanmessungen</translation>
+    </message>
+    <message>
+        <source>Factory calibration</source>
+        <translation>Werkskalibrierung</translation>
+    </message>
+    <message>
+        <source>Spectral Module ID</source>
+        <translation>ID des Spektralmoduls</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Lieferant</translation>
+    </message>
+    <message>
+        <source>Recertification date</source>
+        <translation>Datum der Rezertifizierung</translation>
+    </message>
+    <message>
+        <source>Warranty start date</source>
+        <translation>Garantiebeginn</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3TestOpen</name>
+    <message>
+        <source>Open instrument</source>
+        <translation>Instrument öffnen</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Instrument disconnected</source>
+        <translation>Instrument nicht verbunden</translation>
+    </message>
+    <message>
+        <source>This instrument is corrupted.
+Please contact Korvel Customer Service.</source>
+        <translation>Dieses Instrument ist beschädigt.
+Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
+    </message>
+    <message>
+        <source>Instrument corrupted</source>
+        <translation>Instrument beschädigt</translation>
+    </message>
+    <message>
+        <source>This instrument is already in use.
+Please quit all Orvo 3 applications first.</source>
+        <translation>Dieses Instrument wird bereits verwendet.
+Bitte beenden Sie zuerst alle Orvo-3-Anwendungen.</translation>
+    </message>
+    <message>
+        <source>Instrument is already in use</source>
+        <translation>Instrument wird bereits verwendet</translation>
     </message>
 </context>
 </TS>

@@ -106,9 +106,8 @@ QString NyvelTestOpen::DeviceInspection(QString& failure)
         return QString();
     }
     // Only what the instrument wrote; the directory in the image names the instrument.
-    std::vector<unsigned char> image(
-        inspection.memory.begin(), inspection.memory.begin() + inspection.bytesRead);
+    const std::vector<unsigned char> image = inspection.WrittenMemory();
     bool found = false;
     const unsigned int serial = DeviceDataFileOrvo::ExtractSerialNumber(image, found);
-    return DeviceDataFileOrvo::CreateDeviceData(inspection.ToData(serial, image));
+    return DeviceDataFileOrvo::CreateDeviceData(inspection.ToData(serial, image), failure);
 }

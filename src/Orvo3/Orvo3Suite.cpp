@@ -1,6 +1,8 @@
 #include "Orvo3/Orvo3Suite.h"
 
 #include "Orvo3/Orvo3SingleTest.h"
+#include "Orvo3/Orvo3TestInfo.h"
+#include "Orvo3/Orvo3TestOpen.h"
 #include "Sdk/Orvo3/Orvo3SDK.h"
 #include "Tests/TestIntro.h"
 #include "Utilities/USB/USBDeviceIDHolder.h"
@@ -97,6 +99,8 @@ void Orvo3Suite::SetDeviceAmbient(bool present)
 void Orvo3Suite::SetupSuite()
 {
     AddTest(std::make_shared<TestIntro>(this));
+    AddTest(std::make_shared<Orvo3TestOpen>(this));
+    AddTest(std::make_shared<Orvo3TestInfo>(this));
 }
 
 void Orvo3Suite::TearDownSuite()

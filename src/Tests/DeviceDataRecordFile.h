@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <exception>
 #include <vector>
 
 // What the Orvo and Orvo3 packers share: an instrument's inspection record packed into a
@@ -34,6 +35,18 @@ public:
     {
         return DeviceDataFile::CreateDeviceData(type, QString::number(data.serial),
             Korvel::DeviceDriver::Nyvel::LowLevel::Tools::PackRecord(data));
+    }
+
+    // As CreateDeviceData; an empty text with the reason in failure when the record cannot be
+    // packed (such as the image of an instrument that wrote nothing).
+    static QString CreateDeviceData(const Data& data, QString& failure)
+    {
+        try {
+            return CreateDeviceData(data);
+        } catch (const std::exception& error) {
+            failure = QString::fromUtf8(error.what());
+            return QString();
+        }
     }
 
     static QList<DeviceDataFile::Dump> GetDumps(const QByteArray& text)

@@ -99,6 +99,13 @@ template <typename Packer> void Refusals()
         QCOMPARE(QString(error.what()), QString("Invalid ChipId size"));
     }
 
+    try {
+        Packer::CreateDeviceData(Record<Data>(5, 5, 0));
+        QFAIL("an empty image was packed");
+    } catch (const Korvel::DeviceDriver::Nyvel::OrvoException& error) {
+        QCOMPARE(QString(error.what()), QString("Invalid Eeprom size"));
+    }
+
     // One bad block makes the whole reading fail.
     QString text = Packer::CreateDeviceData(Record<Data>(6, 6, 100));
     const int data = text.indexOf('\n') + 1;

@@ -133,6 +133,10 @@ private Q_SLOTS:
         QTest::newRow("more bytes read than asked")
             << Both(OpenAnswers(52), Knob(Korvel::Sdk::Orvo::cKnobReportedBytesRead, 100000)) << 1
             << QString() << QStringList() << QStringList() << 8192 << '\0';
+        QTest::newRow("nothing read")
+            << Both(OpenAnswers(51), Knob(Korvel::Sdk::Orvo::cKnobReportedBytesRead, 0)) << 1
+            << "Instrument is already in use" << QStringList { "Open instrument: Fail" }
+            << QStringList { " - 51\n    Inspection: Invalid Eeprom size)" } << -1 << '\0';
         QTest::newRow("memory size 0")
             << Both(OpenAnswers(52), Knob(Korvel::Sdk::Orvo::cKnobReportedMemorySize, 0)) << 1
             << QString() << QStringList()

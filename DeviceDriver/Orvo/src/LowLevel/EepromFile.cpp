@@ -248,6 +248,11 @@ std::string EepromFile::ChipIdAsHex(const std::vector<unsigned char>& chip)
 
 void Compress(EepromFile& file, const std::vector<unsigned char>& image)
 {
+    // No image packs to no payload, which building the file refuses.
+    if (image.empty()) {
+        file.SetEeprom({}, true);
+        return;
+    }
     const QByteArray packed = qCompress(image.data(), static_cast<qsizetype>(image.size()), -1);
     file.SetEeprom(std::vector<unsigned char>(packed.begin(), packed.end()), true);
 }
