@@ -2386,4 +2386,173 @@ Bitte beenden Sie zuerst alle Orvo-3-Anwendungen.</translation>
         <translation>Instrument wird bereits verwendet</translation>
     </message>
 </context>
+<context>
+    <name>Orvo3Dialog</name>
+    <message>
+        <source>Abort</source>
+        <comment>buttontext</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <comment>buttontext</comment>
+        <translation>Überspringen</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3TestButton</name>
+    <message>
+        <source>Button test</source>
+        <translation>Tastentest</translation>
+    </message>
+    <message>
+        <source>M3-Head</source>
+        <translation>M3-Kopf</translation>
+    </message>
+    <message>
+        <source>Standard-Head</source>
+        <translation>Standardkopf</translation>
+    </message>
+    <message>
+        <source>Ambient light measuring head</source>
+        <translation>Umgebungslicht-Messkopf</translation>
+    </message>
+    <message>
+        <source>Press the measurement button on your Orvo3.</source>
+        <translation>Drücken Sie die Messtaste Ihres Orvo 3.</translation>
+    </message>
+    <message>
+        <source>Please mount the M3-head on the Orvo 3 instrument.
+Make sure that the device is placed properly on the matching white tile.
+Then press the measurement button on the instrument.</source>
+        <translation>Bitte setzen Sie den M3-Kopf auf das Orvo-3-Instrument.
+Stellen Sie sicher, dass das Gerät richtig auf der passenden weißen Kachel steht.
+Drücken Sie dann die Messtaste am Instrument.</translation>
+    </message>
+    <message>
+        <source>Please mount the standard-head on the Orvo 3 instrument.
+Make sure that the device is placed properly on the matching white tile.
+Then press the measurement button on the instrument.</source>
+        <translation>Bitte setzen Sie den Standardkopf auf das Orvo-3-Instrument.
+Stellen Sie sicher, dass das Gerät richtig auf der passenden weißen Kachel steht.
+Drücken Sie dann die Messtaste am Instrument.</translation>
+    </message>
+    <message>
+        <source>Please mount the ambient light measuring head on the Orvo 3 instrument.
+Point the device towards a light source.
+Then press the measurement button on the instrument.</source>
+        <translation>Bitte setzen Sie den Umgebungslicht-Messkopf auf das Orvo-3-Instrument.
+Richten Sie das Gerät auf eine Lichtquelle.
+Drücken Sie dann die Messtaste am Instrument.</translation>
+    </message>
+    <message>
+        <source>Please make sure the Orvo 3 instrument is placed properly on the matching white tile.
+Then press the measurement button on the instrument.</source>
+        <translation>Bitte stellen Sie sicher, dass das Orvo-3-Instrument richtig auf der passenden weißen Kachel steht.
+Drücken Sie dann die Messtaste am Instrument.</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <comment>Name of 'button test'</comment>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <comment>test skipped</comment>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation>Abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3TestReflectance</name>
+    <message>
+        <source>Reflectance test</source>
+        <translation>Remissionstest</translation>
+    </message>
+    <message>
+        <source>Reflectance test (M3)</source>
+        <translation>Remissionstest (M3)</translation>
+    </message>
+    <message>
+        <source>Are the measurement head and the white tile clean?</source>
+        <translation>Sind Messkopf und Weißkachel sauber?</translation>
+    </message>
+    <message>
+        <source>Is the protective slider for the white tile open?</source>
+        <translation>Ist der Schutzschieber der Weißkachel geöffnet?</translation>
+    </message>
+    <message>
+        <source>Is the right head mounted (Standard or M3)?</source>
+        <translation>Ist der richtige Kopf aufgesetzt (Standard oder M3)?</translation>
+    </message>
+    <message>
+        <source>Is the Orvo 3 placed on the white tile?</source>
+        <translation>Liegt das Orvo 3 auf der Weißkachel?</translation>
+    </message>
+    <message>
+        <source>Try the following steps and repeat the test</source>
+        <translation>Versuchen Sie die folgenden Schritte und wiederholen Sie den Test</translation>
+    </message>
+    <message>
+        <source>Close all other applications.</source>
+        <translation>Schließen Sie alle anderen Programme.</translation>
+    </message>
+    <message>
+        <source>Disable the sleep mode.</source>
+        <translation>Schalten Sie den Ruhezustand aus.</translation>
+    </message>
+    <message>
+        <source>Connect laptop to power.</source>
+        <translation>Schließen Sie den Laptop an das Stromnetz an.</translation>
+    </message>
+    <message>
+        <source>Remove unused PCMCIA cards.</source>
+        <translation>Entfernen Sie nicht benutzte PCMCIA-Karten.</translation>
+    </message>
+    <message>
+        <source>Please connect the Orvo 3 directly to a main USB port. Do not connect it to the keyboard or a non powered USB hub.</source>
+        <translation>Bitte schließen Sie das Orvo 3 direkt an einen USB-Anschluss des Computers an. Schließen Sie es nicht an die Tastatur oder an einen USB-Hub ohne eigene Stromversorgung an.</translation>
+    </message>
+    <message>
+        <source>Reflectance Spot calibration</source>
+        <translation>Kalibrierung Remission Einzelmessung</translation>
+    </message>
+    <message>
+        <source>Reflectance Spot measurement %1</source>
+        <comment>number, eg 3</comment>
+        <translation>Remission Einzelmessung %1</translation>
+    </message>
+    <message>
+        <source>Illumination test</source>
+        <translation>Beleuchtungstest</translation>
+    </message>
+    <message>
+        <source>Reflectance drift test</source>
+        <translation>Remission Drifttest</translation>
+    </message>
+    <message>
+        <source>Reflectance Scan calibration</source>
+        <translation>Kalibrierung Remission Scan</translation>
+    </message>
+    <message>
+        <source>Reflectance Scan test</source>
+        <translation>Test Remission Scan</translation>
+    </message>
+</context>
 </TS>

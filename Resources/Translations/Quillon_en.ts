@@ -2344,4 +2344,166 @@ Please quit all Orvo 3 applications first.</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>Orvo3Dialog</name>
+    <message>
+        <source>Abort</source>
+        <comment>buttontext</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skip</source>
+        <comment>buttontext</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Orvo3TestButton</name>
+    <message>
+        <source>Button test</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>M3-Head</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Standard-Head</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ambient light measuring head</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press the measurement button on your Orvo3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please mount the M3-head on the Orvo 3 instrument.
+Make sure that the device is placed properly on the matching white tile.
+Then press the measurement button on the instrument.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please mount the standard-head on the Orvo 3 instrument.
+Make sure that the device is placed properly on the matching white tile.
+Then press the measurement button on the instrument.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please mount the ambient light measuring head on the Orvo 3 instrument.
+Point the device towards a light source.
+Then press the measurement button on the instrument.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please make sure the Orvo 3 instrument is placed properly on the matching white tile.
+Then press the measurement button on the instrument.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Button</source>
+        <comment>Name of 'button test'</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skipped</source>
+        <comment>test skipped</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Orvo3TestReflectance</name>
+    <message>
+        <source>Reflectance test</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reflectance test (M3)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are the measurement head and the white tile clean?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Is the protective slider for the white tile open?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Is the right head mounted (Standard or M3)?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Is the Orvo 3 placed on the white tile?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Try the following steps and repeat the test</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close all other applications.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disable the sleep mode.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connect laptop to power.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove unused PCMCIA cards.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please connect the Orvo 3 directly to a main USB port. Do not connect it to the keyboard or a non powered USB hub.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reflectance Spot calibration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reflectance Spot measurement %1</source>
+        <comment>number, eg 3</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Illumination test</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reflectance drift test</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reflectance Scan calibration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reflectance Scan test</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

@@ -134,6 +134,8 @@ std::optional<ORVO3_ResultType> Orvo3Simulator::Enter(ORVO3_Device_* device,
 {
     if (!mBench.Known(device))
         return Fail(ORVO3_InvalidArgument, QStringLiteral("Invalid device handle"));
+    // The error options tell of the last call only.
+    mCalls.ClearError();
     Record(device->path, function, arguments);
     view = mBench.Look(device);
     if (const auto code = mCalls.Injected(Paths(view), function, key))
@@ -261,6 +263,7 @@ ORVO3_ResultType Orvo3Simulator::GetOption(
     if (!mBench.Known(device) || !key || !size)
         return Fail(ORVO3_InvalidArgument, ErrorText(ORVO3_InvalidArgument));
     const QString name = Text(key);
+    mCalls.ClearError();
     Record(device->path, QStringLiteral("ORVO3_GetOption"), { name });
     const View view = mBench.Look(device);
     if (const auto code = mCalls.Injected(Paths(view), QStringLiteral("ORVO3_GetOption"), name))

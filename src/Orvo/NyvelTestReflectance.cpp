@@ -2,8 +2,8 @@
 
 #include "Gui/ProgressDialogUIHelper.h"
 #include "Orvo/NyvelSuite.h"
-#include "Orvo/ProgressDialogHelper.h"
 #include "Tests/CheckerException.h"
+#include "Tests/ProgressDialogHelper.h"
 #include "Tests/SheetOpener.h"
 #include "Utilities/System/Timing.h"
 
@@ -119,7 +119,7 @@ bool NyvelTestReflectance::CalibrateSpot()
         if (SetOption(option[0], option[1]) != NYVEL_OK)
             return SdkFailure();
     }
-    const Nyvel::ProgressDialogHelper guard(
+    const ProgressDialogHelper guard(
         [this] { CloseLampProgress(); }, *this, &NyvelTestReflectance::DeviceEventFunction);
     const std::uint32_t code = NYVEL_Calibrate(Dev());
     bool modeRestored = true;
@@ -235,7 +235,7 @@ bool NyvelTestReflectance::CalibrateMode(const char* mode)
 {
     if (!IsDevValid())
         throw CheckerException("Device not opened in previous test");
-    const Nyvel::ProgressDialogHelper guard(
+    const ProgressDialogHelper guard(
         [this] { CloseLampProgress(); }, *this, &NyvelTestReflectance::DeviceEventFunction);
     if (SetOption(cModeKey, mode) != NYVEL_OK || NYVEL_Calibrate(Dev()) != NYVEL_OK)
         return SdkFailure();
@@ -287,13 +287,8 @@ bool NyvelTestReflectance::Scan()
 
 std::array<double, 3> NyvelTestReflectance::MeanSpec(const SpotList& spots)
 {
-    std::array<double, 3> mean { 0.0, 0.0, 0.0 };
-    for (std::size_t k = 0; k < 3; ++k) {
-        for (const std::vector<float>& spot : spots)
-            mean[k] += double(spot[k]);
-        mean[k] /= double(spots.size());
-    }
-    return mean;
+    const std::vector<double> mean = SpotStatistics::Mean(spots);
+    return { mean[0], mean[1], mean[2] };
 }
 
 QString NyvelTestReflectance::CalibrationReport(bool& modeRestored)

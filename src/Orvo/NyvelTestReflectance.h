@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Orvo/NyvelSingleTest.h"
+#include "Tests/SpotStatistics.h"
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
@@ -8,7 +9,6 @@
 
 #include <array>
 #include <atomic>
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -51,12 +51,7 @@ public:
     static std::array<double, 3> MeanSpec(const SpotList& spots);
     template <typename A, typename B> static double CalculateDelta(const A& a, const B& b)
     {
-        double sum = 0.0;
-        for (std::size_t k = 0; k < 3; ++k) {
-            const double d = double(a[k]) - double(b[k]);
-            sum += d * d;
-        }
-        return std::sqrt(sum);
+        return SpotStatistics::Delta(a, b);
     }
 
     static void DeviceEventFunction(NYVEL_Device_* device, unsigned int event, void* context);

@@ -2,6 +2,7 @@
 
 #include "Tests/HandheldResultTexts.h"
 #include "Tests/OptionReader.h"
+#include "Tests/TestWait.h"
 
 #include <boost/format.hpp>
 
@@ -116,6 +117,21 @@ bool Orvo3SingleTest::IsTravo3Option(int id)
             return true;
     }
     return false;
+}
+
+DeviceEventGuard Orvo3SingleTest::GuardDeviceEvents(ORVO3_DeviceEventHandler xHandler)
+{
+    return DeviceEventGuard(
+        *Wait(), [this, xHandler] { ORVO3_RegisterDeviceEventHandler(xHandler, this); },
+        [] { ORVO3_RegisterDeviceEventHandler(nullptr, nullptr); });
+}
+
+void Orvo3SingleTest::SeeSuiteDeviceEvent(ORVO3_Device_* device, unsigned int event, void* context)
+{
+    auto* test = static_cast<Orvo3SingleTest*>(context);
+    if (!test || !test->GetParentSuite() || device != test->Dev())
+        return;
+    test->Wait()->SeeEvent(device, event);
 }
 
 bool Orvo3SingleTest::CheckLastError() const

@@ -2,6 +2,7 @@
 
 #include "Orvo3/Orvo3Suite.h"
 #include "Sdk/Orvo3/Orvo3SDK.h"
+#include "Tests/DeviceEventGuard.h"
 #include "Tests/SingleTest.h"
 
 #include <string>
@@ -35,6 +36,11 @@ public:
     // number alone.
     static std::string OptionKey(int id);
     static bool IsTravo3Option(int id);
+
+    // The handler registered for this test (as its context) while the guard lives.
+    DeviceEventGuard GuardDeviceEvents(ORVO3_DeviceEventHandler xHandler);
+    // A device-event handler that records the events of the suite's device into the wait.
+    static void SeeSuiteDeviceEvent(ORVO3_Device_* device, unsigned int event, void* context);
 
     // The device option "LastError" is not empty.
     bool CheckLastError() const;

@@ -1,8 +1,10 @@
 #include "Orvo3/Orvo3Suite.h"
 
 #include "Orvo3/Orvo3SingleTest.h"
+#include "Orvo3/Orvo3TestButton.h"
 #include "Orvo3/Orvo3TestInfo.h"
 #include "Orvo3/Orvo3TestOpen.h"
+#include "Orvo3/Orvo3TestReflectance.h"
 #include "Sdk/Orvo3/Orvo3SDK.h"
 #include "Tests/TestIntro.h"
 #include "Utilities/USB/USBDeviceIDHolder.h"
@@ -98,9 +100,20 @@ void Orvo3Suite::SetDeviceAmbient(bool present)
 
 void Orvo3Suite::SetupSuite()
 {
+    // The tests read their titles from the maps when they are made.
+    Orvo3TestButton::StoreTitles();
+    Orvo3TestReflectance::StoreTitles();
+    using Type = Orvo3TestButton::TestType;
     AddTest(std::make_shared<TestIntro>(this));
     AddTest(std::make_shared<Orvo3TestOpen>(this));
     AddTest(std::make_shared<Orvo3TestInfo>(this));
+    AddTest(std::make_shared<Orvo3TestButton>(this, Type::Generic));
+    AddTest(std::make_shared<Orvo3TestButton>(this, Type::AmbientHead));
+    AddTest(std::make_shared<Orvo3TestButton>(this, Type::M3Head));
+    AddTest(std::make_shared<Orvo3TestReflectance>(this, false));
+    AddTest(std::make_shared<Orvo3TestButton>(this, Type::StandardHead));
+    AddTest(std::make_shared<Orvo3TestReflectance>(this, true));
+    AddTest(std::make_shared<Orvo3TestButton>(this, Type::Generic));
 }
 
 void Orvo3Suite::TearDownSuite()

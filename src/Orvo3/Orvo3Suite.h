@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <atomic>
+
 struct ORVO3_Device_;
 
 // The suite of an Orvo3 and the base of the Orvo3 family's suites: the one SDK device of the run
@@ -43,6 +45,7 @@ public:
 private:
     ORVO3_Device_* mDevice = nullptr;
     char mDeviceRevision = 0;
-    bool mDeviceM3 = false;
-    bool mDeviceAmbient = false;
+    // Cleared by a button test's sheet on the GUI thread while the test thread reads them.
+    std::atomic_bool mDeviceM3 { false };
+    std::atomic_bool mDeviceAmbient { false };
 };

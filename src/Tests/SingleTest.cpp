@@ -79,8 +79,7 @@ void SingleTest::ClearAborting()
 
 void SingleTest::RunStep(int xIndex)
 {
-    const bool skipped = mSkipping;
-    mSkipping = false;
+    const bool skipped = mSkipping.exchange(false);
     ClearStepStrings();
     if (skipped)
         return;

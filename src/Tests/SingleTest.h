@@ -78,7 +78,7 @@ private:
     TestSuite* mParentSuite;
     bool mStepResult = false;
     std::atomic_bool mAborting { false };
-    bool mSkipping = false;
+    std::atomic_bool mSkipping { false };
     int mRetry = 0;
     QString mUserName;
     QString mDeveloperName;

@@ -1,44 +1,22 @@
 #include "Orvo3/DeviceDataFileOrvo3.h"
 #include "Orvo3/Orvo3TestOpen.h"
 #include "Orvo3TestBench.h"
+#include "Support/BenchSetup.h"
 #include "Support/MessageBoxAnswerer.h"
 
 #include <QtTest>
 #include <functional>
 
 using Korvel::Sdk::Bench::BenchControl;
-using Setup = std::function<void(BenchControl&, const QString&)>;
-Q_DECLARE_METATYPE(Setup)
+using Setup = QuillonTest::BenchSetup;
+using QuillonTest::Both;
+using QuillonTest::Knob;
+using QuillonTest::Option;
+using QuillonTest::Result;
 
 namespace {
 
 const QString cTip = SingleTest::DisReconnectMsg();
-
-Setup Result(const char* call, std::uint32_t code)
-{
-    return [call, code](
-               BenchControl& control, const QString& path) { control.SetResult(path, call, code); };
-}
-
-Setup Option(const char* key, const QString& value)
-{
-    return [key, value](
-               BenchControl& control, const QString& path) { control.SetOption(path, key, value); };
-}
-
-Setup Knob(const char* name, const QVariant& value)
-{
-    return [name, value](
-               BenchControl& control, const QString& path) { control.SetKnob(path, name, value); };
-}
-
-Setup Both(Setup first, Setup second)
-{
-    return [first, second](BenchControl& control, const QString& path) {
-        first(control, path);
-        second(control, path);
-    };
-}
 
 } // namespace
 
@@ -59,7 +37,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>(
             "suite"); // revision, M3 and ambient flags: "B10", "?11"; "-" none
 
-        const Setup none = [](auto&, const QString&) {};
+        const Setup none = QuillonTest::NoSetup();
         const QString opened = "Open instrument '%1': Successful";
         const QString open = "Open instrument: Successful";
         QTest::newRow("healthy") << none << false << 0 << QString()

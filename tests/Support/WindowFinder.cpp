@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QTest>
 
 namespace QuillonTest {
@@ -11,6 +12,15 @@ QAction* WindowFinder::Action(const QWidget& window, const QString& text)
     for (QAction* action : window.findChildren<QAction*>()) {
         if (action->text() == text)
             return action;
+    }
+    return nullptr;
+}
+
+QPushButton* WindowFinder::Button(const QWidget& window, const QString& text)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == text)
+            return button;
     }
     return nullptr;
 }

@@ -4,6 +4,7 @@
 
 class QAction;
 class QFileDialog;
+class QPushButton;
 class QWidget;
 
 namespace QuillonTest {
@@ -14,6 +15,8 @@ class WindowFinder
 public:
     // The window's action with this text (with its '&'); nullptr when there is none.
     static QAction* Action(const QWidget& window, const QString& text);
+    // The window's push button with this text; nullptr when there is none.
+    static QPushButton* Button(const QWidget& window, const QString& text);
     // The file dialog the window shows, waited for (5 seconds at most); nullptr when none shows.
     static QFileDialog* WaitForFileDialog(const QWidget& window);
 };

@@ -41,4 +41,10 @@ void Spectrum(QPainter& painter, const QRectF& rect, qreal radius, int alpha = 2
 void Text(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
     const QColor& colour);
 
+// In an instruction picture's 280 x 310 field: the white tile in its holder, seen slanted, on
+// which an instrument stands; and its measurement button at (132, 140), lit while a finger
+// presses it, with a press arrow.
+void WhiteTile(QPainter& painter);
+void PressedButton(QPainter& painter);
+
 } // namespace PaintKit
