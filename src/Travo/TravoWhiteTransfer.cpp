@@ -165,7 +165,7 @@ void TravoWhiteTransfer::AppendWaitEnd(unsigned int lastEvent)
 }
 
 template <class Value>
-void TravoWhiteTransfer::Dialog(void (NyvelDialogUIHelper::*xSet)(Value), const Value& xValue)
+void TravoWhiteTransfer::Dialog(void (InstructionSheetForwarder::*xSet)(Value), const Value& xValue)
 {
     if (mDialog)
         (mDialog.get()->*xSet)(xValue);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+class InstructionSheetForwarder;
 class NyvelDialogUIHelper;
 
 // Guides the user through the white transfer in one instruction sheet: the Orvo on its own at
@@ -48,7 +49,7 @@ private:
     void AppendWaitEnd(unsigned int lastEvent);
     // The sheet's setter with the value, while the sheet is there.
     template <class Value>
-    void Dialog(void (NyvelDialogUIHelper::*xSet)(Value), const Value& xValue);
+    void Dialog(void (InstructionSheetForwarder::*xSet)(Value), const Value& xValue);
 
     std::unique_ptr<NyvelDialogUIHelper> mDialog;
     // The callback from connecting the standalone Orvo on, until the test's tear-down.

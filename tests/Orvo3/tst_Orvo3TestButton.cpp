@@ -181,8 +181,12 @@ private Q_SLOTS:
         }
         QVERIFY(SheetWaits(bench));
         QCOMPARE(Sheet(bench)->windowTitle(), title);
-        QCOMPARE(
-            QuillonTest::WindowFinder::Button(*Sheet(bench), "Skip")->isVisible(), skipOffered);
+        // The sheet shows Skip right after it starts its bar.
+        const QPushButton* skip = QuillonTest::WindowFinder::Button(*Sheet(bench), "Skip");
+        if (skipOffered)
+            QTRY_VERIFY(skip->isVisible());
+        else
+            QVERIFY(!skip->isVisible());
         bench.Control().FireEvent(path, 1);
         QVERIFY(bench.WaitFinished());
         QCOMPARE(bench.Harness().status, 0);
@@ -208,7 +212,9 @@ private Q_SLOTS:
             Orvo3TestBench::Make<Orvo3TestButton>(m3 ? Type::M3Head : Type::AmbientHead),
             Orvo3TestBench::Make<Orvo3TestReflectance>(false) });
         QVERIFY(SheetWaits(bench));
-        QTest::mouseClick(QuillonTest::WindowFinder::Button(*Sheet(bench), "Skip"), Qt::LeftButton);
+        QPushButton* skip = QuillonTest::WindowFinder::Button(*Sheet(bench), "Skip");
+        QTRY_VERIFY(skip->isVisible());
+        QTest::mouseClick(skip, Qt::LeftButton);
         QVERIFY(bench.WaitFinished());
         QCOMPARE(bench.Harness().status, 0);
         QCOMPARE(bench.Entry(bench.Harness().UserLog(), "Button"), "Button: Skipped");
