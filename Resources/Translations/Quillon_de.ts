@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <comment>where %1 could be 'Quillon'</comment>
+        <comment>where %1 could be &apos;Quillon&apos;</comment>
         <translation>Über %1</translation>
     </message>
     <message>
@@ -207,7 +208,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>: </source>
-        <extracomment>as separator 'Serial number: 1234'</extracomment>
+        <extracomment>as separator &apos;Serial number: 1234&apos;</extracomment>
         <translation>: </translation>
     </message>
     <message>
@@ -242,12 +243,12 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Emission</source>
-        <extracomment>list of supported measure modes: 'Emission, Ambient Light'</extracomment>
+        <extracomment>list of supported measure modes: &apos;Emission, Ambient Light&apos;</extracomment>
         <translation>Emission</translation>
     </message>
     <message>
         <source>, Ambient Light</source>
-        <extracomment>list of supported measure modes: 'Emission, Ambient Light'</extracomment>
+        <extracomment>list of supported measure modes: &apos;Emission, Ambient Light&apos;</extracomment>
         <translation>, Umgebungslicht</translation>
     </message>
 </context>
@@ -391,7 +392,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <comment>shortcut for command 'Start Test'</comment>
+        <comment>shortcut for command &apos;Start Test&apos;</comment>
         <translation>Ctrl+R</translation>
     </message>
     <message>
@@ -406,7 +407,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <comment>shortcut for command 'Save Log As...'</comment>
+        <comment>shortcut for command &apos;Save Log As...&apos;</comment>
         <translation>Ctrl+S</translation>
     </message>
     <message>
@@ -527,7 +528,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Welcome to %1</source>
-        <comment>where %1 could be 'Quillon'</comment>
+        <comment>where %1 could be &apos;Quillon&apos;</comment>
         <translation>Willkommen bei %1</translation>
     </message>
     <message>
@@ -714,7 +715,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of 'button test'</comment>
+        <comment>Name of &apos;button test&apos;</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -908,8 +909,8 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Instrument wird bereits verwendet</translation>
     </message>
     <message>
-        <source>This instrument revision '%1' is not supported.</source>
-        <translation>Die Instrumentrevision '%1' wird nicht unterstützt.</translation>
+        <source>This instrument revision &apos;%1&apos; is not supported.</source>
+        <translation>Die Instrumentrevision &apos;%1&apos; wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Instrument revision</source>
@@ -1032,11 +1033,11 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Keine Seriennummer</translation>
     </message>
     <message>
-        <source>Don't disconnect the device during update procedure</source>
+        <source>Don&apos;t disconnect the device during update procedure</source>
         <translation>Trennen Sie das Gerät während der Aktualisierung nicht vom Computer</translation>
     </message>
     <message>
-        <source>Serial number doesn't match with restore file</source>
+        <source>Serial number doesn&apos;t match with restore file</source>
         <translation>Die Seriennummer passt nicht zur Wiederherstellungsdatei</translation>
     </message>
     <message>
@@ -1054,7 +1055,7 @@ Please contact Korvel Customer Service.</source>
 Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
-        <source>This device can't be restored</source>
+        <source>This device can&apos;t be restored</source>
         <translation>Dieses Gerät kann nicht wiederhergestellt werden</translation>
     </message>
 </context>
@@ -1110,6 +1111,23 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <source>Aborted</source>
         <comment>test aborted</comment>
         <translation>Abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3Dialog</name>
+    <message>
+        <source>Abort</source>
+        <comment>buttontext</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <comment>buttontext</comment>
+        <translation>Überspringen</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1294,158 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
 </context>
 <context>
+    <name>Orvo3TestButton</name>
+    <message>
+        <source>Button test</source>
+        <translation>Tastentest</translation>
+    </message>
+    <message>
+        <source>M3-Head</source>
+        <translation>M3-Kopf</translation>
+    </message>
+    <message>
+        <source>Standard-Head</source>
+        <translation>Standardkopf</translation>
+    </message>
+    <message>
+        <source>Ambient light measuring head</source>
+        <translation>Umgebungslicht-Messkopf</translation>
+    </message>
+    <message>
+        <source>Press the measurement button on your Orvo3.</source>
+        <translation>Drücken Sie die Messtaste Ihres Orvo 3.</translation>
+    </message>
+    <message>
+        <source>Please mount the M3-head on the Orvo 3 instrument.
+Make sure that the device is placed properly on the matching white tile.
+Then press the measurement button on the instrument.</source>
+        <translation>Bitte setzen Sie den M3-Kopf auf das Orvo-3-Instrument.
+Stellen Sie sicher, dass das Gerät richtig auf der passenden weißen Kachel steht.
+Drücken Sie dann die Messtaste am Instrument.</translation>
+    </message>
+    <message>
+        <source>Please mount the standard-head on the Orvo 3 instrument.
+Make sure that the device is placed properly on the matching white tile.
+Then press the measurement button on the instrument.</source>
+        <translation>Bitte setzen Sie den Standardkopf auf das Orvo-3-Instrument.
+Stellen Sie sicher, dass das Gerät richtig auf der passenden weißen Kachel steht.
+Drücken Sie dann die Messtaste am Instrument.</translation>
+    </message>
+    <message>
+        <source>Please mount the ambient light measuring head on the Orvo 3 instrument.
+Point the device towards a light source.
+Then press the measurement button on the instrument.</source>
+        <translation>Bitte setzen Sie den Umgebungslicht-Messkopf auf das Orvo-3-Instrument.
+Richten Sie das Gerät auf eine Lichtquelle.
+Drücken Sie dann die Messtaste am Instrument.</translation>
+    </message>
+    <message>
+        <source>Please make sure the Orvo 3 instrument is placed properly on the matching white tile.
+Then press the measurement button on the instrument.</source>
+        <translation>Bitte stellen Sie sicher, dass das Orvo-3-Instrument richtig auf der passenden weißen Kachel steht.
+Drücken Sie dann die Messtaste am Instrument.</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <comment>Name of &apos;button test&apos;</comment>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <comment>test skipped</comment>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation>Abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3TestInfo</name>
+    <message>
+        <source>Instrument information</source>
+        <translation>Instrumentinformationen</translation>
+    </message>
+    <message>
+        <source>Instrument inspection</source>
+        <translation>Instrumentprüfung</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Serial number Orvo 3</source>
+        <translation>Seriennummer Orvo 3</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>LED usage time</source>
+        <translation>Betriebsdauer der LEDs</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <comment>time in seconds, eg. 354 seconds</comment>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Reflectance spot measurement count</source>
+        <translation>Anzahl der Remissions-Einzelmessungen</translation>
+    </message>
+    <message>
+        <source>Reflectance scan measurement count</source>
+        <translation>Anzahl der Remissions-Scanmessungen</translation>
+    </message>
+    <message>
+        <source>Emission spot measurement count</source>
+        <translation>Anzahl der Emissions-Einzelmessungen</translation>
+    </message>
+    <message>
+        <source>Emission scan measurement count</source>
+        <translation>Anzahl der Emissions-Scanmessungen</translation>
+    </message>
+    <message>
+        <source>Factory calibration</source>
+        <translation>Werkskalibrierung</translation>
+    </message>
+    <message>
+        <source>Spectral Module ID</source>
+        <translation>ID des Spektralmoduls</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Lieferant</translation>
+    </message>
+    <message>
+        <source>Recertification date</source>
+        <translation>Datum der Rezertifizierung</translation>
+    </message>
+    <message>
+        <source>Warranty start date</source>
+        <translation>Garantiebeginn</translation>
+    </message>
+</context>
+<context>
     <name>Orvo3TestLed</name>
     <message>
         <source>White</source>
@@ -1306,15 +1476,15 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <translation>Messgerät im vorigen Test nicht geöffnet</translation>
     </message>
     <message>
-        <source>Level '%1': %2
+        <source>Level &apos;%1&apos;: %2
 </source>
-        <translation>Pegel '%1': %2
+        <translation>Pegel &apos;%1&apos;: %2
 </translation>
     </message>
     <message>
-        <source>Level of '%1' (%2) too low (&lt; %3)
+        <source>Level of &apos;%1&apos; (%2) too low (&lt; %3)
 </source>
-        <translation>Pegel von '%1' (%2) zu niedrig (&lt; %3)
+        <translation>Pegel von &apos;%1&apos; (%2) zu niedrig (&lt; %3)
 </translation>
     </message>
     <message>
@@ -1339,6 +1509,117 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     <message>
         <source>Noise result</source>
         <translation>Rauschergebnis</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3TestOpen</name>
+    <message>
+        <source>Open instrument</source>
+        <translation>Instrument öffnen</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Instrument disconnected</source>
+        <translation>Instrument nicht verbunden</translation>
+    </message>
+    <message>
+        <source>This instrument is corrupted.
+Please contact Korvel Customer Service.</source>
+        <translation>Dieses Instrument ist beschädigt.
+Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
+    </message>
+    <message>
+        <source>Instrument corrupted</source>
+        <translation>Instrument beschädigt</translation>
+    </message>
+    <message>
+        <source>This instrument is already in use.
+Please quit all Orvo 3 applications first.</source>
+        <translation>Dieses Instrument wird bereits verwendet.
+Bitte beenden Sie zuerst alle Orvo-3-Anwendungen.</translation>
+    </message>
+    <message>
+        <source>Instrument is already in use</source>
+        <translation>Instrument wird bereits verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3TestReflectance</name>
+    <message>
+        <source>Reflectance test</source>
+        <translation>Remissionstest</translation>
+    </message>
+    <message>
+        <source>Reflectance test (M3)</source>
+        <translation>Remissionstest (M3)</translation>
+    </message>
+    <message>
+        <source>Are the measurement head and the white tile clean?</source>
+        <translation>Sind Messkopf und Weißkachel sauber?</translation>
+    </message>
+    <message>
+        <source>Is the protective slider for the white tile open?</source>
+        <translation>Ist der Schutzschieber der Weißkachel geöffnet?</translation>
+    </message>
+    <message>
+        <source>Is the right head mounted (Standard or M3)?</source>
+        <translation>Ist der richtige Kopf aufgesetzt (Standard oder M3)?</translation>
+    </message>
+    <message>
+        <source>Is the Orvo 3 placed on the white tile?</source>
+        <translation>Liegt das Orvo 3 auf der Weißkachel?</translation>
+    </message>
+    <message>
+        <source>Try the following steps and repeat the test</source>
+        <translation>Versuchen Sie die folgenden Schritte und wiederholen Sie den Test</translation>
+    </message>
+    <message>
+        <source>Close all other applications.</source>
+        <translation>Schließen Sie alle anderen Programme.</translation>
+    </message>
+    <message>
+        <source>Disable the sleep mode.</source>
+        <translation>Schalten Sie den Ruhezustand aus.</translation>
+    </message>
+    <message>
+        <source>Connect laptop to power.</source>
+        <translation>Schließen Sie den Laptop an das Stromnetz an.</translation>
+    </message>
+    <message>
+        <source>Remove unused PCMCIA cards.</source>
+        <translation>Entfernen Sie nicht benutzte PCMCIA-Karten.</translation>
+    </message>
+    <message>
+        <source>Please connect the Orvo 3 directly to a main USB port. Do not connect it to the keyboard or a non powered USB hub.</source>
+        <translation>Bitte schließen Sie das Orvo 3 direkt an einen USB-Anschluss des Computers an. Schließen Sie es nicht an die Tastatur oder an einen USB-Hub ohne eigene Stromversorgung an.</translation>
+    </message>
+    <message>
+        <source>Reflectance Spot calibration</source>
+        <translation>Kalibrierung Remission Einzelmessung</translation>
+    </message>
+    <message>
+        <source>Reflectance Spot measurement %1</source>
+        <comment>number, eg 3</comment>
+        <translation>Remission Einzelmessung %1</translation>
+    </message>
+    <message>
+        <source>Illumination test</source>
+        <translation>Beleuchtungstest</translation>
+    </message>
+    <message>
+        <source>Reflectance drift test</source>
+        <translation>Remission Drifttest</translation>
+    </message>
+    <message>
+        <source>Reflectance Scan calibration</source>
+        <translation>Kalibrierung Remission Scan</translation>
+    </message>
+    <message>
+        <source>Reflectance Scan test</source>
+        <translation>Test Remission Scan</translation>
     </message>
 </context>
 <context>
@@ -1502,7 +1783,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
+        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn&apos;t solve the issue.</source>
         <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
     </message>
 </context>
@@ -1622,7 +1903,7 @@ Wenn Sie den Testchart bereits gedruckt haben, können Sie diesen Schritt übers
     </message>
     <message>
         <source>Timeout</source>
-        <comment>log entry: user didn't react within some time</comment>
+        <comment>log entry: user didn&apos;t react within some time</comment>
         <translation>Zeitüberschreitung</translation>
     </message>
     <message>
@@ -1807,7 +2088,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
         <source>: %1, %2-bit</source>
-        <comment>eg 'Application version: 2.5, 32-bit'</comment>
+        <comment>eg &apos;Application version: 2.5, 32-bit&apos;</comment>
         <translation>: %1, %2 Bit</translation>
     </message>
     <message>
@@ -1827,12 +2108,12 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
         <source>No %1 connected</source>
-        <comment>eg. 'Orvo', 'Strel', ...</comment>
+        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
         <translation>Kein %1 angeschlossen</translation>
     </message>
     <message>
         <source>Please make sure your %1 is properly connected to the computer.</source>
-        <comment>eg. 'Orvo', 'Strel', ...</comment>
+        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
         <translation>Bitte stellen Sie sicher, dass Ihr %1 richtig mit dem Computer verbunden ist.</translation>
     </message>
 </context>
@@ -1840,7 +2121,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     <name>TestSuiteMissingDevice</name>
     <message>
         <source>No %1 instrument found</source>
-        <comment>%1 = eg. Orvo'</comment>
+        <comment>%1 = eg. Orvo&apos;</comment>
         <translation>Kein %1-Messgerät gefunden</translation>
     </message>
 </context>
@@ -1849,7 +2130,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     <message>
         <source>Tip:
 %1</source>
-        <comment>Dialog message. Eg: 'Tip: put instrument on white tile'</comment>
+        <comment>Dialog message. Eg: &apos;Tip: put instrument on white tile&apos;</comment>
         <translation>Tipp:
 %1</translation>
     </message>
@@ -2022,63 +2303,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <source>Open Travo instrument</source>
         <translation>Travo-Instrument öffnen</translation>
     </message>
-<message>
-        <source>: </source>
-        <translation>: </translation>
-    </message>
-    <message>
-        <source>Internal instrument parameters</source>
-        <translation>Interne Instrumentparameter</translation>
-    </message>
-<message>
-        <source>Firmware version</source>
-        <translation>Firmware-Version</translation>
-    </message>
-    <message>
-        <source>Move speed</source>
-        <translation>Verfahrgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>Scan speed</source>
-        <translation>Scangeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>Last white transfer</source>
-        <translation>Letzte Weißübertragung</translation>
-    </message>
-    <message>
-        <source>Absolute home movements</source>
-        <translation>Absolute Fahrten in die Grundstellung</translation>
-    </message>
-    <message>
-        <source>Absolute movements</source>
-        <translation>Absolute Fahrten</translation>
-    </message>
-    <message>
-        <source>Absolute distance</source>
-        <translation>Absolute Strecke</translation>
-    </message>
-    <message>
-        <source>Relative home movements</source>
-        <translation>Relative Fahrten in die Grundstellung</translation>
-    </message>
-    <message>
-        <source>Relative movements</source>
-        <translation>Relative Fahrten</translation>
-    </message>
-    <message>
-        <source>Relative distance</source>
-        <translation>Relative Strecke</translation>
-    </message>
-    <message>
-        <source>Resets</source>
-        <translation>Rücksetzungen</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>unbekannt</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>TravoTestMeasure</name>
     <message>
@@ -2110,12 +2335,12 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <translation>Setzen Sie Ihren Orvo in Ihr Travo-Instrument ein.</translation>
     </message>
     <message>
-        <source>Mount your Orvo to the Travo and click 'Continue'.</source>
+        <source>Mount your Orvo to the Travo and click &apos;Continue&apos;.</source>
         <translation>Bringen Sie Ihren Orvo am Travo an und klicken Sie auf „Weiter“.</translation>
     </message>
     <message>
         <source>Mount Orvo on Travo</source>
-        <comment>Name of 'test'</comment>
+        <comment>Name of &apos;test&apos;</comment>
         <translation>Orvo am Travo anbringen</translation>
     </message>
     <message>
@@ -2217,7 +2442,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <translation>Ziehen Sie Ihr Orvo vom Travo ab und schließen Sie es direkt an den Computer oder einen USB-Hub an.</translation>
     </message>
     <message>
-        <source>Connect the Orvo directly to the computer or USB hub. Don't plugin the Orvo to the Travo.</source>
+        <source>Connect the Orvo directly to the computer or USB hub. Don&apos;t plugin the Orvo to the Travo.</source>
         <translation>Schließen Sie das Orvo direkt an den Computer oder einen USB-Hub an. Stecken Sie das Orvo nicht in das Travo.</translation>
     </message>
     <message>
@@ -2273,286 +2498,6 @@ Drücken Sie die Taste des Orvo, um die weiße Basis zu messen.</translation>
         <source>Save new White Base in Travo</source>
         <comment>Name of test</comment>
         <translation>Neue weiße Basis im Travo speichern</translation>
-    </message>
-</context>
-<context>
-    <name>Orvo3TestInfo</name>
-    <message>
-        <source>Instrument information</source>
-        <translation>Instrumentinformationen</translation>
-    </message>
-    <message>
-        <source>Instrument inspection</source>
-        <translation>Instrumentprüfung</translation>
-    </message>
-    <message>
-        <source>: </source>
-        <translation>: </translation>
-    </message>
-    <message>
-        <source>Serial number Orvo 3</source>
-        <translation>Seriennummer Orvo 3</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Typ</translation>
-    </message>
-    <message>
-        <source>Revision</source>
-        <translation>Revision</translation>
-    </message>
-    <message>
-        <source>Firmware version</source>
-        <translation>Firmware-Version</translation>
-    </message>
-    <message>
-        <source>LED usage time</source>
-        <translation>Betriebsdauer der LEDs</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <comment>time in seconds, eg. 354 seconds</comment>
-        <translation>%1 Sekunden</translation>
-    </message>
-    <message>
-        <source>Reflectance spot measurement count</source>
-        <translation>Anzahl der Remissions-Einzelmessungen</translation>
-    </message>
-    <message>
-        <source>Reflectance scan measurement count</source>
-        <translation>Anzahl der Remissions-Scanmessungen</translation>
-    </message>
-    <message>
-        <source>Emission spot measurement count</source>
-        <translation>Anzahl der Emissions-Einzelmessungen</translation>
-    </message>
-    <message>
-        <source>Emission scan measurement count</source>
-        <translation>Anzahl der Emissions-Scanmessungen</translation>
-    </message>
-    <message>
-        <source>Factory calibration</source>
-        <translation>Werkskalibrierung</translation>
-    </message>
-    <message>
-        <source>Spectral Module ID</source>
-        <translation>ID des Spektralmoduls</translation>
-    </message>
-    <message>
-        <source>Supplier</source>
-        <translation>Lieferant</translation>
-    </message>
-    <message>
-        <source>Recertification date</source>
-        <translation>Datum der Rezertifizierung</translation>
-    </message>
-    <message>
-        <source>Warranty start date</source>
-        <translation>Garantiebeginn</translation>
-    </message>
-</context>
-<context>
-    <name>Orvo3TestOpen</name>
-    <message>
-        <source>Open instrument</source>
-        <translation>Instrument öffnen</translation>
-    </message>
-    <message>
-        <source>Connection</source>
-        <translation>Verbindung</translation>
-    </message>
-    <message>
-        <source>Instrument disconnected</source>
-        <translation>Instrument nicht verbunden</translation>
-    </message>
-    <message>
-        <source>This instrument is corrupted.
-Please contact Korvel Customer Service.</source>
-        <translation>Dieses Instrument ist beschädigt.
-Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
-    </message>
-    <message>
-        <source>Instrument corrupted</source>
-        <translation>Instrument beschädigt</translation>
-    </message>
-    <message>
-        <source>This instrument is already in use.
-Please quit all Orvo 3 applications first.</source>
-        <translation>Dieses Instrument wird bereits verwendet.
-Bitte beenden Sie zuerst alle Orvo-3-Anwendungen.</translation>
-    </message>
-    <message>
-        <source>Instrument is already in use</source>
-        <translation>Instrument wird bereits verwendet</translation>
-    </message>
-</context>
-<context>
-    <name>Orvo3Dialog</name>
-    <message>
-        <source>Abort</source>
-        <comment>buttontext</comment>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <comment>buttontext</comment>
-        <translation>Überspringen</translation>
-    </message>
-</context>
-<context>
-    <name>Orvo3TestButton</name>
-    <message>
-        <source>Button test</source>
-        <translation>Tastentest</translation>
-    </message>
-    <message>
-        <source>M3-Head</source>
-        <translation>M3-Kopf</translation>
-    </message>
-    <message>
-        <source>Standard-Head</source>
-        <translation>Standardkopf</translation>
-    </message>
-    <message>
-        <source>Ambient light measuring head</source>
-        <translation>Umgebungslicht-Messkopf</translation>
-    </message>
-    <message>
-        <source>Press the measurement button on your Orvo3.</source>
-        <translation>Drücken Sie die Messtaste Ihres Orvo 3.</translation>
-    </message>
-    <message>
-        <source>Please mount the M3-head on the Orvo 3 instrument.
-Make sure that the device is placed properly on the matching white tile.
-Then press the measurement button on the instrument.</source>
-        <translation>Bitte setzen Sie den M3-Kopf auf das Orvo-3-Instrument.
-Stellen Sie sicher, dass das Gerät richtig auf der passenden weißen Kachel steht.
-Drücken Sie dann die Messtaste am Instrument.</translation>
-    </message>
-    <message>
-        <source>Please mount the standard-head on the Orvo 3 instrument.
-Make sure that the device is placed properly on the matching white tile.
-Then press the measurement button on the instrument.</source>
-        <translation>Bitte setzen Sie den Standardkopf auf das Orvo-3-Instrument.
-Stellen Sie sicher, dass das Gerät richtig auf der passenden weißen Kachel steht.
-Drücken Sie dann die Messtaste am Instrument.</translation>
-    </message>
-    <message>
-        <source>Please mount the ambient light measuring head on the Orvo 3 instrument.
-Point the device towards a light source.
-Then press the measurement button on the instrument.</source>
-        <translation>Bitte setzen Sie den Umgebungslicht-Messkopf auf das Orvo-3-Instrument.
-Richten Sie das Gerät auf eine Lichtquelle.
-Drücken Sie dann die Messtaste am Instrument.</translation>
-    </message>
-    <message>
-        <source>Please make sure the Orvo 3 instrument is placed properly on the matching white tile.
-Then press the measurement button on the instrument.</source>
-        <translation>Bitte stellen Sie sicher, dass das Orvo-3-Instrument richtig auf der passenden weißen Kachel steht.
-Drücken Sie dann die Messtaste am Instrument.</translation>
-    </message>
-    <message>
-        <source>Button</source>
-        <comment>Name of 'button test'</comment>
-        <translation>Taste</translation>
-    </message>
-    <message>
-        <source>: </source>
-        <translation>: </translation>
-    </message>
-    <message>
-        <source>Skipped</source>
-        <comment>test skipped</comment>
-        <translation>Übersprungen</translation>
-    </message>
-    <message>
-        <source>Timeout</source>
-        <translation>Zeitüberschreitung</translation>
-    </message>
-    <message>
-        <source>Aborted</source>
-        <comment>test aborted</comment>
-        <translation>Abgebrochen</translation>
-    </message>
-</context>
-<context>
-    <name>Orvo3TestReflectance</name>
-    <message>
-        <source>Reflectance test</source>
-        <translation>Remissionstest</translation>
-    </message>
-    <message>
-        <source>Reflectance test (M3)</source>
-        <translation>Remissionstest (M3)</translation>
-    </message>
-    <message>
-        <source>Are the measurement head and the white tile clean?</source>
-        <translation>Sind Messkopf und Weißkachel sauber?</translation>
-    </message>
-    <message>
-        <source>Is the protective slider for the white tile open?</source>
-        <translation>Ist der Schutzschieber der Weißkachel geöffnet?</translation>
-    </message>
-    <message>
-        <source>Is the right head mounted (Standard or M3)?</source>
-        <translation>Ist der richtige Kopf aufgesetzt (Standard oder M3)?</translation>
-    </message>
-    <message>
-        <source>Is the Orvo 3 placed on the white tile?</source>
-        <translation>Liegt das Orvo 3 auf der Weißkachel?</translation>
-    </message>
-    <message>
-        <source>Try the following steps and repeat the test</source>
-        <translation>Versuchen Sie die folgenden Schritte und wiederholen Sie den Test</translation>
-    </message>
-    <message>
-        <source>Close all other applications.</source>
-        <translation>Schließen Sie alle anderen Programme.</translation>
-    </message>
-    <message>
-        <source>Disable the sleep mode.</source>
-        <translation>Schalten Sie den Ruhezustand aus.</translation>
-    </message>
-    <message>
-        <source>Connect laptop to power.</source>
-        <translation>Schließen Sie den Laptop an das Stromnetz an.</translation>
-    </message>
-    <message>
-        <source>Remove unused PCMCIA cards.</source>
-        <translation>Entfernen Sie nicht benutzte PCMCIA-Karten.</translation>
-    </message>
-    <message>
-        <source>Please connect the Orvo 3 directly to a main USB port. Do not connect it to the keyboard or a non powered USB hub.</source>
-        <translation>Bitte schließen Sie das Orvo 3 direkt an einen USB-Anschluss des Computers an. Schließen Sie es nicht an die Tastatur oder an einen USB-Hub ohne eigene Stromversorgung an.</translation>
-    </message>
-    <message>
-        <source>Reflectance Spot calibration</source>
-        <translation>Kalibrierung Remission Einzelmessung</translation>
-    </message>
-    <message>
-        <source>Reflectance Spot measurement %1</source>
-        <comment>number, eg 3</comment>
-        <translation>Remission Einzelmessung %1</translation>
-    </message>
-    <message>
-        <source>Illumination test</source>
-        <translation>Beleuchtungstest</translation>
-    </message>
-    <message>
-        <source>Reflectance drift test</source>
-        <translation>Remission Drifttest</translation>
-    </message>
-    <message>
-        <source>Reflectance Scan calibration</source>
-        <translation>Kalibrierung Remission Scan</translation>
-    </message>
-    <message>
-        <source>Reflectance Scan test</source>
-        <translation>Test Remission Scan</translation>
     </message>
 </context>
 </TS>
