@@ -1,11 +1,10 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <comment>where %1 could be &apos;Quillon&apos;</comment>
+        <comment>where %1 could be 'Quillon'</comment>
         <translation>Über %1</translation>
     </message>
     <message>
@@ -208,7 +207,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>: </source>
-        <extracomment>as separator &apos;Serial number: 1234&apos;</extracomment>
+        <extracomment>as separator 'Serial number: 1234'</extracomment>
         <translation>: </translation>
     </message>
     <message>
@@ -243,12 +242,12 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Emission</source>
-        <extracomment>list of supported measure modes: &apos;Emission, Ambient Light&apos;</extracomment>
+        <extracomment>list of supported measure modes: 'Emission, Ambient Light'</extracomment>
         <translation>Emission</translation>
     </message>
     <message>
         <source>, Ambient Light</source>
-        <extracomment>list of supported measure modes: &apos;Emission, Ambient Light&apos;</extracomment>
+        <extracomment>list of supported measure modes: 'Emission, Ambient Light'</extracomment>
         <translation>, Umgebungslicht</translation>
     </message>
 </context>
@@ -392,7 +391,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <comment>shortcut for command &apos;Start Test&apos;</comment>
+        <comment>shortcut for command 'Start Test'</comment>
         <translation>Ctrl+R</translation>
     </message>
     <message>
@@ -407,7 +406,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <comment>shortcut for command &apos;Save Log As...&apos;</comment>
+        <comment>shortcut for command 'Save Log As...'</comment>
         <translation>Ctrl+S</translation>
     </message>
     <message>
@@ -528,7 +527,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Welcome to %1</source>
-        <comment>where %1 could be &apos;Quillon&apos;</comment>
+        <comment>where %1 could be 'Quillon'</comment>
         <translation>Willkommen bei %1</translation>
     </message>
     <message>
@@ -715,7 +714,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of &apos;button test&apos;</comment>
+        <comment>Name of 'button test'</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -909,8 +908,8 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Instrument wird bereits verwendet</translation>
     </message>
     <message>
-        <source>This instrument revision &apos;%1&apos; is not supported.</source>
-        <translation>Die Instrumentrevision &apos;%1&apos; wird nicht unterstützt.</translation>
+        <source>This instrument revision '%1' is not supported.</source>
+        <translation>Die Instrumentrevision '%1' wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Instrument revision</source>
@@ -1033,11 +1032,11 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Keine Seriennummer</translation>
     </message>
     <message>
-        <source>Don&apos;t disconnect the device during update procedure</source>
+        <source>Don't disconnect the device during update procedure</source>
         <translation>Trennen Sie das Gerät während der Aktualisierung nicht vom Computer</translation>
     </message>
     <message>
-        <source>Serial number doesn&apos;t match with restore file</source>
+        <source>Serial number doesn't match with restore file</source>
         <translation>Die Seriennummer passt nicht zur Wiederherstellungsdatei</translation>
     </message>
     <message>
@@ -1055,7 +1054,7 @@ Please contact Korvel Customer Service.</source>
 Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
-        <source>This device can&apos;t be restored</source>
+        <source>This device can't be restored</source>
         <translation>Dieses Gerät kann nicht wiederhergestellt werden</translation>
     </message>
 </context>
@@ -1347,7 +1346,7 @@ Drücken Sie dann die Messtaste am Instrument.</translation>
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of &apos;button test&apos;</comment>
+        <comment>Name of 'button test'</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -1476,15 +1475,15 @@ Drücken Sie dann die Messtaste am Instrument.</translation>
         <translation>Messgerät im vorigen Test nicht geöffnet</translation>
     </message>
     <message>
-        <source>Level &apos;%1&apos;: %2
+        <source>Level '%1': %2
 </source>
-        <translation>Pegel &apos;%1&apos;: %2
+        <translation>Pegel '%1': %2
 </translation>
     </message>
     <message>
-        <source>Level of &apos;%1&apos; (%2) too low (&lt; %3)
+        <source>Level of '%1' (%2) too low (&lt; %3)
 </source>
-        <translation>Pegel von &apos;%1&apos; (%2) zu niedrig (&lt; %3)
+        <translation>Pegel von '%1' (%2) zu niedrig (&lt; %3)
 </translation>
     </message>
     <message>
@@ -1783,7 +1782,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn&apos;t solve the issue.</source>
+        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
         <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
     </message>
 </context>
@@ -1903,7 +1902,7 @@ Wenn Sie den Testchart bereits gedruckt haben, können Sie diesen Schritt übers
     </message>
     <message>
         <source>Timeout</source>
-        <comment>log entry: user didn&apos;t react within some time</comment>
+        <comment>log entry: user didn't react within some time</comment>
         <translation>Zeitüberschreitung</translation>
     </message>
     <message>
@@ -2088,7 +2087,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
         <source>: %1, %2-bit</source>
-        <comment>eg &apos;Application version: 2.5, 32-bit&apos;</comment>
+        <comment>eg 'Application version: 2.5, 32-bit'</comment>
         <translation>: %1, %2 Bit</translation>
     </message>
     <message>
@@ -2108,12 +2107,12 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
         <source>No %1 connected</source>
-        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
+        <comment>eg. 'Orvo', 'Strel', ...</comment>
         <translation>Kein %1 angeschlossen</translation>
     </message>
     <message>
         <source>Please make sure your %1 is properly connected to the computer.</source>
-        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
+        <comment>eg. 'Orvo', 'Strel', ...</comment>
         <translation>Bitte stellen Sie sicher, dass Ihr %1 richtig mit dem Computer verbunden ist.</translation>
     </message>
 </context>
@@ -2121,7 +2120,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     <name>TestSuiteMissingDevice</name>
     <message>
         <source>No %1 instrument found</source>
-        <comment>%1 = eg. Orvo&apos;</comment>
+        <comment>%1 = eg. Orvo'</comment>
         <translation>Kein %1-Messgerät gefunden</translation>
     </message>
 </context>
@@ -2130,7 +2129,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     <message>
         <source>Tip:
 %1</source>
-        <comment>Dialog message. Eg: &apos;Tip: put instrument on white tile&apos;</comment>
+        <comment>Dialog message. Eg: 'Tip: put instrument on white tile'</comment>
         <translation>Tipp:
 %1</translation>
     </message>
@@ -2303,6 +2302,14 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <source>Open Travo instrument</source>
         <translation>Travo-Instrument öffnen</translation>
     </message>
+<message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Internal instrument parameters</source>
+        <translation>Interne Instrumentparameter</translation>
+    </message>
 </context>
 <context>
     <name>TravoTestMeasure</name>
@@ -2335,12 +2342,12 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <translation>Setzen Sie Ihren Orvo in Ihr Travo-Instrument ein.</translation>
     </message>
     <message>
-        <source>Mount your Orvo to the Travo and click &apos;Continue&apos;.</source>
+        <source>Mount your Orvo to the Travo and click 'Continue'.</source>
         <translation>Bringen Sie Ihren Orvo am Travo an und klicken Sie auf „Weiter“.</translation>
     </message>
     <message>
         <source>Mount Orvo on Travo</source>
-        <comment>Name of &apos;test&apos;</comment>
+        <comment>Name of 'test'</comment>
         <translation>Orvo am Travo anbringen</translation>
     </message>
     <message>
@@ -2442,7 +2449,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <translation>Ziehen Sie Ihr Orvo vom Travo ab und schließen Sie es direkt an den Computer oder einen USB-Hub an.</translation>
     </message>
     <message>
-        <source>Connect the Orvo directly to the computer or USB hub. Don&apos;t plugin the Orvo to the Travo.</source>
+        <source>Connect the Orvo directly to the computer or USB hub. Don't plugin the Orvo to the Travo.</source>
         <translation>Schließen Sie das Orvo direkt an den Computer oder einen USB-Hub an. Stecken Sie das Orvo nicht in das Travo.</translation>
     </message>
     <message>
@@ -2498,6 +2505,214 @@ Drücken Sie die Taste des Orvo, um die weiße Basis zu messen.</translation>
         <source>Save new White Base in Travo</source>
         <comment>Name of test</comment>
         <translation>Neue weiße Basis im Travo speichern</translation>
+    </message>
+</context>
+<context>
+    <name>DabloButtonPosition</name>
+    <message>
+        <source>Button and Sensor Position Test</source>
+        <translation>Test von Taste und Sensorposition</translation>
+    </message>
+    <message>
+        <source>Unknown position</source>
+        <translation>Unbekannte Position</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <comment>Name of 'measure button test'</comment>
+        <translation>Taste</translation>
+    </message>
+</context>
+<context>
+    <name>DabloCalibration</name>
+    <message>
+        <source>Calibration Test</source>
+        <translation>Kalibriertest</translation>
+    </message>
+    <message>
+        <source>Reflectance calibration</source>
+        <translation>Remissionskalibrierung</translation>
+    </message>
+    <message>
+        <source>Emission calibration</source>
+        <translation>Emissionskalibrierung</translation>
+    </message>
+    <message>
+        <source>Ambient calibration</source>
+        <translation>Umgebungslichtkalibrierung</translation>
+    </message>
+</context>
+<context>
+    <name>DabloDeviceDialog</name>
+    <message>
+        <source>Abort</source>
+        <comment>buttontext</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please press the Dablo button</source>
+        <translation>Bitte drücken Sie die Taste des Dablo</translation>
+    </message>
+    <message>
+        <source>Please release the Dablo button</source>
+        <translation>Bitte lassen Sie die Taste des Dablo los</translation>
+    </message>
+    <message>
+        <source>Turn your Dablo dial to the down position, and press the Dablo button</source>
+        <translation>Drehen Sie das Drehrad Ihres Dablo in die untere Position und drücken Sie die Taste des Dablo</translation>
+    </message>
+    <message>
+        <source>Turn your Dablo dial to the calibration position, and press the Dablo button</source>
+        <translation>Drehen Sie das Drehrad Ihres Dablo in die Kalibrierposition und drücken Sie die Taste des Dablo</translation>
+    </message>
+    <message>
+        <source>Turn your Dablo dial to the projector position, and press the Dablo button</source>
+        <translation>Drehen Sie das Drehrad Ihres Dablo in die Projektorposition und drücken Sie die Taste des Dablo</translation>
+    </message>
+    <message>
+        <source>Turn your Dablo dial to the ambient position, and press the Dablo button</source>
+        <translation>Drehen Sie das Drehrad Ihres Dablo in die Umgebungslichtposition und drücken Sie die Taste des Dablo</translation>
+    </message>
+</context>
+<context>
+    <name>DabloDeviceInfo</name>
+    <message>
+        <source>Instrument Information</source>
+        <translation>Instrumentinformationen</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <comment>as separator 'Serial number: 1234'</comment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Spectral Module ID</source>
+        <translation>Kennung des Spektralmoduls</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Lieferant</translation>
+    </message>
+    <message>
+        <source>Reflectance</source>
+        <translation>Remission</translation>
+    </message>
+    <message>
+        <source>Emission</source>
+        <translation>Emission</translation>
+    </message>
+    <message>
+        <source>Ambient Light</source>
+        <translation>Umgebungslicht</translation>
+    </message>
+    <message>
+        <source>Reflectance Scan</source>
+        <translation>Remissionsscan</translation>
+    </message>
+    <message>
+        <source>Measurement Modes</source>
+        <translation>Messarten</translation>
+    </message>
+</context>
+<context>
+    <name>DabloEmission</name>
+    <message>
+        <source>Emission</source>
+        <translation>Emission</translation>
+    </message>
+    <message>
+        <source>Prepare Dablo for emission measurement</source>
+        <translation>Dablo für die Emissionsmessung vorbereiten</translation>
+    </message>
+    <message>
+        <source>Prepare emission measurement</source>
+        <translation>Emissionsmessung vorbereiten</translation>
+    </message>
+    <message>
+        <source>Wrong position</source>
+        <translation>Falsche Position</translation>
+    </message>
+    <message>
+        <source>Turn your Dablo dial to the down position.</source>
+        <translation>Drehen Sie das Drehrad Ihres Dablo in die untere Position.</translation>
+    </message>
+</context>
+<context>
+    <name>DabloMeasurements</name>
+    <message>
+        <source>Measurement Test</source>
+        <translation>Messtest</translation>
+    </message>
+    <message>
+        <source>Prepare Measurements</source>
+        <translation>Messungen vorbereiten</translation>
+    </message>
+    <message>
+        <source>Instrument Data</source>
+        <translation>Instrumentdaten</translation>
+    </message>
+    <message>
+        <source>Dark measurement</source>
+        <translation>Dunkelmessung</translation>
+    </message>
+    <message>
+        <source>Check electronic noise</source>
+        <translation>Elektronisches Rauschen prüfen</translation>
+    </message>
+    <message>
+        <source>Bright measurement</source>
+        <translation>Hellmessung</translation>
+    </message>
+    <message>
+        <source>Reflectance drift</source>
+        <translation>Remissionsdrift</translation>
+    </message>
+</context>
+<context>
+    <name>DabloReflectance</name>
+    <message>
+        <source>Reflectance test</source>
+        <translation>Remissionstest</translation>
+    </message>
+    <message>
+        <source>Reflectance spot</source>
+        <translation>Remissionsmessung</translation>
+    </message>
+    <message>
+        <source>Measurement %1</source>
+        <translation>Messung %1</translation>
+    </message>
+    <message>
+        <source>Check measurement result</source>
+        <translation>Messergebnis prüfen</translation>
+    </message>
+    <message>
+        <source>Reflectance drift</source>
+        <translation>Remissionsdrift</translation>
+    </message>
+    <message>
+        <source>Reflectance scan</source>
+        <translation>Remissionsscan</translation>
     </message>
 </context>
 </TS>

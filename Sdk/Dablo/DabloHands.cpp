@@ -16,7 +16,7 @@ constexpr unsigned long cLookAgain = 1000;
 const QString cLook = QStringLiteral("look");
 const QString cPress = QStringLiteral("press");
 const QString cRelease = QStringLiteral("release");
-const QString cDown = QStringLiteral("down");
+const QString cTurnDown = QStringLiteral("down");
 
 // The circle's ring: a saturated red that no instrument picture shows.
 bool IsTargetRed(const QColor& colour)
@@ -50,8 +50,6 @@ void DabloHands::Stopped()
 {
     mHands.Cancel(cLook);
     mHands.Cancel(cPress);
-    QMutexLocker lock(&mAnsweredMutex);
-    mAnswered = -1;
 }
 
 void DabloHands::ButtonMode(const QString& path, bool advanced)
@@ -66,8 +64,9 @@ void DabloHands::ButtonMode(const QString& path, bool advanced)
 
 void DabloHands::EmissionMode(const QString& path)
 {
+    // At once: the program asks for the dial only after the user's Continue.
     if (mControl.Hands(path))
-        Plan(cDown, [this, path] { mSimulator.Turn(path, 0); });
+        mHands.Schedule(cTurnDown, 0, [this, path] { mSimulator.Turn(path, 0); });
 }
 
 void DabloHands::Look(const QString& path)
@@ -99,7 +98,14 @@ void DabloHands::Look(const QString& path)
 void DabloHands::Press(const QString& path)
 {
     mSimulator.Press(path);
-    mHands.Schedule(cRelease, cHoldMilliseconds, [this, path] { mSimulator.Release(path); });
+    mHands.Schedule(cRelease, cHoldMilliseconds, [this, path] { Release(path); });
+}
+
+void DabloHands::Release(const QString& path)
+{
+    // Held on while the program has not looked yet, as a person watching the sheet would.
+    if (!mSimulator.ReleaseWhenSeen(path))
+        mHands.Schedule(cRelease, cHoldMilliseconds / 3, [this, path] { Release(path); });
 }
 
 int DabloHands::SheetTarget()

@@ -135,6 +135,7 @@ void DabloInstrument::Press()
 {
     mHeld = true;
     mWasPressed = true;
+    mPressSeen = false;
 }
 
 void DabloInstrument::Release()
@@ -142,8 +143,14 @@ void DabloInstrument::Release()
     mHeld = false;
 }
 
+bool DabloInstrument::PressSeen() const
+{
+    return mPressSeen;
+}
+
 DABLO_ResultType DabloInstrument::ReadButton(bool advanced)
 {
+    mPressSeen = mPressSeen || mHeld || mWasPressed;
     if (advanced && mHeld) {
         mWasPressed = false;
         return DABLO_ButtonIsPressed;

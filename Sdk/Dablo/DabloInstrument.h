@@ -35,6 +35,8 @@ public:
     void TurnDial(int position);
     void Press();
     void Release();
+    // Whether the button was read since it went down.
+    bool PressSeen() const;
     // In the advanced mode a held button reads as pressed; otherwise a press reads once as
     // "was pressed", at the first read after it.
     DABLO_ResultType ReadButton(bool advanced);
@@ -61,6 +63,7 @@ private:
     int mDial;
     bool mHeld = false;
     bool mWasPressed = false;
+    bool mPressSeen = false;
     QSet<QString> mCalibrated;
     QVector<float> mTriStimulus;
     bool mHasMeasurement = false;

@@ -368,6 +368,19 @@ void DabloSimulator::Release(const QString& path)
     }
 }
 
+bool DabloSimulator::ReleaseWhenSeen(const QString& path)
+{
+    QMutexLocker lock(&mBench.Mutex());
+    DabloInstrument* instrument = At(path);
+    if (instrument && !instrument->PressSeen() && mListening)
+        return false;
+    if (instrument) {
+        instrument->Release();
+        Post(path, DABLO_MessageButtonReleased);
+    }
+    return true;
+}
+
 void DabloSimulator::Turn(const QString& path, int position)
 {
     QMutexLocker lock(&mBench.Mutex());

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class SingleTest;
+
 // The suite of a Dablo, with what its tests learn of the instrument: the chip identifier and
 // the colour of its housing.
 class DabloSuite : public TestSuite
@@ -26,6 +28,14 @@ public:
     static void CleanupSDK();
     static QStringList UsbConnectionNames();
     static QString SDKVersion();
+
+    // What the family's tests share: the suite of a test (null for a suite of another family),
+    // an SDK option's text, whether the instrument lists a measurement mode, and " (" + the
+    // SDK's last error text + ")" for the developer.
+    static DabloSuite* Of(const SingleTest& test);
+    static QString Option(const char* key);
+    static bool HasMode(const char* mode);
+    static QString ErrorSuffix();
 
 private:
     QString mChipId;

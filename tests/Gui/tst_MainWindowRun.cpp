@@ -248,6 +248,9 @@ private slots:
         QVERIFY(Action(QStringLiteral("&Stop Test"))->isVisible());
         if (type == 7)
             QVERIFY(QuillonTest::GlimoUser::PlaceOnScreen());
+        // The Dablo's emission test waits for the user's Continue.
+        if (type == 5)
+            QVERIFY(QuillonTest::WindowFinder::ClickEmissionContinue(kRunTimeoutMs));
         QTRY_VERIFY_WITH_TIMEOUT(!Label("resultPicture")->pixmap().isNull(), kRunTimeoutMs);
         QVERIFY2(LogText().contains(QStringLiteral("*** PASS ***")), qPrintable(LogText()));
         QVERIFY(Label("statusLabel")->text() != QLatin1String("No test for this device"));

@@ -1,25 +1,11 @@
 #include "Support/GlimoUser.h"
 
-#include "Gui/XBitmapButton.h"
 #include "Support/MessageBoxAnswerer.h"
-#include "Tests/EmissionDialog.h"
-
-#include <QApplication>
-#include <QTest>
+#include "Support/WindowFinder.h"
 
 namespace QuillonTest {
 
 namespace {
-
-EmissionDialog* VisibleEmissionSheet()
-{
-    for (QWidget* widget : QApplication::allWidgets()) {
-        auto* sheet = qobject_cast<EmissionDialog*>(widget);
-        if (sheet && sheet->isVisible())
-            return sheet;
-    }
-    return nullptr;
-}
 
 // Clicks the button in the box with that text once it shows.
 bool Answer(const QString& text, const QString& button, int timeoutMs)
@@ -41,12 +27,7 @@ bool GlimoUser::PlaceOnScreen(const QString& screen, bool surfaceBox, int timeou
 
 bool GlimoUser::ClickContinue(int timeoutMs)
 {
-    if (!QTest::qWaitFor([] { return VisibleEmissionSheet() != nullptr; }, timeoutMs))
-        return false;
-    QTest::mouseClick(
-        VisibleEmissionSheet()->findChild<XBitmapButton*>(QStringLiteral("buttonContinue")),
-        Qt::LeftButton);
-    return true;
+    return WindowFinder::ClickEmissionContinue(timeoutMs);
 }
 
 } // namespace QuillonTest

@@ -1,6 +1,10 @@
 #include "Support/WindowFinder.h"
 
+#include "Gui/XBitmapButton.h"
+#include "Tests/EmissionDialog.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTest>
@@ -36,6 +40,24 @@ QFileDialog* WindowFinder::WaitForFileDialog(const QWidget& window)
         return shown != nullptr;
     });
     return found ? shown : nullptr;
+}
+
+bool WindowFinder::ClickEmissionContinue(int realTimeoutMs)
+{
+    QWidget* button = nullptr;
+    const bool found = QTest::qWaitFor(
+        [&] {
+            for (QWidget* widget : QApplication::allWidgets()) {
+                auto* sheet = qobject_cast<EmissionDialog*>(widget);
+                if (sheet && sheet->isVisible())
+                    button = sheet->findChild<XBitmapButton*>(QStringLiteral("buttonContinue"));
+            }
+            return button != nullptr;
+        },
+        realTimeoutMs);
+    if (found)
+        QTest::mouseClick(button, Qt::LeftButton);
+    return found;
 }
 
 } // namespace QuillonTest

@@ -19,6 +19,9 @@ public:
     static QPushButton* Button(const QWidget& window, const QString& text);
     // The file dialog the window shows, waited for (5 seconds at most); nullptr when none shows.
     static QFileDialog* WaitForFileDialog(const QWidget& window);
+    // Clicks Continue on the emission sheet once one shows, as the user who has put the
+    // instrument on the screen does; false when none shows within the real time.
+    static bool ClickEmissionContinue(int realTimeoutMs);
 };
 
 } // namespace QuillonTest

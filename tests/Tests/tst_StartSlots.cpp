@@ -7,6 +7,7 @@
 #include "Support/GlimoUser.h"
 #include "Support/MessageBoxAnswerer.h"
 #include "Support/RunnerHarness.h"
+#include "Support/WindowFinder.h"
 #include "Tests/TestThread.h"
 #include "Utilities/System/Timing.h"
 #include "Utilities/USB/USBDeviceType.h"
@@ -148,6 +149,9 @@ private slots:
             QVERIFY(MessageBoxAnswerer::Click(QMessageBox::Ok, RealTimeout()));
         else if (type == cUSB_Glimo2)
             QVERIFY(QuillonTest::GlimoUser::PlaceOnScreen());
+        // The Dablo's emission test waits for the user's Continue.
+        else if (type == cUSB_Dablo)
+            QVERIFY(QuillonTest::WindowFinder::ClickEmissionContinue(RealTimeout()));
         QVERIFY(Finished(runner));
 
         QCOMPARE(runner.status, status);

@@ -36,6 +36,13 @@ void tst_Pictures::painted_data()
     QTest::newRow("Strel feed") << "Strel_Feed.png" << QSize(88, 88);
     // The test chart, 18 by 12 centimetres at 40 pixels a centimetre.
     QTest::newRow("Strel test chart") << "Strel_Testchart.png" << QSize(720, 480);
+    for (const char* dial : { "Substrate", "WhiteTile", "Projector", "Ambient" }) {
+        for (const char* housing : { "White", "Black" })
+            QTest::addRow("Dablo %s %s", dial, housing)
+                << QStringLiteral("Dablo%1%2.png").arg(QLatin1String(dial), QLatin1String(housing))
+                << QSize(280, 310);
+    }
+    QTest::newRow("Dablo target") << "DabloCircleTarget.png" << QSize(40, 40);
     for (const char* tile : { "DL_Orvo2", "DL_Travo2", "DL_Travo2_Orvo2", "DL_DabloBlack",
              "DL_Strel", "DL_Glimo2", "DL_Orvo3" })
         QTest::newRow(tile) << QString::fromLatin1(tile) + ".png" << QSize(86, 86);

@@ -1,0 +1,184 @@
+#include "Dablo/DabloButtonPosition.h"
+#include "Dablo/DabloDeviceDialog.h"
+#include "Dablo/DabloDeviceInfo.h"
+#include "DabloBench.h"
+#include "Support/VisibleSheet.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using Korvel::Sdk::Bench::BenchControl;
+using Korvel::Sdk::Bench::Repeat;
+using Korvel::Utilities::Time::Timing;
+namespace DabloSdk = Korvel::Sdk::Dablo;
+// What the user does once the sheet shows.
+using Act = std::function<void(DabloBench&)>;
+Q_DECLARE_METATYPE(Act)
+
+namespace {
+
+DabloDeviceDialog* Sheet(QWidget& window)
+{
+    return QuillonTest::VisibleSheet<DabloDeviceDialog>(window);
+}
+
+// Waits until the sheet shows the instruction.
+bool Shows(QWidget& window, const QString& instruction)
+{
+    return QTest::qWaitFor(
+        [&] {
+            DabloDeviceDialog* sheet = Sheet(window);
+            if (!sheet)
+                return false;
+            for (auto* label : sheet->findChildren<QLabel*>())
+                if (label->text() == instruction)
+                    return true;
+            return false;
+        },
+        20000);
+}
+
+const QString cPress = QStringLiteral("Please press the Dablo button");
+const QString cDown
+    = QStringLiteral("Turn your Dablo dial to the down position, and press the Dablo button");
+
+int ButtonReads()
+{
+    return DabloBench::Control().Calls(BenchControl::cGlobal).filter("DABLO_ButtonPressed").size();
+}
+
+// Presses, and releases once the test has read the button.
+bool Press(const QString& path)
+{
+    const int reads = ButtonReads();
+    DabloSdk::PressButton(path);
+    const bool read = QTest::qWaitFor([reads] { return ButtonReads() > reads; }, 20000);
+    DabloSdk::ReleaseButton(path);
+    return read;
+}
+
+} // namespace
+
+// The button and dial-position test on the bench, each case one run of the information test
+// (which names the instrument) and this test.
+class tst_DabloButtonPosition : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { QuillonTest::MessageBoxAnswerer::CloseAll(); }
+
+    void run_data()
+    {
+        QTest::addColumn<bool>("hands");
+        QTest::addColumn<Act>("act");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("developer");
+        QTest::addColumn<bool>("repeatQuestion");
+
+        const QString path = DabloBench::DabloPath();
+        QTest::newRow("the hands") << true << Act([](DabloBench&) {}) << 0 << "Ambient position"
+                                   << "Ambient position: Successful"
+                                   << "ambient position: Successful" << false;
+        QTest::newRow("no press") << false << Act([](DabloBench&) {}) << 1 << "Button"
+                                  << "Button: Fail (Timeout)"
+                                  << "Button: Fail (Timeout - not pressed: button not pressed)"
+                                  << true;
+        QTest::newRow("a press too quick to see") << false << Act([](DabloBench&) {
+            // Once the press phase has read the button and waits.
+            QVERIFY(QTest::qWaitFor([] { return ButtonReads() >= 3; }, 20000));
+            DabloSdk::PressButton(DabloBench::DabloPath());
+            DabloSdk::ReleaseButton(DabloBench::DabloPath());
+        }) << 1 << "Button"
+                                                  << "Button: Fail"
+                                                  << "Button: Fail (Button at 'not pressed': "
+                                                     "button was pressed)"
+                                                  << true;
+        QTest::newRow("pressed and released, the dial left where it is")
+            << false << Act([path](DabloBench& bench) {
+                   QVERIFY(Press(path));
+                   QVERIFY(Shows(bench, cDown));
+                   QVERIFY(Press(path));
+               })
+            << 1 << "Substrate position"
+            << "Substrate position: Fail"
+            << "substrate position: Fail (Wrong position: calibration position)" << true;
+        QTest::newRow("the dial right, no press") << false << Act([path](DabloBench& bench) {
+            QVERIFY(Press(path));
+            QVERIFY(Shows(bench, cDown));
+            DabloSdk::TurnDial(path, 0);
+        }) << 1 << "Substrate position"
+                                                  << "Substrate position: Fail (Timeout)"
+                                                  << "substrate position: Fail (Timeout - "
+                                                     "Current position: substrate position)"
+                                                  << true;
+        QTest::newRow("unplugged: the SDK's code") << false << Act([](DabloBench&) {
+            DabloBench::Control().SetResult(BenchControl::cGlobal, "DABLO_ButtonPressed",
+                DABLO_DeviceNotConnected, Repeat::Always);
+            DabloBench::Control().FireEvent(
+                DabloBench::DabloPath(), DABLO_MessageDeviceDisconnected);
+        }) << 1 << "Button"
+                                                   << "Button: Fail"
+                                                   << "Button: Fail (device not connected at "
+                                                      "'not pressed')"
+                                                   << true;
+        QTest::newRow("the sheet's Abort") << false << Act([](DabloBench& bench) {
+            for (auto* button : Sheet(bench)->findChildren<QPushButton*>())
+                if (button->text() == "Abort")
+                    QTest::mouseClick(button, Qt::LeftButton);
+        }) << 2 << "Button"
+                                           << ""
+                                           << "" << false;
+    }
+
+    void run()
+    {
+        QFETCH(bool, hands);
+        QFETCH(Act, act);
+        QFETCH(int, status);
+        QFETCH(QString, title);
+        QFETCH(QString, user);
+        QFETCH(QString, developer);
+        QFETCH(bool, repeatQuestion);
+
+        DabloBench bench;
+        bench.Control().SetHands(bench.DabloPath(), hands);
+        bench.Start(
+            { DabloBench::Make<DabloDeviceInfo>(), DabloBench::Make<DabloButtonPosition>() });
+        if (!hands) {
+            QTRY_VERIFY(Sheet(bench));
+            QCOMPARE(Sheet(bench)->windowTitle(), "Button and Sensor Position Test");
+            QVERIFY(Shows(bench, cPress));
+        }
+        act(bench);
+        if (repeatQuestion) {
+            QMessageBox* question = QuillonTest::MessageBoxAnswerer::WaitForBox(20000);
+            QVERIFY2(question, qPrintable(bench.Harness().DeveloperLog()));
+            QCOMPARE(question->text(), "Test failed");
+            QVERIFY(QuillonTest::MessageBoxAnswerer::Click(QMessageBox::No));
+        }
+        QVERIFY(bench.WaitFinished());
+        const QString log = bench.Harness().DeveloperLog();
+        QCOMPARE(bench.Harness().status, status);
+        QCOMPARE(DabloBench::Entry(bench.Harness().UserLog(), title).trimmed(), user);
+        // The positions' developer titles are the SDK's texts.
+        const QString developerTitle = title == "Button" ? title : title.toLower();
+        QCOMPARE(DabloBench::Entry(log, developerTitle), developer);
+        // The sheet and the callback are gone with the test, the button mode is back.
+        QTRY_VERIFY(bench.findChildren<DabloDeviceDialog*>().isEmpty());
+        const QStringList calls = bench.Control().Calls(BenchControl::cGlobal);
+        QCOMPARE(calls.filter("MessageHandler").last(), "DABLO_RemoveDeviceMessageHandler(null)");
+        QCOMPARE(calls.filter("UseAdvancedButtonPressMode").last(),
+            "DABLO_SetOption(UseAdvancedButtonPressMode, no)");
+        if (hands) {
+            QCOMPARE(DabloSdk::DialPosition(bench.DabloPath()), 1);
+            QCOMPARE(log.count(": Successful"), 7);
+        }
+    }
+};
+
+QTEST_MAIN(tst_DabloButtonPosition)
+#include "tst_DabloButtonPosition.moc"
