@@ -71,6 +71,8 @@ private Q_SLOTS:
     void wrongPatchFails();
     void repetitionSkipsTheCalibration();
     void notOnTheWhiteTile();
+    void sdkFailureFailsTheStep_data();
+    void sdkFailureFailsTheStep();
     void withoutEmissionMode();
     void retryNeedsCalibrationTimeLeft_data();
     void retryNeedsCalibrationTimeLeft();
@@ -194,6 +196,59 @@ void tst_NyvelTestEmission::notOnTheWhiteTile()
                                                 "white tile open?"),
         qPrintable(bench.Harness().UserLog()));
     QVERIFY(bench.findChildren<EmissionDialog*>().isEmpty());
+}
+
+void tst_NyvelTestEmission::sdkFailureFailsTheStep_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("passing"); // calls that succeed before the failing one
+    QTest::addColumn<QString>("step");
+    const QString calibration = "Emission calibration";
+    QTest::newRow("mode refused") << "NYVEL_SetOption:MeasurementMode" << 10 << 0 << calibration;
+    QTest::newRow("calibration 13") << "NYVEL_Calibrate" << 13 << 0 << calibration;
+    QTest::newRow("calibration 53") << "NYVEL_Calibrate" << 53 << 0 << calibration;
+    QTest::newRow("calibration 72") << "NYVEL_Calibrate" << 72 << 0 << calibration;
+    QTest::newRow("illumination refused")
+        << "NYVEL_SetOption:Colorimetric.Illumination" << 10 << 0 << calibration;
+    QTest::newRow("observer refused")
+        << "NYVEL_SetOption:Colorimetric.Observer" << 10 << 0 << calibration;
+    QTest::newRow("colour space refused")
+        << "NYVEL_SetOption:ColorSpaceDescription.Type" << 10 << 0 << calibration;
+    QTest::newRow("trigger refused")
+        << "NYVEL_TriggerMeasurement" << 52 << 0 << "White measurement";
+    QTest::newRow("third trigger refused")
+        << "NYVEL_TriggerMeasurement" << 52 << 2 << "Black measurement";
+    QTest::newRow("readout refused") << "NYVEL_GetTriStimulus" << 14 << 0 << "White measurement";
+    QTest::newRow("last readout refused")
+        << "NYVEL_GetTriStimulus" << 14 << 5 << "Blue measurement";
+}
+
+// Any other refusal of the SDK fails its step with the SDK's error and number; the run stops
+// there.
+void tst_NyvelTestEmission::sdkFailureFailsTheStep()
+{
+    QFETCH(QString, call);
+    QFETCH(int, code);
+    QFETCH(int, passing);
+    QFETCH(QString, step);
+    OrvoBench bench;
+    const QString path = OrvoBench::OrvoPath();
+    bench.Control().SetResult(path, call, std::uint32_t(code), Repeat::Once, passing);
+    // No calibration left from an earlier run: no repetition is offered.
+    bench.Control().SetOption(path, "TimeUntilCalibrationExpire", "0");
+    Start(bench);
+    QVERIFY(bench.WaitFinished());
+    QCOMPARE(bench.Harness().status, int(Quillon::TestFail));
+    const QString entry = OrvoBench::Entry(Log(bench), step);
+    QVERIFY2(entry.startsWith(step + ": Fail (") && entry.endsWith(QString(" - %1)").arg(code)),
+        qPrintable(Log(bench)));
+    QCOMPARE(OrvoBench::Entry(bench.Harness().UserLog(), step), step + ": Fail");
+    QVERIFY(OrvoBench::Entry(Log(bench), "Emission").isEmpty());
+    QVERIFY(!bench.Control().Calls(path).contains(
+        "NYVEL_SetOption(IndicatorLedKey, IndicatorLedSucceeded)"));
+    QTRY_VERIFY(bench.findChildren<EmissionDialog*>().isEmpty());
+    QVERIFY(!MessageBoxAnswerer::WaitForBox(0));
 }
 
 void tst_NyvelTestEmission::withoutEmissionMode()

@@ -120,6 +120,17 @@ private Q_SLOTS:
                              "Customer Service." }
             << QStringList { " - 71\n    Inspection: NYVEL_Private failed (Error 52) - 52)" } << -1
             << '\0';
+        QTest::newRow("open refused 52, memory read refused")
+            << Both(OpenAnswers(52),
+                   [](auto& control, const QString& path) {
+                       control.SetResult(path, "NYVEL_Private:2", 52);
+                   })
+            << 1 << QString() << QStringList { "Tip:\n" + cTip }
+            << QStringList { " - 52\n    Inspection: NYVEL_Private failed (Error 52) - 52)" } << -1
+            << '\0';
+        QTest::newRow("open refused 71, no bytes read")
+            << Both(OpenAnswers(71), Knob(Korvel::Sdk::Orvo::cKnobReportedBytesRead, 0)) << 1
+            << "Instrument corrupted" << QStringList() << QStringList { " - 71" } << 0 << '\0';
         QTest::newRow("open refused 20")
             << OpenAnswers(20) << 1 << QString() << QStringList { "Tip:\n" + cTip }
             << QStringList { "Device is already open) - 20)" } << 8192 << '\0';

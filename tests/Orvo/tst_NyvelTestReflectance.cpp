@@ -91,6 +91,11 @@ private Q_SLOTS:
     void drift();
     void failedSpotCalibration_data();
     void failedSpotCalibration();
+    void sdkFailureFailsTheStep_data();
+    void sdkFailureFailsTheStep();
+    void calibrationReport_data();
+    void calibrationReport();
+    void refusedWavelengthReset();
     void dimTileFailsTheRun();
     void lampRestoreShowsProgress();
     void unplugDuringLampRestore();
@@ -289,6 +294,119 @@ void tst_NyvelTestReflectance::failedSpotCalibration()
                 .startsWith(QString("Reflectance Spot calibration: Fail (")));
     QVERIFY(Line(Log(bench), "Reflectance Spot calibration").contains(QString(" - %1)").arg(code)));
     QVERIFY(!Log(bench).contains("Reflectance Spot measurement 1"));
+}
+
+void tst_NyvelTestReflectance::sdkFailureFailsTheStep_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("passing"); // calls that succeed before the failing one
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("next"); // the step that must not run
+    const QString spot = "Reflectance Spot calibration";
+    QTest::newRow("spot mode refused")
+        << "NYVEL_SetOption:MeasurementMode" << 10 << 0 << spot << "Reflectance Spot measurement 1";
+    QTest::newRow("spot illumination refused") << "NYVEL_SetOption:Colorimetric.Illumination" << 10
+                                               << 0 << spot << "Reflectance Spot measurement 1";
+    QTest::newRow("spot observer refused") << "NYVEL_SetOption:Colorimetric.Observer" << 10 << 0
+                                           << spot << "Reflectance Spot measurement 1";
+    QTest::newRow("spot colour space refused") << "NYVEL_SetOption:ColorSpaceDescription.Type" << 10
+                                               << 0 << spot << "Reflectance Spot measurement 1";
+    QTest::newRow("spot trigger refused")
+        << "NYVEL_TriggerMeasurement" << 52 << 3 << "Reflectance Spot measurement 4"
+        << "Reflectance Spot measurement 5";
+    QTest::newRow("spot readout refused")
+        << "NYVEL_GetTriStimulus" << 14 << 0 << "Reflectance Spot measurement 1"
+        << "Reflectance Spot measurement 2";
+    QTest::newRow("scan calibration failed")
+        << "NYVEL_Calibrate" << 13 << 1 << "Reflectance Scan calibration"
+        << "Dual Reflectance Spot calibration";
+    QTest::newRow("dual spot calibration failed")
+        << "NYVEL_Calibrate" << 13 << 2 << "Dual Reflectance Spot calibration"
+        << "Dual Reflectance Spot test";
+    QTest::newRow("dual spot trigger refused")
+        << "NYVEL_TriggerMeasurement" << 52 << 10 << "Dual Reflectance Spot test"
+        << "Dual Reflectance Scan calibration";
+    QTest::newRow("dual scan calibration failed")
+        << "NYVEL_Calibrate" << 13 << 3 << "Dual Reflectance Scan calibration" << QString();
+}
+
+// A refusal of the SDK fails its step with the SDK's error and number, and the test ends there.
+void tst_NyvelTestReflectance::sdkFailureFailsTheStep()
+{
+    QFETCH(QString, call);
+    QFETCH(int, code);
+    QFETCH(int, passing);
+    QFETCH(QString, step);
+    QFETCH(QString, next);
+    OrvoBench bench;
+    bench.Control().SetResult(
+        OrvoBench::OrvoPath(), call, std::uint32_t(code), Repeat::Once, passing);
+    Start(bench);
+    QVERIFY(bench.WaitFinished());
+    QCOMPARE(bench.Harness().status, int(Quillon::TestFail));
+    const QString line = Line(Log(bench), step);
+    QVERIFY2(line.startsWith(step + ": Fail (") && line.endsWith(QString(" - %1)").arg(code)),
+        qPrintable(Log(bench)));
+    if (!next.isEmpty())
+        QVERIFY2(Line(Log(bench), next).isEmpty(), qPrintable(Log(bench)));
+    // The tear-down renewed the wavelength setting all the same.
+    QCOMPARE(bench.Control().Calls(OrvoBench::OrvoPath()).filter("NYVEL_SetOption(32004").last(),
+        "NYVEL_SetOption(32004, 1)");
+    QTRY_COMPARE(ProgressDialogs(bench), 0);
+}
+
+void tst_NyvelTestReflectance::calibrationReport_data()
+{
+    QTest::addColumn<QString>("call"); // refused every time; empty: none
+    QTest::addColumn<QString>("wavelengthLed");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("without a wavelength LED") << QString() << "0"
+                                              << " (slope=";
+    QTest::newRow("slope unreadable") << "NYVEL_GetOption:30253"
+                                      << "1"
+                                      << " (WLS=";
+    QTest::newRow("slope error unreadable") << "NYVEL_GetOption:30254"
+                                            << "1"
+                                            << " (WLS=";
+    QTest::newRow("neither") << "NYVEL_GetOption:30254"
+                             << "0" << QString();
+}
+
+// The spot calibration's report holds what could be read, and the step passes without the rest.
+void tst_NyvelTestReflectance::calibrationReport()
+{
+    QFETCH(QString, call);
+    QFETCH(QString, wavelengthLed);
+    QFETCH(QString, report);
+    OrvoBench bench;
+    const QString path = OrvoBench::OrvoPath();
+    bench.Control().SetOption(path, "HasWavelengthLed", wavelengthLed);
+    if (!call.isEmpty())
+        bench.Control().SetResult(path, call, 10, Repeat::Always);
+    Start(bench);
+    QVERIFY(bench.WaitFinished());
+    QCOMPARE(bench.Harness().status, int(Quillon::TestPass));
+    const QString line = Line(Log(bench), "Reflectance Spot calibration");
+    if (report.isEmpty())
+        QCOMPARE(line, "Reflectance Spot calibration: Successful");
+    else
+        QVERIFY2(
+            line.startsWith("Reflectance Spot calibration: Successful" + report), qPrintable(line));
+    QCOMPARE(line.contains("WLS="), wavelengthLed == "1");
+    QCOMPARE(line.contains("slope="), call.isEmpty());
+}
+
+// The tear-down's renewal of the wavelength setting refused: the test fails with it.
+void tst_NyvelTestReflectance::refusedWavelengthReset()
+{
+    OrvoBench bench;
+    bench.Control().SetResult(OrvoBench::OrvoPath(), "NYVEL_SetOption:32004", 10, Repeat::Once, 1);
+    Start(bench);
+    QVERIFY(bench.WaitFinished());
+    QCOMPARE(bench.Harness().status, int(Quillon::TestFail));
+    QVERIFY2(Log(bench).contains("WL reset renew"), qPrintable(Log(bench)));
+    QVERIFY(!Line(Log(bench), "Dual Reflectance Scan calibration: Successful").isEmpty());
 }
 
 void tst_NyvelTestReflectance::dimTileFailsTheRun()
