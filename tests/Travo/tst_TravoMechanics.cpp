@@ -104,31 +104,47 @@ private Q_SLOTS:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("developer");
         QTest::addColumn<QString>("tip");
+        QTest::addColumn<int>("passing"); // calls that succeed before the failing one
 
         QTest::newRow("position missed")
             << "NYVEL_SetPosition" << 2002u << "Move test"
             << "Move test: Fail (Position not reached)"
             << "Move test: Fail (position not reached - 'NYVEL_SetPosition failed (Error 2002)' - "
                "2002)"
-            << cObstacleTip;
+            << cObstacleTip << 0;
         QTest::newRow("illegal position")
             << "NYVEL_SetPosition" << 2003u << "Move test"
             << "Move test: Fail (Illegal position)"
             << "Move test: Fail (illegal position - 'NYVEL_SetPosition failed (Position outside "
                "the table)' - 2003)"
-            << cReconnectTip;
+            << cReconnectTip << 0;
         QTest::newRow("home missed")
             << "NYVEL_MoveToHomePosition" << 2002u << "Home position test"
             << "Home position test: Fail (Position not reached)"
             << "Home position test: Fail (position not reached - 'NYVEL_MoveToHomePosition failed "
                "(Error 2002)' - 2002)"
-            << cObstacleTip;
+            << cObstacleTip << 0;
         QTest::newRow("foil refused")
             << "NYVEL_SetOption:NYVELT_EnableElectrostaticFoil" << 10u << "Electrostatic foil test"
             << "Electrostatic foil test: Fail"
             << "Electrostatic foil test: Fail (invalid argument - 'NYVEL_SetOption failed "
                "(Invalid argument)' - 10)"
-            << cReconnectTip;
+            << cReconnectTip << 0;
+        // Inside the position test's loop (the first move is the move test's): the target that
+        // failed has no deviation, the loop goes on, and the deviations follow the error
+        // without a separator.
+        QTest::newRow("second target missed")
+            << "NYVEL_SetPosition" << 2002u << "Position test"
+            << "Position test: Fail (Position not reached)"
+            << "Position test: Fail (position not reached - 'NYVEL_SetPosition failed (Error "
+               "2002)' - 20020:-0.0/0.0, 2:0.0/-0.0, 3:0.0/-0.0, 4:0.0/-0.0)"
+            << cObstacleTip << 2;
+        QTest::newRow("position unreadable") << "NYVEL_GetPosition" << 52u << "Position test"
+                                             << "Position test: Fail"
+                                             << "Position test: Fail (communication error - "
+                                                "'NYVEL_GetPosition failed (Error 52)' - "
+                                                "520:-0.0/0.0, 1:0.0/-0.0, 3:0.0/-0.0, 4:-0.0/0.0)"
+                                             << cReconnectTip << 2;
     }
     void mechanicalFailures()
     {
@@ -136,9 +152,10 @@ private Q_SLOTS:
         QFETCH(unsigned int, code);
         QFETCH(QString, title);
         QFETCH(QString, tip);
+        QFETCH(int, passing);
 
         TravoBench bench;
-        TravoBench::Control().SetResult(bench.TablePath(), call, code);
+        TravoBench::Control().SetResult(bench.TablePath(), call, code, Repeat::Once, passing);
         bench.Start({ TravoBench::Make<TravoTestOpen>(), TravoBench::Make<TravoTestMove>() });
         QVERIFY(bench.WaitFinished());
         QCOMPARE(bench.Harness().status, 1);
@@ -149,19 +166,36 @@ private Q_SLOTS:
         QVERIFY(!QuillonTest::MessageBoxAnswerer::WaitForBox(0));
     }
 
-    // Unplugged after the suite found it: the reopening reports the lost instrument.
-    void tableUnplugged()
+    // Unplugged after the suite found it, or refused: the reopening reports why.
+    void reopenFails_data()
     {
+        QTest::addColumn<bool>("unplugged");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("developer");
+        QTest::newRow("table unplugged")
+            << true << "Reopen: Fail (Instrument disconnected)"
+            << "Reopen test: Fail (device not connected - 'Device is not connected' - 12)";
+        QTest::newRow("open refused") << false << "Reopen: Fail"
+                                      << "Reopen test: Fail (communication error - "
+                                         "'NYVEL_OpenDevice failed (Error 52)' - 52)";
+    }
+    void reopenFails()
+    {
+        QFETCH(bool, unplugged);
         TravoBench bench;
         auto suite = std::make_shared<TravoBench::PartSuite>(&bench, bench.TablePath(),
             std::vector<TravoBench::Factory> { TravoBench::Make<TravoTestMove>() });
-        TravoBench::Bus().Remove(bench.TablePath());
+        if (unplugged)
+            TravoBench::Bus().Remove(bench.TablePath());
+        else
+            TravoBench::Control().SetResult(bench.TablePath(), "NYVEL_OpenDevice", 52);
         bench.Harness().Start(suite);
         QVERIFY(bench.WaitFinished());
         QCOMPARE(bench.Harness().status, 1);
-        QCOMPARE(bench.UserEntry("Reopen"), "Reopen: Fail (Instrument disconnected)");
-        QCOMPARE(bench.DeveloperEntry("Reopen test"),
-            "Reopen test: Fail (device not connected - 'Device is not connected' - 12)");
+        QTEST(bench.UserEntry("Reopen"), "user");
+        QTEST(bench.DeveloperEntry("Reopen test"), "developer");
+        // The test ends with the failed reopening.
+        QVERIFY(bench.DeveloperEntry("Home position test").isEmpty());
     }
 
     void measures()
@@ -203,6 +237,11 @@ private Q_SLOTS:
         QTest::newRow("recognition key refused")
             << "NYVEL_SetOption:RecognitionKey" << 10u << 0 << "Scan measurement test"
             << "Scan measurement test: Successful" << 3;
+        QTest::newRow("measurement mode refused")
+            << "NYVEL_SetOption:MeasurementMode" << 10u << 1 << "Calibration test"
+            << "Calibration test: Fail (invalid argument - 'NYVEL_SetOption failed (Invalid "
+               "argument)' - 10)"
+            << 0;
         QTest::newRow("scan missed")
             << "NYVEL_Scan" << 2002u << 1 << "Scan measurement test"
             << "Scan measurement test: Fail (position not reached - 'NYVEL_Scan failed (Error "
