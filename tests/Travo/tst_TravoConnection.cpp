@@ -271,6 +271,38 @@ private Q_SLOTS:
         QCOMPARE(bench.DeveloperEntry("Open Orvo"), "Open Orvo: Successful");
     }
 
+    // The mounted Orvo opened through the table: already open counts as opened, any other
+    // refusal is written with the recorder's texts.
+    void mountedOrvoOpens_data()
+    {
+        QTest::addColumn<unsigned int>("code");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("developer");
+        QTest::newRow("already open") << 20u << 0 << "Open Orvo: Successful";
+        // The step's verdict is the status afterwards: mounted and open passes, though the
+        // entry shows the refusal.
+        QTest::newRow("communication error")
+            << 52u << 0
+            << "Open Orvo: Fail (communication error - 'NYVEL_OpenDevice failed (Error 52)' - 52)";
+        QTest::newRow("not mounted properly")
+            << 2004u << 0
+            << "Open Orvo: Fail (Orvo not mounted properly on Travo - 'NYVEL_OpenDevice failed (No "
+               "Orvo mounted on the table)' - 2004)";
+    }
+    void mountedOrvoOpens()
+    {
+        QFETCH(unsigned int, code);
+        TravoBench bench;
+        // The first open is the open test's, the second the mount's.
+        TravoBench::Control().SetResult(
+            bench.TablePath(), "NYVEL_OpenDevice", code, Repeat::Once, 1);
+        bench.Start({ TravoBench::Make<TravoTestOpen>(), TravoBench::Make<TravoTestMount>() });
+        QVERIFY(bench.WaitFinished());
+        QTEST(bench.Harness().status, "status");
+        QTEST(bench.DeveloperEntry("Open Orvo"), "developer");
+        QVERIFY(!QuillonTest::MessageBoxAnswerer::WaitForBox(0));
+    }
+
     // Unplugged while the test waits for the Orvo, or stopped while it waits for Continue.
     void endsTheWait_data()
     {

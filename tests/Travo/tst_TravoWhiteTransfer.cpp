@@ -250,6 +250,38 @@ private Q_SLOTS:
                                         << "Measure Travo White Reference: Fail (Travo White "
                                            "Reference is too dark.)"
                                         << "";
+        const auto refuse = [](bool table, const char* call, std::uint32_t code) {
+            return Script([=](TravoBench& bench) {
+                bench.Control().SetResult(table ? bench.TablePath() : bench.OrvoPath(), call, code);
+            });
+        };
+        QTest::newRow("calibration mode refused")
+            << refuse(false, "NYVEL_SetOption:MeasurementMode", NYVEL_ERR_INVALID_ARGUMENT)
+            << "Orvo Calibration"
+            << "Orvo Calibration: Fail (injected - 10)"
+            << "";
+        const QString white = "Measure Travo White Reference";
+        QTest::newRow("white trigger refused")
+            << refuse(false, "NYVEL_TriggerMeasurement", NYVEL_ERR_COMMUNICATION) << white
+            << white + ": Fail (injected - 52)"
+            << "";
+        QTest::newRow("white spectrum refused")
+            << refuse(false, "NYVEL_GetSpectrum", NYVEL_ERR_NO_DATA) << white
+            << white + ": Fail (injected - 14)"
+            << "";
+        QTest::newRow("white colour space refused") << refuse(
+            false, "NYVEL_SetOption:ColorSpaceDescription.Type", NYVEL_ERR_INVALID_ARGUMENT)
+                                                    << white << white + ": Fail (injected - 10)"
+                                                    << "";
+        QTest::newRow("white readout refused")
+            << refuse(false, "NYVEL_GetTriStimulus", NYVEL_ERR_NO_DATA) << white
+            << white + ": Fail (injected - 14)"
+            << "";
+        QTest::newRow("home position missed")
+            << refuse(true, "NYVEL_MoveToHomePosition", NYVEL_ERR_POSITION_NOT_REACHED)
+            << "Save new White Base in Travo"
+            << "Save new White Base in Travo: Fail (injected - 2002)"
+            << "";
         QTest::newRow("white base refused") << Script([](TravoBench& bench) {
             bench.Control().SetResult(bench.TablePath(), "NYVELT_Private", NYVEL_ERR_COMMUNICATION);
         }) << "Save new White Base in Travo"
@@ -336,29 +368,58 @@ private Q_SLOTS:
         QVERIFY(Released());
     }
 
-    // A stop while the sheet waits for the Orvo on its own: the aborted texts and ABORT.
+    // A stop while a step waits (for the Orvo on its own, its button, the Orvo on the table):
+    // the aborted texts and ABORT.
+    void stopWhileWaiting_data()
+    {
+        QTest::addColumn<QString>("text"); // the sheet's text while the step waits
+        QTest::addColumn<QString>("title");
+        QTest::newRow("step 3") << "Unplug your Orvo"
+                                << "Connect Orvo as standalone instrument";
+        QTest::newRow("step 4") << "Please make sure the Orvo instrument is placed properly"
+                                << "Orvo Calibration";
+        QTest::newRow("step 5") << "Turn the height adjustment wheel"
+                                << "Measure Travo White Reference";
+        QTest::newRow("step 6") << "Disconnect the Orvo with serial number"
+                                << "Insert Orvo into Travo";
+    }
     void stopWhileWaiting()
     {
+        QFETCH(QString, text);
+        QFETCH(QString, title);
         TravoBench bench;
-        bench.Control().SetHands(bench.OrvoPath(), false);
+        // In step 3 the Orvo stays on the table; later the hands have replugged it, and the
+        // user presses its button and Continue before the hands would.
+        if (text.startsWith("Unplug"))
+            bench.Control().SetHands(bench.OrvoPath(), false);
+        else
+            bench.Control().SetHandsDelay(100000);
         Run(bench);
-        // Step 3 waits once its text shows.
-        const auto waiting = [&bench] {
+        QSet<QString> requests;
+        const auto waiting = [&] {
             NyvelDialog* sheet = Sheet(bench);
             if (!sheet)
                 return false;
-            for (auto* label : sheet->findChildren<QLabel*>())
-                if (label->text().startsWith("Unplug your Orvo"))
+            for (auto* label : sheet->findChildren<QLabel*>()) {
+                if (label->text().startsWith(text))
                     return true;
+                if (IsButtonRequest(label->text()) && !requests.contains(label->text())) {
+                    requests.insert(label->text());
+                    bench.Control().FireEvent(bench.OrvoPath(), NYVEL_EVENT_BUTTON_PRESSED);
+                }
+            }
+            QPushButton* next = ContinueButton(*sheet);
+            if (next && next->isVisible() && next->isEnabled())
+                QTest::mouseClick(next, Qt::LeftButton);
             return false;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(waiting(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(waiting(), 20000);
         bench.Harness().Abort();
         QVERIFY(bench.WaitFinished());
         QCOMPARE(bench.Harness().status, 2);
+        QCOMPARE(TravoBench::Entry(bench.Harness().UserLog(), title), title + ": Fail (Aborted)");
         QCOMPARE(
-            TravoBench::Entry(bench.Harness().UserLog(), "Connect Orvo as standalone instrument"),
-            "Connect Orvo as standalone instrument: Fail (Aborted)");
+            TravoBench::Entry(bench.Harness().DeveloperLog(), title), title + ": Fail (Aborted)");
         QVERIFY(Released());
     }
 };
