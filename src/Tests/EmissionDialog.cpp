@@ -136,6 +136,11 @@ const std::shared_ptr<TestWait>& EmissionDialog::GetContinueWait() const
     return continueWait;
 }
 
+EmissionDialog::DeviceType EmissionDialog::GetDeviceType() const
+{
+    return deviceType;
+}
+
 void EmissionDialog::keyPressEvent(QKeyEvent* xEvent)
 {
     if (xEvent->key() == Qt::Key_Return || xEvent->key() == Qt::Key_Enter)

@@ -37,6 +37,7 @@ public:
     void SetWindowTitle(const QString& xTitle);
     void SetVisibleContinueButton(bool xVisible);
     const std::shared_ptr<TestWait>& GetContinueWait() const;
+    DeviceType GetDeviceType() const;
 
     // Where the patch shows for the type, in the dialog's coordinates; empty for an unknown type.
     static QRect PatchRect(DeviceType type);

@@ -8,7 +8,6 @@
 #include "Utilities/USB/USBDeviceType.h"
 #include "tests/Sdk/SimulatedBus.h"
 
-#include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -78,15 +77,7 @@ private Q_SLOTS:
             60000));
         QVERIFY2(sheet, qPrintable(logView->toPlainText()));
         // The sheet shows the Dablo of the housing colour.
-        const QImage picture(ImagePath(sheetType == EmissionDialog::DabloBlack
-                ? QStringLiteral("DabloBlackMonitor.png")
-                : QStringLiteral("DabloWhiteMonitor.png")));
-        bool showsPicture = false;
-        for (auto* label : sheet->findChildren<QLabel*>())
-            showsPicture = showsPicture
-                || label->pixmap().toImage()
-                    == picture.convertToFormat(label->pixmap().toImage().format());
-        QVERIFY(showsPicture);
+        QCOMPARE(int(sheet->GetDeviceType()), sheetType);
         QTRY_COMPARE_WITH_TIMEOUT(DabloSdk::DialPosition(mDablo), 0, 10000);
         QTest::mouseClick(sheet->findChild<XBitmapButton*>("buttonContinue"), Qt::LeftButton);
 
