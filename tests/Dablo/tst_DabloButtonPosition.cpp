@@ -178,6 +178,22 @@ private Q_SLOTS:
             QCOMPARE(log.count(": Successful"), 7);
         }
     }
+
+    // A repeat is offered only while the instrument whose chip the suite knows is connected.
+    void repeatOnlyForTheSameInstrument()
+    {
+        DabloBench bench;
+        QuillonTest::PartSuite<DabloSuite> suite(&bench, bench.DabloPath(), {});
+        DabloButtonPosition test(&suite);
+        suite.SetChipID(QString::fromUtf8(DABLO_GetOption("ChipId")));
+        QVERIFY(test.AllowsRetry());
+        bench.Control().SetKnob(bench.DabloPath(), DabloSdk::cKnobChipId, "ff-00000000000001");
+        QVERIFY(!test.AllowsRetry());
+        suite.SetChipID("ff-00000000000001");
+        bench.Control().SetResult(
+            BenchControl::cGlobal, "DABLO_IsConnected", DABLO_DeviceNotConnected);
+        QVERIFY(!test.AllowsRetry());
+    }
 };
 
 QTEST_MAIN(tst_DabloButtonPosition)

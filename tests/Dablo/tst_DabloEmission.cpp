@@ -42,10 +42,11 @@ private Q_SLOTS:
             << "Prepare emission measurement"
             << "Prepare emission measurement: Fail (Wrong position)"
             << "Prepare emission measurement: Fail (Wrong position: projector position)";
-        QTest::newRow("the dial unreadable") << "Marro" << 0 << "DABLO_GetSensorPosition"
-                                             << "Prepare emission measurement"
-                                             << "Prepare emission measurement: Fail"
-                                             << "Prepare emission measurement: Fail (invalid argument)";
+        QTest::newRow("the dial unreadable")
+            << "Marro" << 0 << "DABLO_GetSensorPosition"
+            << "Prepare emission measurement"
+            << "Prepare emission measurement: Fail"
+            << "Prepare emission measurement: Fail (invalid argument)";
         QTest::newRow("the colour space refused")
             << "Marro" << 0 << "DABLO_SetOption:ColorSpaceDescription.Type"
             << "Prepare emission measurement"
@@ -120,6 +121,25 @@ private Q_SLOTS:
         QString developer;
         QVERIFY(!emission.GetLastTestResult(user, developer));
         QCOMPARE(developer, "  Prepare Dablo for emission measurement: Fail\n");
+    }
+
+    // Unplugged while the sheet waits: the wait ends with the SDK's text, and no repeat.
+    void unpluggedWhileTheSheetWaits()
+    {
+        DabloBench bench;
+        bench.Control().SetHands(bench.DabloPath(), false);
+        bench.Start({ DabloBench::Make<DabloDeviceInfo>(), DabloBench::Make<DabloEmission>() });
+        QTRY_VERIFY(QuillonTest::VisibleSheet<EmissionDialog>(bench));
+        bench.Control().SetResult(
+            BenchControl::cGlobal, "DABLO_IsConnected", DABLO_DeviceNotConnected, Repeat::Always);
+        QVERIFY(bench.WaitFinished());
+        QCOMPARE(bench.Harness().status, 1);
+        const QString title = "Prepare Dablo for emission measurement";
+        QCOMPARE(DabloBench::Entry(bench.Harness().UserLog(), title),
+            title + ": Fail (Instrument disconnected)");
+        QCOMPARE(DabloBench::Entry(bench.Harness().DeveloperLog(), title),
+            title + ": Fail (device not connected)");
+        QVERIFY(!QuillonTest::MessageBoxAnswerer::WaitForBox(0));
     }
 
     // A repeat is offered only while the same instrument is connected.
