@@ -1,10 +1,14 @@
 #include "Orvo3/Orvo3Suite.h"
 
 #include "Orvo3/Orvo3SingleTest.h"
+#include "Orvo3/Orvo3TestAmbient.h"
 #include "Orvo3/Orvo3TestButton.h"
 #include "Orvo3/Orvo3TestInfo.h"
+#include "Orvo3/Orvo3TestLed.h"
+#include "Orvo3/Orvo3TestNoise.h"
 #include "Orvo3/Orvo3TestOpen.h"
 #include "Orvo3/Orvo3TestReflectance.h"
+#include "Orvo3/Orvo3TestSensors.h"
 #include "Sdk/Orvo3/Orvo3SDK.h"
 #include "Tests/TestIntro.h"
 #include "Utilities/USB/USBDeviceIDHolder.h"
@@ -108,12 +112,18 @@ void Orvo3Suite::SetupSuite()
     AddTest(std::make_shared<Orvo3TestOpen>(this));
     AddTest(std::make_shared<Orvo3TestInfo>(this));
     AddTest(std::make_shared<Orvo3TestButton>(this, Type::Generic));
+    AddTest(std::make_shared<Orvo3TestAmbient>(this, true));
     AddTest(std::make_shared<Orvo3TestButton>(this, Type::AmbientHead));
+    AddTest(std::make_shared<Orvo3TestAmbient>(this, false));
     AddTest(std::make_shared<Orvo3TestButton>(this, Type::M3Head));
     AddTest(std::make_shared<Orvo3TestReflectance>(this, false));
     AddTest(std::make_shared<Orvo3TestButton>(this, Type::StandardHead));
     AddTest(std::make_shared<Orvo3TestReflectance>(this, true));
+    AddTest(std::make_shared<Orvo3TestLed>(this));
+    AddTest(std::make_shared<Orvo3TestSensors>(this));
     AddTest(std::make_shared<Orvo3TestButton>(this, Type::Generic));
+    AddTest(std::make_shared<Orvo3TestNoise>(this));
+    AddTest(std::make_shared<Orvo3TestLed>(this));
 }
 
 void Orvo3Suite::TearDownSuite()

@@ -129,8 +129,8 @@ private slots:
         mWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(mWindow.get()));
         // A tile per listed instrument: the tables carry their spectrophotometers. The table
-        // of a family is listed after its spectrophotometer, so six entries come before that.
-        QTRY_VERIFY(Manager()->DeviceCache().size() == 6 && TileOf(4) >= 0 && TileOf(11) >= 0);
+        // of a family is listed after its spectrophotometer, so seven entries come before that.
+        QTRY_VERIFY(Manager()->DeviceCache().size() == 7 && TileOf(4) >= 0 && TileOf(11) >= 0);
     }
 
     void cleanup() { mWindow.reset(); }
@@ -159,7 +159,7 @@ private slots:
 
     void stripShowsTheBench()
     {
-        QTRY_COMPARE(Strip()->width(), 6 * 96);
+        QTRY_COMPARE(Strip()->width(), 7 * 96);
         QVERIFY(TileOf(2) >= 0);
         QVERIFY(TileOf(1) < 0 && TileOf(3) < 0);
         QVERIFY(Action(QStringLiteral("&Start Test"))->isEnabled());
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(!Action(QStringLiteral("&Stop Test"))->isVisible());
         QCOMPARE(Label("overallLabel")->text(), QStringLiteral("Overall test"));
         // The list is built anew after the run; the selection stays on the instrument tested.
-        QTRY_VERIFY(Manager()->DeviceCache().size() == 6 && TileOf(4) >= 0 && TileOf(11) >= 0);
+        QTRY_VERIFY(Manager()->DeviceCache().size() == 7 && TileOf(4) >= 0 && TileOf(11) >= 0);
         QCOMPARE(Strip()->currentIndex(), TileOf(2));
 
         // Stop pressed as the run ends reaches no worker.
@@ -287,17 +287,17 @@ private slots:
 
     void pluggingUpdatesTheStrip()
     {
-        QTRY_COMPARE(Strip()->width(), 6 * 96);
+        QTRY_COMPARE(Strip()->width(), 7 * 96);
         const QString path = QString::fromStdString(
             mBench.AddModel(7, "1-7", "/sys/devices/pci0000:00/0000:00:14.0/usb1"));
         QVERIFY(!path.isEmpty());
-        QTRY_COMPARE(Manager()->DeviceCache().size(), 7);
-        QTRY_COMPARE(Strip()->width(), 7 * 96);
+        QTRY_COMPARE(Manager()->DeviceCache().size(), 8);
+        QTRY_COMPARE(Strip()->width(), 8 * 96);
         QCOMPARE(Manager()->DeviceCache().last().usbPath, path);
 
         mBench.Remove(path.toStdString());
-        QTRY_COMPARE(Manager()->DeviceCache().size(), 6);
-        QTRY_COMPARE(Strip()->width(), 6 * 96);
+        QTRY_COMPARE(Manager()->DeviceCache().size(), 7);
+        QTRY_COMPARE(Strip()->width(), 7 * 96);
     }
 
     // Under Xvfb only: what a user sees after a run.

@@ -174,7 +174,7 @@ private Q_SLOTS:
         mWindow = std::make_unique<MainWindow>();
         mWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(mWindow.get()));
-        QTRY_VERIFY(Manager()->DeviceCache().size() == 6);
+        QTRY_VERIFY(Manager()->DeviceCache().size() == 7);
         // The hidden clicks on the status line reveal the three entries.
         QTest::mouseClick(Label("statusLabel"), Qt::LeftButton);
         QTest::mouseClick(
@@ -219,7 +219,7 @@ private Q_SLOTS:
     {
         const std::string orvo = mBench.AddDevice(
             "1-7", "/sys/devices/pci0000:00/0000:00:14.0/usb1", 0xf1e0, 0x0001, "1000124");
-        QTRY_COMPARE(Manager()->DeviceCache().size(), 7);
+        QTRY_COMPARE(Manager()->DeviceCache().size(), 8);
         const auto start = Timing::NowMicroseconds();
         QVERIFY(Choose(kOrvo, QStringLiteral("Orvo long-term lamp tests")));
         QVERIFY(WaitForOutcome());

@@ -31,20 +31,25 @@ private Q_SLOTS:
     void init() { bed = std::make_unique<UsbTestbed>(); }
     void cleanup() { bed.reset(); }
 
-    // Every model once, with a serial number; each table carries its spectrophotometer.
+    // Every model once, the Orvo3 also on its own, each with a serial number of its own; each
+    // table carries its spectrophotometer.
     void everyModel()
     {
         QVERIFY(bed->AddFromFile(Bench("all-models.umockdev")));
         QStringList serials;
+        int instruments = 0;
         for (const USBIdentifier& id : cUSBIdentifiers) {
             const auto paths = USBTopology::GetConnectedDevicePaths(id.vendorId, id.productId);
-            QCOMPARE(paths.size(), std::size_t(1));
-            const std::string serial = DeviceAttribute(paths[0], "serial");
-            QVERIFY2(!serial.empty(), paths[0].c_str());
-            serials << QString::fromStdString(serial);
+            QCOMPARE(paths.size(), std::size_t(id.deviceType == 8 ? 2 : 1));
+            for (const std::string& path : paths) {
+                const std::string serial = DeviceAttribute(path, "serial");
+                QVERIFY2(!serial.empty(), path.c_str());
+                serials << QString::fromStdString(serial);
+                ++instruments;
+            }
         }
         serials.removeDuplicates();
-        QCOMPARE(serials.size(), int(std::size(cUSBIdentifiers)));
+        QCOMPARE(serials.size(), instruments);
 
         for (const auto& [table, spectrophotometer] : { std::pair(3, 1), std::pair(10, 8) }) {
             const USBIdentifier tableId = IdentifierOfType(table);
@@ -57,19 +62,33 @@ private Q_SLOTS:
         }
     }
 
-    void singleOrvo()
+    void singleInstrument_data()
     {
-        QVERIFY(bed->AddFromFile(Bench("orvo.umockdev")));
+        QTest::addColumn<QString>("bench");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("serial");
+        QTest::newRow("Orvo") << "orvo.umockdev" << 1 << "1000124";
+        QTest::newRow("Orvo3") << "orvo3.umockdev" << 8 << "3100217";
+        // Its serial number gives it the standard head only.
+        QTest::newRow("Orvo3 standard head") << "orvo3-standard-head.umockdev" << 8 << "3900042";
+    }
+
+    void singleInstrument()
+    {
+        QFETCH(QString, bench);
+        QFETCH(int, type);
+        QFETCH(QString, serial);
+        QVERIFY(bed->AddFromFile(Bench(bench.toUtf8().constData())));
         for (const USBIdentifier& id : cUSBIdentifiers) {
             const auto paths = USBTopology::GetConnectedDevicePaths(id.vendorId, id.productId);
-            QCOMPARE(paths.size(), std::size_t(id.deviceType == 1 ? 1 : 0));
-            if (id.deviceType == 1)
-                QVERIFY(!DeviceAttribute(paths[0], "serial").empty());
+            QCOMPARE(paths.size(), std::size_t(id.deviceType == type ? 1 : 0));
+            if (id.deviceType == type)
+                QCOMPARE(QString::fromStdString(DeviceAttribute(paths[0], "serial")), serial);
         }
     }
 
     // What the device strip shows on the full bench: both tables with their spectrophotometers
-    // merged, and the four other instruments.
+    // merged, and the five other instruments.
     void deviceListOfFullBench()
     {
         UsbTestbed::RegisterInstrumentModels();
@@ -83,7 +102,7 @@ private Q_SLOTS:
         connect(
             &manager, &DeviceManager::DeviceEvent, &loop, &QEventLoop::quit, Qt::QueuedConnection);
         manager.StartListening();
-        const QList<int> expected { 2, 4, 5, 6, 7, 11 };
+        const QList<int> expected { 2, 4, 5, 6, 7, 8, 11 };
         const auto types = [&] {
             QList<int> types;
             for (const DeviceManager::Device& device : manager.DeviceCache())
