@@ -130,7 +130,8 @@ private Q_SLOTS:
             << '\0';
         QTest::newRow("open refused 71, no bytes read")
             << Both(OpenAnswers(71), Knob(Korvel::Sdk::Orvo::cKnobReportedBytesRead, 0)) << 1
-            << "Instrument corrupted" << QStringList() << QStringList { " - 71" } << 0 << '\0';
+            << "Instrument corrupted" << QStringList()
+            << QStringList { " - 71\n    Inspection: Invalid Eeprom size)" } << -1 << '\0';
         QTest::newRow("open refused 20")
             << OpenAnswers(20) << 1 << QString() << QStringList { "Tip:\n" + cTip }
             << QStringList { "Device is already open) - 20)" } << 8192 << '\0';
