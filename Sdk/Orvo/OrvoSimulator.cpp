@@ -378,8 +378,14 @@ std::uint32_t OrvoSimulator::RegisterHandler(NYVEL_DeviceEventHandler handler, v
     }
     // Outside the lock: the old handler may be calling into the SDK right now.
     if (handler) {
-        mEvents.SetCallback([handler, context](void* device, unsigned int event) {
+        mEvents.SetCallback([this, handler, context](void* device, unsigned int event) {
             handler(static_cast<NYVEL_Device_*>(device), event, context);
+            // Recorded once the callback has returned: a test that sees the record knows the
+            // program has taken the event in.
+            Lock lock(mMutex);
+            if (mBench.Known(static_cast<NYVEL_Device_*>(device)))
+                mCalls.Record(static_cast<NYVEL_Device_*>(device)->path,
+                    QStringLiteral("DeviceEvent"), { QString::number(event) });
         });
     } else {
         mEvents.SetCallback({});

@@ -8,6 +8,9 @@
 #include "Utilities/System/Timing.h"
 #include "tests/Sdk/SimulatedBus.h"
 
+#include <QList>
+#include <QTest>
+
 #include <memory>
 #include <vector>
 
@@ -39,6 +42,27 @@ public:
     {
         OrvoPath();
         Control().Reset();
+    }
+
+    // Fires the events at path and returns once the program has taken them in: the callback
+    // has returned for each (they come in order), and a waiting test that checks the connection
+    // of checkPath has looked at its state twice since. False after ten seconds.
+    static bool FireAndSettle(const QString& path, const QList<unsigned int>& events,
+        const QString& checkPath = QString())
+    {
+        const QString last = QStringLiteral("DeviceEvent(%1)").arg(events.last());
+        const auto delivered = [&] { return Control().Calls(path).count(last); };
+        const auto checks
+            = [&] { return Control().CallNames(checkPath).count("NYVEL_GetConnectionStatus"); };
+        const int before = delivered();
+        for (unsigned int event : events)
+            Control().FireEvent(path, event);
+        if (!QTest::qWaitFor([&] { return delivered() > before; }, 10000))
+            return false;
+        if (checkPath.isEmpty())
+            return true;
+        const int checked = checks();
+        return QTest::qWaitFor([&] { return checks() >= checked + 2; }, 10000);
     }
 
     // Starts a suite of the given tests on the runner, for the bench's Orvo or another.

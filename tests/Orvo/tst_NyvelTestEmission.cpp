@@ -306,8 +306,9 @@ void tst_NyvelTestEmission::anotherInstrumentsButton()
     Start(bench);
     QTRY_VERIFY_WITH_TIMEOUT(Sheet(bench), 10000);
     bench.Control().FireEvent(other, NYVEL_EVENT_BUTTON_PRESSED);
-    bench.Control().FireEvent(OrvoBench::OrvoPath(), NYVEL_EVENT_READY_TO_SCAN);
-    QTest::qWait(100);
+    // Delivered after the other's press, the own Orvo's event shows that it was taken in.
+    QVERIFY(OrvoBench::FireAndSettle(
+        OrvoBench::OrvoPath(), { NYVEL_EVENT_READY_TO_SCAN }, OrvoBench::OrvoPath()));
     QVERIFY(!bench.Control().CallNames(OrvoBench::OrvoPath()).contains("NYVEL_TriggerMeasurement"));
     bench.Control().FireEvent(OrvoBench::OrvoPath(), NYVEL_EVENT_BUTTON_PRESSED);
     QVERIFY(bench.WaitFinished());

@@ -480,8 +480,8 @@ void tst_NyvelTestReflectance::secondRestoreInOneCalibration()
     bench.Control().SetOption(path, "AvailableMeasurementModes", "ReflectanceScan");
     Start(bench);
     QTRY_VERIFY_WITH_TIMEOUT(ProgressDialogs(bench) == 1, 10000);
-    bench.Control().FireEvent(path, NYVEL_EVENT_LAMP_RESTORE);
-    QTest::qWait(50);
+    // The callback has shown the dialog (it waits for the GUI) before it returns.
+    QVERIFY(OrvoBench::FireAndSettle(path, { NYVEL_EVENT_LAMP_RESTORE }));
     QCOMPARE(ProgressDialogs(bench), 1);
     QVERIFY(bench.WaitFinished());
     QCOMPARE(bench.Harness().status, int(Quillon::TestPass));

@@ -193,9 +193,8 @@ void tst_NyvelTestZebra::otherEventsKeepWaiting()
     bench.Control().SetNextMeasurements(path, "Positions", { Ramp(0.1f, 0.6f, 40) });
     Start(bench);
     QTRY_VERIFY_WITH_TIMEOUT(Sheet(bench), 10000);
-    bench.Control().FireEvent(path, NYVEL_EVENT_READY_TO_SCAN);
-    bench.Control().FireEvent(path, NYVEL_EVENT_ORVO_ATTACHED);
-    QTest::qWait(100);
+    QVERIFY(OrvoBench::FireAndSettle(
+        path, { NYVEL_EVENT_READY_TO_SCAN, NYVEL_EVENT_ORVO_ATTACHED }, path));
     QVERIFY(bench.Control().Calls(path).filter("NYVEL_Private(3").isEmpty());
     QVERIFY(Sheet(bench));
     // The press, and at once another event: the press still counts.

@@ -222,9 +222,7 @@ private Q_SLOTS:
         QTRY_VERIFY(explained());
         QTRY_VERIFY(Button(sheet, "Continue") && Button(sheet, "Continue")->isVisible());
         // Another instrument's events are not the table's.
-        TravoBench::Control().FireEvent(bench.StandalonePath(), 17);
-        TravoBench::Control().FireEvent(bench.StandalonePath(), 4114);
-        QTest::qWait(50);
+        QVERIFY(OrvoBench::FireAndSettle(bench.StandalonePath(), { 17, 4114 }, bench.TablePath()));
         QVERIFY(Sheet(bench) && !ContinueEnabled(bench));
         // The Orvo lands on the table without an event: the test finds it by its status.
         TravoBench::Control().SetKnob(
