@@ -2310,7 +2310,55 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <source>Internal instrument parameters</source>
         <translation>Interne Instrumentparameter</translation>
     </message>
-</context>
+<message>
+        <source>Firmware version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Move speed</source>
+        <translation>Verfahrgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Scan speed</source>
+        <translation>Scangeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Last white transfer</source>
+        <translation>Letzte Weißübertragung</translation>
+    </message>
+    <message>
+        <source>Absolute home movements</source>
+        <translation>Absolute Fahrten in die Grundstellung</translation>
+    </message>
+    <message>
+        <source>Absolute movements</source>
+        <translation>Absolute Fahrten</translation>
+    </message>
+    <message>
+        <source>Absolute distance</source>
+        <translation>Absolute Strecke</translation>
+    </message>
+    <message>
+        <source>Relative home movements</source>
+        <translation>Relative Fahrten in die Grundstellung</translation>
+    </message>
+    <message>
+        <source>Relative movements</source>
+        <translation>Relative Fahrten</translation>
+    </message>
+    <message>
+        <source>Relative distance</source>
+        <translation>Relative Strecke</translation>
+    </message>
+    <message>
+        <source>Resets</source>
+        <translation>Rücksetzungen</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    </context>
 <context>
     <name>TravoTestMeasure</name>
     <message>
@@ -2713,6 +2761,39 @@ Drücken Sie die Taste des Orvo, um die weiße Basis zu messen.</translation>
     <message>
         <source>Reflectance scan</source>
         <translation>Remissionsscan</translation>
+    </message>
+</context>
+<context>
+    <name>Travo3TestMount</name>
+    <message>
+        <source>Orvo 3 connection</source>
+        <translation>Orvo 3-Verbindung</translation>
+    </message>
+    <message>
+        <source>Insert your Orvo into your Travo 3 instrument.</source>
+        <translation>Setzen Sie Ihren Orvo in Ihr Travo 3-Instrument ein.</translation>
+    </message>
+    <message>
+        <source>Mount your Orvo 3 to the Travo 3 and click 'Continue'.</source>
+        <translation>Bringen Sie Ihren Orvo 3 am Travo 3 an und klicken Sie auf „Weiter“.</translation>
+    </message>
+    <message>
+        <source>Mount Orvo 3 on Travo 3</source>
+        <comment>Name of 'test'</comment>
+        <translation>Orvo 3 am Travo 3 anbringen</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Open Orvo 3</source>
+        <translation>Orvo 3 öffnen</translation>
+    </message>
+    <message>
+        <source>Orvo 3 not mounted and open</source>
+        <translation>Orvo 3 nicht angebracht und geöffnet</translation>
     </message>
 </context>
 </TS>

@@ -2266,7 +2266,55 @@ Please contact Korvel Customer Service.</source>
         <source>Internal instrument parameters</source>
         <translation type="unfinished" />
     </message>
-</context>
+<message>
+        <source>Firmware version</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move speed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scan speed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last white transfer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Absolute home movements</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Absolute movements</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Absolute distance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Relative home movements</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Relative movements</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Relative distance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Resets</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished" />
+    </message>
+    </context>
 <context>
     <name>TravoTestMeasure</name>
     <message>
@@ -2663,6 +2711,39 @@ Press the Orvo button to measure the white base.</source>
     </message>
     <message>
         <source>Reflectance scan</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Travo3TestMount</name>
+    <message>
+        <source>Orvo 3 connection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insert your Orvo into your Travo 3 instrument.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mount your Orvo 3 to the Travo 3 and click 'Continue'.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mount Orvo 3 on Travo 3</source>
+        <comment>Name of 'test'</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Orvo 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orvo 3 not mounted and open</source>
         <translation type="unfinished" />
     </message>
 </context>

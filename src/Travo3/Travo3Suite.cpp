@@ -4,6 +4,7 @@
 #include "Tests/TestIntro.h"
 #include "Travo3/Travo3TestInfo.h"
 #include "Travo3/Travo3TestMeasure.h"
+#include "Travo3/Travo3TestMount.h"
 #include "Travo3/Travo3TestMove.h"
 #include "Travo3/Travo3TestOpen.h"
 
@@ -35,6 +36,7 @@ void Travo3Suite::SetupSuite()
     AddTest(std::make_shared<TestIntro>(this));
     AddTest(std::make_shared<Travo3TestOpen>(this));
     AddTest(std::make_shared<Travo3TestInfo>(this));
+    AddTest(std::make_shared<Travo3TestMount>(this));
     AddTest(std::make_shared<Travo3TestMove>(this));
     AddTest(std::make_shared<Travo3TestMeasure>(this));
 }

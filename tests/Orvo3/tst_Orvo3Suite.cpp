@@ -127,7 +127,7 @@ private slots:
             QCOMPARE(suite.Dev(), DeviceAt(table, "ORVO3T_DevicePath"));
             QCOMPARE(suite.GetDeviceTypeName(), QStringLiteral("Travo 3"));
             suite.SetupSuite();
-            QCOMPARE(suite.NumberOfTests(), 5);
+            QCOMPARE(suite.NumberOfTests(), 6);
             suite.TearDownSuite();
             QCOMPARE(Control().CallNames(table).count("ORVO3_CloseDevice"), 1);
         }

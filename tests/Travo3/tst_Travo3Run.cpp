@@ -1,10 +1,24 @@
+#include "Orvo3/Orvo3Dialog.h"
+#include "Support/VisibleSheet.h"
 #include "Travo3Bench.h"
 
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
 
-const QStringList cSuccessful { "Connection", "Open instrument", "Reopen test",
+QPushButton* EnabledContinue(QWidget& window)
+{
+    auto* sheet = QuillonTest::VisibleSheet<Orvo3Dialog>(window);
+    if (!sheet)
+        return nullptr;
+    for (auto* button : sheet->findChildren<QPushButton*>())
+        if (button->text() == "Continue" && button->isVisible() && button->isEnabled())
+            return button;
+    return nullptr;
+}
+
+const QStringList cSuccessful { "Connection", "Open instrument", "Open Orvo 3", "Reopen test",
     "Home position test", "Move test", "Position test", "Electrostatic foil test",
     "Calibration test", "Spot measurement test", "Scan measurement test" };
 
@@ -26,6 +40,26 @@ private Q_SLOTS:
             QVERIFY2(bench.DeveloperEntry(title).startsWith(title + ": Successful"),
                 qPrintable(bench.DeveloperEntry(title)));
         QCOMPARE(bench.Harness().title, "Travo 3 4000321");
+        QVERIFY(bench.Harness().DeveloperLog().contains("\n  Mount Orvo 3 on Travo 3\n"));
+        QVERIFY(!bench.findChild<Orvo3Dialog*>());
+    }
+
+    // A table without an Orvo3: the sheet asks for it, the hands mount the standalone Orvo3,
+    // and the user confirms.
+    void tableWithoutOrvo3()
+    {
+        Travo3Bench bench(false, true);
+        bench.StartTravo3(bench.TablePath());
+        QTRY_VERIFY_WITH_TIMEOUT(EnabledContinue(bench), 10000);
+        QCOMPARE(bench.DeveloperEntry("Connection"), "Connection: Successful ( - 0)");
+        QTest::mouseClick(EnabledContinue(bench), Qt::LeftButton);
+        QVERIFY(bench.WaitFinished());
+        QVERIFY2(bench.Harness().status == 0, qPrintable(bench.Harness().DeveloperLog()));
+        QCOMPARE(
+            bench.DeveloperEntry("Mount Orvo 3 on Travo 3"), "Mount Orvo 3 on Travo 3: Successful");
+        for (const QString& title : cSuccessful)
+            QVERIFY2(bench.DeveloperEntry(title).startsWith(title + ": Successful"),
+                qPrintable(bench.DeveloperEntry(title)));
     }
 };
 
