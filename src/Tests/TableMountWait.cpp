@@ -1,15 +1,51 @@
 #include "Tests/TableMountWait.h"
 
-TableMountWait::Outcome TableMountWait::WaitForMount(
-    TestWait& wait, const Status& status, std::uint32_t mounted, unsigned int gone)
+#include "Tests/DeviceEventGuard.h"
+#include "Tests/InstructionSheetForwarder.h"
+#include "Tests/SingleTest.h"
+
+namespace {
+
+// The pause after Continue, before the instrument is opened.
+constexpr long cAfterContinueMilliseconds = 200;
+
+} // namespace
+
+bool TableMountWait::Wait(
+    SingleTest& test, InstructionSheetForwarder& sheet, DeviceEventGuard events, const Table& table)
 {
-    const auto isMounted = [mounted](std::uint32_t now) { return (now & mounted) == mounted; };
-    const auto waiting = [&status, &isMounted] {
-        const std::uint32_t now = status();
+    TestWait& wait = *test.Wait();
+    const Outcome outcome = WaitForMount(wait, table);
+    events.Release();
+    if (outcome == Outcome::TableGone)
+        test.Abort();
+    if (outcome != Outcome::Mounted)
+        return false;
+
+    sheet.SetCallbackFunction(&TableMountWait::DialogEvent, &test);
+    wait.Update([](TestWait::State& state) { state.continuePressed = false; });
+    sheet.SetEnableContinueButton(true);
+    const auto confirmed
+        = wait.WaitFor([](TestWait::State& state) { return state.continuePressed; },
+            TestWait::NoTimeLimit, [&table] { return table.status() != 0; });
+    sheet.SetCallbackFunction(nullptr, nullptr);
+    if (confirmed == TestWait::Outcome::Disconnected)
+        test.Abort();
+    if (confirmed == TestWait::Outcome::Done)
+        wait.WaitFor([](TestWait::State&) { return false; }, cAfterContinueMilliseconds);
+    return true;
+}
+
+TableMountWait::Outcome TableMountWait::WaitForMount(TestWait& wait, const Table& table)
+{
+    const auto isMounted
+        = [&table](std::uint32_t now) { return (now & table.mounted) == table.mounted; };
+    const auto waiting = [&table, &isMounted] {
+        const std::uint32_t now = table.status();
         return now != 0 && !isMounted(now);
     };
     for (;;) {
-        const std::uint32_t now = status();
+        const std::uint32_t now = table.status();
         if (isMounted(now))
             return Outcome::Mounted;
         if (now == 0)
@@ -26,13 +62,14 @@ TableMountWait::Outcome TableMountWait::WaitForMount(
             TestWait::NoTimeLimit, waiting);
         if (outcome == TestWait::Outcome::Stopped)
             return Outcome::Stopped;
-        if (event == gone)
+        if (event == table.gone)
             return Outcome::TableGone;
     }
 }
 
-TestWait::Outcome TableMountWait::WaitForContinue(TestWait& wait, const Status& status)
+// Continue is recorded in the wait by the sheet's forwarder; this only wakes the wait.
+void TableMountWait::DialogEvent(int, void* context)
 {
-    return wait.WaitFor([](TestWait::State& state) { return state.continuePressed; },
-        TestWait::NoTimeLimit, [&status] { return status() != 0; });
+    if (context)
+        static_cast<SingleTest*>(context)->Wait()->Update([](TestWait::State&) {});
 }

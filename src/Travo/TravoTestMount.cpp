@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int cProgressMax = 30;
-constexpr long cAfterContinueMilliseconds = 200;
 constexpr std::uint32_t cMounted = NYVEL_STATUS_CONNECTED | NYVEL_STATUS_TABLE;
 constexpr std::uint32_t cMountedAndOpen
     = NYVEL_STATUS_CONNECTED | NYVEL_STATUS_OPEN | NYVEL_STATUS_TABLE | NYVEL_STATUS_TABLE_OPEN;
@@ -65,12 +64,10 @@ bool TravoTestMount::Wait4Orvo()
         return true;
     ShowDlg();
 
-    DeviceEventGuard events = GuardDeviceEvents(&NyvelSingleTest::SeeSuiteDeviceEvent);
-    const bool found = WaitForMount(table);
-    events.Release();
-
-    if (found && WaitForContinue(table))
-        Wait()->WaitFor([](TestWait::State&) { return false; }, cAfterContinueMilliseconds);
+    const bool found = TableMountWait::Wait(*this, *mDialog,
+        GuardDeviceEvents(&NyvelSingleTest::SeeSuiteDeviceEvent),
+        { [table] { return NYVEL_GetConnectionStatus(table); }, cMounted,
+            NYVEL_EVENT_TABLE_DISCONNECTED });
 
     AppendStepResult(found);
     if (IsAborting()) {
@@ -78,29 +75,6 @@ bool TravoTestMount::Wait4Orvo()
         return false;
     }
     return found;
-}
-
-bool TravoTestMount::WaitForMount(NYVEL_Device_* table)
-{
-    const auto outcome = TableMountWait::WaitForMount(
-        *Wait(), [table] { return NYVEL_GetConnectionStatus(table); }, cMounted,
-        NYVEL_EVENT_TABLE_DISCONNECTED);
-    if (outcome == TableMountWait::Outcome::TableGone)
-        Abort();
-    return outcome == TableMountWait::Outcome::Mounted;
-}
-
-bool TravoTestMount::WaitForContinue(NYVEL_Device_* table)
-{
-    mDialog->SetCallbackFunction(&TravoTestMount::DialogEvent, this);
-    Wait()->Update([](TestWait::State& state) { state.continuePressed = false; });
-    mDialog->SetEnableContinueButton(true);
-    const auto outcome = TableMountWait::WaitForContinue(
-        *Wait(), [table] { return NYVEL_GetConnectionStatus(table); });
-    mDialog->SetCallbackFunction(nullptr, nullptr);
-    if (outcome == TestWait::Outcome::Disconnected)
-        Abort();
-    return outcome == TestWait::Outcome::Done;
 }
 
 bool TravoTestMount::OpenOrvo()
@@ -122,10 +96,4 @@ bool TravoTestMount::OpenOrvo()
         }
     }
     return status == cMountedAndOpen;
-}
-
-void TravoTestMount::DialogEvent(int, void* context)
-{
-    if (context)
-        static_cast<TravoTestMount*>(context)->Wait()->Update([](TestWait::State&) {});
 }

@@ -22,15 +22,10 @@ public:
     void CreateTests() override;
     void TearDown() override;
 
-    static void DialogEvent(int event, void* context);
-
 private:
     bool Wait4Orvo();
     bool OpenOrvo();
     void ShowDlg();
-    // Until the table reports an Orvo on it; false when stopped or the table left.
-    bool WaitForMount(NYVEL_Device_* table);
-    bool WaitForContinue(NYVEL_Device_* table);
 
     std::unique_ptr<NyvelDialogUIHelper> mDialog;
 };

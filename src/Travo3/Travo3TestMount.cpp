@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int cProgressMax = 30;
-constexpr long cAfterContinueMilliseconds = 200;
 constexpr std::uint32_t cMounted = ORVO3_StatusConnected | ORVO3_StatusTable;
 constexpr std::uint32_t cMountedAndOpen
     = ORVO3_StatusConnected | ORVO3_StatusOpen | ORVO3_StatusTable | ORVO3_StatusTableOpen;
@@ -67,43 +66,17 @@ bool Travo3TestMount::Wait4Orvo3()
         return true;
     ShowDlg();
 
-    DeviceEventGuard events = GuardDeviceEvents(&Orvo3SingleTest::SeeSuiteDeviceEvent);
-    const bool found = WaitForMount(table);
-    events.Release();
+    const bool found = TableMountWait::Wait(*this, *mDialog,
+        GuardDeviceEvents(&Orvo3SingleTest::SeeSuiteDeviceEvent),
+        { [table] { return ORVO3_GetConnectionStatus(table); }, cMounted,
+            ORVO3_EventDisconnected });
 
-    if (found && WaitForContinue(table))
-        Wait()->WaitFor([](TestWait::State&) { return false; }, cAfterContinueMilliseconds);
-
-    // Found and then stopped is no success.
     AppendStepResult(found && !IsAborting());
     if (IsAborting()) {
         AppendStepString(" (" + tr("Aborted", "test aborted") + ")", " (Aborted)");
         return false;
     }
     return found;
-}
-
-bool Travo3TestMount::WaitForMount(ORVO3_Device_* table)
-{
-    const auto outcome = TableMountWait::WaitForMount(
-        *Wait(), [table] { return ORVO3_GetConnectionStatus(table); }, cMounted,
-        ORVO3_EventDisconnected);
-    if (outcome == TableMountWait::Outcome::TableGone)
-        Abort();
-    return outcome == TableMountWait::Outcome::Mounted;
-}
-
-bool Travo3TestMount::WaitForContinue(ORVO3_Device_* table)
-{
-    mDialog->SetCallbackFunction(&Travo3TestMount::DialogEvent, this);
-    Wait()->Update([](TestWait::State& state) { state.continuePressed = false; });
-    mDialog->SetEnableContinueButton(true);
-    const auto outcome = TableMountWait::WaitForContinue(
-        *Wait(), [table] { return ORVO3_GetConnectionStatus(table); });
-    mDialog->SetCallbackFunction(nullptr, nullptr);
-    if (outcome == TestWait::Outcome::Disconnected)
-        Abort();
-    return outcome == TestWait::Outcome::Done;
 }
 
 bool Travo3TestMount::OpenOrvo3()
@@ -124,11 +97,4 @@ bool Travo3TestMount::OpenOrvo3()
         }
     }
     return result();
-}
-
-// Continue is recorded in the wait by the forwarder; Abort stops the wait through the runner.
-void Travo3TestMount::DialogEvent(int, void* context)
-{
-    if (context)
-        static_cast<Travo3TestMount*>(context)->Wait()->Update([](TestWait::State&) {});
 }

@@ -22,15 +22,10 @@ public:
     void CreateTests() override;
     void TearDown() override;
 
-    static void DialogEvent(int event, void* context);
-
 private:
     bool Wait4Orvo3();
     bool OpenOrvo3();
     void ShowDlg();
-    // Until the table reports an Orvo3 on it; false when stopped or the table or Orvo3 left.
-    bool WaitForMount(ORVO3_Device_* table);
-    bool WaitForContinue(ORVO3_Device_* table);
 
     std::unique_ptr<Orvo3DialogUIHelper> mDialog;
 };
