@@ -1,4 +1,5 @@
 #include "Orvo3/Orvo3Dialog.h"
+#include "Support/MessageBoxAnswerer.h"
 #include "Support/VisibleSheet.h"
 #include "Travo3Bench.h"
 
@@ -60,6 +61,23 @@ private Q_SLOTS:
         for (const QString& title : cSuccessful)
             QVERIFY2(bench.DeveloperEntry(title).startsWith(title + ": Successful"),
                 qPrintable(bench.DeveloperEntry(title)));
+    }
+
+    // An Orvo3 alone on a hub, no table: the Travo3 suite is not run, the missing-device report
+    // asks for the table.
+    void orvo3Alone()
+    {
+        using QuillonTest::MessageBoxAnswerer;
+        Travo3Bench bench(true, false, false);
+        bench.StartTravo3(bench.OrvoPath());
+        QMessageBox* box = MessageBoxAnswerer::WaitForBox(10000);
+        QVERIFY(box);
+        QCOMPARE(box->text(), "No Travo3 connected");
+        QVERIFY(MessageBoxAnswerer::Click(QMessageBox::Ok));
+        QVERIFY(bench.WaitFinished());
+        QCOMPARE(bench.Harness().status, 1);
+        QVERIFY(!bench.Harness().DeveloperLog().contains("Open Travo 3 instrument"));
+        QVERIFY(Travo3Bench::Control().CallNames(bench.OrvoPath()).filter("Open").isEmpty());
     }
 };
 
