@@ -81,8 +81,9 @@ private:
             QTest::mouseClick(EnabledContinue(window), Qt::LeftButton);
         }
         auto* log = window.findChild<QTextEdit*>();
-        QTest::qWaitFor([log] { return log->toPlainText().contains(" ***"); }, 60000);
-        return log->toPlainText();
+        const bool ended
+            = QTest::qWaitFor([log] { return log->toPlainText().contains(" ***"); }, 60000);
+        return ended ? log->toPlainText() : QString();
     }
 
 private Q_SLOTS:
