@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <comment>where %1 could be 'Quillon'</comment>
+        <comment>where %1 could be &apos;Quillon&apos;</comment>
         <translation>Über %1</translation>
     </message>
     <message>
@@ -58,6 +59,214 @@
     <message>
         <source>Ambient position</source>
         <translation>Umgebungslichtposition</translation>
+    </message>
+</context>
+<context>
+    <name>DabloButtonPosition</name>
+    <message>
+        <source>Button and Sensor Position Test</source>
+        <translation>Test von Taste und Sensorposition</translation>
+    </message>
+    <message>
+        <source>Unknown position</source>
+        <translation>Unbekannte Position</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <comment>Name of &apos;measure button test&apos;</comment>
+        <translation>Taste</translation>
+    </message>
+</context>
+<context>
+    <name>DabloCalibration</name>
+    <message>
+        <source>Calibration Test</source>
+        <translation>Kalibriertest</translation>
+    </message>
+    <message>
+        <source>Reflectance calibration</source>
+        <translation>Remissionskalibrierung</translation>
+    </message>
+    <message>
+        <source>Emission calibration</source>
+        <translation>Emissionskalibrierung</translation>
+    </message>
+    <message>
+        <source>Ambient calibration</source>
+        <translation>Umgebungslichtkalibrierung</translation>
+    </message>
+</context>
+<context>
+    <name>DabloDeviceDialog</name>
+    <message>
+        <source>Abort</source>
+        <comment>buttontext</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please press the Dablo button</source>
+        <translation>Bitte drücken Sie die Taste des Dablo</translation>
+    </message>
+    <message>
+        <source>Please release the Dablo button</source>
+        <translation>Bitte lassen Sie die Taste des Dablo los</translation>
+    </message>
+    <message>
+        <source>Turn your Dablo dial to the down position, and press the Dablo button</source>
+        <translation>Drehen Sie das Drehrad Ihres Dablo in die untere Position und drücken Sie die Taste des Dablo</translation>
+    </message>
+    <message>
+        <source>Turn your Dablo dial to the calibration position, and press the Dablo button</source>
+        <translation>Drehen Sie das Drehrad Ihres Dablo in die Kalibrierposition und drücken Sie die Taste des Dablo</translation>
+    </message>
+    <message>
+        <source>Turn your Dablo dial to the projector position, and press the Dablo button</source>
+        <translation>Drehen Sie das Drehrad Ihres Dablo in die Projektorposition und drücken Sie die Taste des Dablo</translation>
+    </message>
+    <message>
+        <source>Turn your Dablo dial to the ambient position, and press the Dablo button</source>
+        <translation>Drehen Sie das Drehrad Ihres Dablo in die Umgebungslichtposition und drücken Sie die Taste des Dablo</translation>
+    </message>
+</context>
+<context>
+    <name>DabloDeviceInfo</name>
+    <message>
+        <source>Instrument Information</source>
+        <translation>Instrumentinformationen</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <comment>as separator &apos;Serial number: 1234&apos;</comment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Spectral Module ID</source>
+        <translation>Kennung des Spektralmoduls</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Lieferant</translation>
+    </message>
+    <message>
+        <source>Reflectance</source>
+        <translation>Remission</translation>
+    </message>
+    <message>
+        <source>Emission</source>
+        <translation>Emission</translation>
+    </message>
+    <message>
+        <source>Ambient Light</source>
+        <translation>Umgebungslicht</translation>
+    </message>
+    <message>
+        <source>Reflectance Scan</source>
+        <translation>Remissionsscan</translation>
+    </message>
+    <message>
+        <source>Measurement Modes</source>
+        <translation>Messarten</translation>
+    </message>
+</context>
+<context>
+    <name>DabloEmission</name>
+    <message>
+        <source>Emission</source>
+        <translation>Emission</translation>
+    </message>
+    <message>
+        <source>Prepare Dablo for emission measurement</source>
+        <translation>Dablo für die Emissionsmessung vorbereiten</translation>
+    </message>
+    <message>
+        <source>Prepare emission measurement</source>
+        <translation>Emissionsmessung vorbereiten</translation>
+    </message>
+    <message>
+        <source>Wrong position</source>
+        <translation>Falsche Position</translation>
+    </message>
+    <message>
+        <source>Turn your Dablo dial to the down position.</source>
+        <translation>Drehen Sie das Drehrad Ihres Dablo in die untere Position.</translation>
+    </message>
+</context>
+<context>
+    <name>DabloMeasurements</name>
+    <message>
+        <source>Measurement Test</source>
+        <translation>Messtest</translation>
+    </message>
+    <message>
+        <source>Prepare Measurements</source>
+        <translation>Messungen vorbereiten</translation>
+    </message>
+    <message>
+        <source>Instrument Data</source>
+        <translation>Instrumentdaten</translation>
+    </message>
+    <message>
+        <source>Dark measurement</source>
+        <translation>Dunkelmessung</translation>
+    </message>
+    <message>
+        <source>Check electronic noise</source>
+        <translation>Elektronisches Rauschen prüfen</translation>
+    </message>
+    <message>
+        <source>Bright measurement</source>
+        <translation>Hellmessung</translation>
+    </message>
+    <message>
+        <source>Reflectance drift</source>
+        <translation>Remissionsdrift</translation>
+    </message>
+</context>
+<context>
+    <name>DabloReflectance</name>
+    <message>
+        <source>Reflectance test</source>
+        <translation>Remissionstest</translation>
+    </message>
+    <message>
+        <source>Reflectance spot</source>
+        <translation>Remissionsmessung</translation>
+    </message>
+    <message>
+        <source>Measurement %1</source>
+        <translation>Messung %1</translation>
+    </message>
+    <message>
+        <source>Check measurement result</source>
+        <translation>Messergebnis prüfen</translation>
+    </message>
+    <message>
+        <source>Reflectance drift</source>
+        <translation>Remissionsdrift</translation>
+    </message>
+    <message>
+        <source>Reflectance scan</source>
+        <translation>Remissionsscan</translation>
     </message>
 </context>
 <context>
@@ -207,7 +416,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>: </source>
-        <extracomment>as separator 'Serial number: 1234'</extracomment>
+        <extracomment>as separator &apos;Serial number: 1234&apos;</extracomment>
         <translation>: </translation>
     </message>
     <message>
@@ -242,12 +451,12 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Emission</source>
-        <extracomment>list of supported measure modes: 'Emission, Ambient Light'</extracomment>
+        <extracomment>list of supported measure modes: &apos;Emission, Ambient Light&apos;</extracomment>
         <translation>Emission</translation>
     </message>
     <message>
         <source>, Ambient Light</source>
-        <extracomment>list of supported measure modes: 'Emission, Ambient Light'</extracomment>
+        <extracomment>list of supported measure modes: &apos;Emission, Ambient Light&apos;</extracomment>
         <translation>, Umgebungslicht</translation>
     </message>
 </context>
@@ -391,7 +600,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <comment>shortcut for command 'Start Test'</comment>
+        <comment>shortcut for command &apos;Start Test&apos;</comment>
         <translation>Ctrl+R</translation>
     </message>
     <message>
@@ -406,7 +615,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <comment>shortcut for command 'Save Log As...'</comment>
+        <comment>shortcut for command &apos;Save Log As...&apos;</comment>
         <translation>Ctrl+S</translation>
     </message>
     <message>
@@ -527,7 +736,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Welcome to %1</source>
-        <comment>where %1 could be 'Quillon'</comment>
+        <comment>where %1 could be &apos;Quillon&apos;</comment>
         <translation>Willkommen bei %1</translation>
     </message>
     <message>
@@ -714,7 +923,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of 'button test'</comment>
+        <comment>Name of &apos;button test&apos;</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -908,8 +1117,8 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Instrument wird bereits verwendet</translation>
     </message>
     <message>
-        <source>This instrument revision '%1' is not supported.</source>
-        <translation>Die Instrumentrevision '%1' wird nicht unterstützt.</translation>
+        <source>This instrument revision &apos;%1&apos; is not supported.</source>
+        <translation>Die Instrumentrevision &apos;%1&apos; wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Instrument revision</source>
@@ -1032,11 +1241,11 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Keine Seriennummer</translation>
     </message>
     <message>
-        <source>Don't disconnect the device during update procedure</source>
+        <source>Don&apos;t disconnect the device during update procedure</source>
         <translation>Trennen Sie das Gerät während der Aktualisierung nicht vom Computer</translation>
     </message>
     <message>
-        <source>Serial number doesn't match with restore file</source>
+        <source>Serial number doesn&apos;t match with restore file</source>
         <translation>Die Seriennummer passt nicht zur Wiederherstellungsdatei</translation>
     </message>
     <message>
@@ -1054,7 +1263,7 @@ Please contact Korvel Customer Service.</source>
 Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
-        <source>This device can't be restored</source>
+        <source>This device can&apos;t be restored</source>
         <translation>Dieses Gerät kann nicht wiederhergestellt werden</translation>
     </message>
 </context>
@@ -1346,7 +1555,7 @@ Drücken Sie dann die Messtaste am Instrument.</translation>
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of 'button test'</comment>
+        <comment>Name of &apos;button test&apos;</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -1475,15 +1684,15 @@ Drücken Sie dann die Messtaste am Instrument.</translation>
         <translation>Messgerät im vorigen Test nicht geöffnet</translation>
     </message>
     <message>
-        <source>Level '%1': %2
+        <source>Level &apos;%1&apos;: %2
 </source>
-        <translation>Pegel '%1': %2
+        <translation>Pegel &apos;%1&apos;: %2
 </translation>
     </message>
     <message>
-        <source>Level of '%1' (%2) too low (&lt; %3)
+        <source>Level of &apos;%1&apos; (%2) too low (&lt; %3)
 </source>
-        <translation>Pegel von '%1' (%2) zu niedrig (&lt; %3)
+        <translation>Pegel von &apos;%1&apos; (%2) zu niedrig (&lt; %3)
 </translation>
     </message>
     <message>
@@ -1782,7 +1991,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
+        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn&apos;t solve the issue.</source>
         <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
     </message>
 </context>
@@ -1902,7 +2111,7 @@ Wenn Sie den Testchart bereits gedruckt haben, können Sie diesen Schritt übers
     </message>
     <message>
         <source>Timeout</source>
-        <comment>log entry: user didn't react within some time</comment>
+        <comment>log entry: user didn&apos;t react within some time</comment>
         <translation>Zeitüberschreitung</translation>
     </message>
     <message>
@@ -2087,7 +2296,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
         <source>: %1, %2-bit</source>
-        <comment>eg 'Application version: 2.5, 32-bit'</comment>
+        <comment>eg &apos;Application version: 2.5, 32-bit&apos;</comment>
         <translation>: %1, %2 Bit</translation>
     </message>
     <message>
@@ -2107,12 +2316,12 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
         <source>No %1 connected</source>
-        <comment>eg. 'Orvo', 'Strel', ...</comment>
+        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
         <translation>Kein %1 angeschlossen</translation>
     </message>
     <message>
         <source>Please make sure your %1 is properly connected to the computer.</source>
-        <comment>eg. 'Orvo', 'Strel', ...</comment>
+        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
         <translation>Bitte stellen Sie sicher, dass Ihr %1 richtig mit dem Computer verbunden ist.</translation>
     </message>
 </context>
@@ -2120,7 +2329,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     <name>TestSuiteMissingDevice</name>
     <message>
         <source>No %1 instrument found</source>
-        <comment>%1 = eg. Orvo'</comment>
+        <comment>%1 = eg. Orvo&apos;</comment>
         <translation>Kein %1-Messgerät gefunden</translation>
     </message>
 </context>
@@ -2129,7 +2338,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     <message>
         <source>Tip:
 %1</source>
-        <comment>Dialog message. Eg: 'Tip: put instrument on white tile'</comment>
+        <comment>Dialog message. Eg: &apos;Tip: put instrument on white tile&apos;</comment>
         <translation>Tipp:
 %1</translation>
     </message>
@@ -2236,6 +2445,39 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
 </context>
 <context>
+    <name>Travo3TestMount</name>
+    <message>
+        <source>Orvo 3 connection</source>
+        <translation>Orvo 3-Verbindung</translation>
+    </message>
+    <message>
+        <source>Insert your Orvo into your Travo 3 instrument.</source>
+        <translation>Setzen Sie Ihren Orvo in Ihr Travo 3-Instrument ein.</translation>
+    </message>
+    <message>
+        <source>Mount your Orvo 3 to the Travo 3 and click &apos;Continue&apos;.</source>
+        <translation>Bringen Sie Ihren Orvo 3 am Travo 3 an und klicken Sie auf „Weiter“.</translation>
+    </message>
+    <message>
+        <source>Mount Orvo 3 on Travo 3</source>
+        <comment>Name of &apos;test&apos;</comment>
+        <translation>Orvo 3 am Travo 3 anbringen</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Open Orvo 3</source>
+        <translation>Orvo 3 öffnen</translation>
+    </message>
+    <message>
+        <source>Orvo 3 not mounted and open</source>
+        <translation>Orvo 3 nicht angebracht und geöffnet</translation>
+    </message>
+</context>
+<context>
     <name>Travo3TestMove</name>
     <message>
         <source>Travo 3 mechanics</source>
@@ -2302,63 +2544,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <source>Open Travo instrument</source>
         <translation>Travo-Instrument öffnen</translation>
     </message>
-<message>
-        <source>: </source>
-        <translation>: </translation>
-    </message>
-    <message>
-        <source>Internal instrument parameters</source>
-        <translation>Interne Instrumentparameter</translation>
-    </message>
-<message>
-        <source>Firmware version</source>
-        <translation>Firmware-Version</translation>
-    </message>
-    <message>
-        <source>Move speed</source>
-        <translation>Verfahrgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>Scan speed</source>
-        <translation>Scangeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>Last white transfer</source>
-        <translation>Letzte Weißübertragung</translation>
-    </message>
-    <message>
-        <source>Absolute home movements</source>
-        <translation>Absolute Fahrten in die Grundstellung</translation>
-    </message>
-    <message>
-        <source>Absolute movements</source>
-        <translation>Absolute Fahrten</translation>
-    </message>
-    <message>
-        <source>Absolute distance</source>
-        <translation>Absolute Strecke</translation>
-    </message>
-    <message>
-        <source>Relative home movements</source>
-        <translation>Relative Fahrten in die Grundstellung</translation>
-    </message>
-    <message>
-        <source>Relative movements</source>
-        <translation>Relative Fahrten</translation>
-    </message>
-    <message>
-        <source>Relative distance</source>
-        <translation>Relative Strecke</translation>
-    </message>
-    <message>
-        <source>Resets</source>
-        <translation>Rücksetzungen</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>unbekannt</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>TravoTestMeasure</name>
     <message>
@@ -2390,12 +2576,12 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <translation>Setzen Sie Ihren Orvo in Ihr Travo-Instrument ein.</translation>
     </message>
     <message>
-        <source>Mount your Orvo to the Travo and click 'Continue'.</source>
+        <source>Mount your Orvo to the Travo and click &apos;Continue&apos;.</source>
         <translation>Bringen Sie Ihren Orvo am Travo an und klicken Sie auf „Weiter“.</translation>
     </message>
     <message>
         <source>Mount Orvo on Travo</source>
-        <comment>Name of 'test'</comment>
+        <comment>Name of &apos;test&apos;</comment>
         <translation>Orvo am Travo anbringen</translation>
     </message>
     <message>
@@ -2497,7 +2683,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <translation>Ziehen Sie Ihr Orvo vom Travo ab und schließen Sie es direkt an den Computer oder einen USB-Hub an.</translation>
     </message>
     <message>
-        <source>Connect the Orvo directly to the computer or USB hub. Don't plugin the Orvo to the Travo.</source>
+        <source>Connect the Orvo directly to the computer or USB hub. Don&apos;t plugin the Orvo to the Travo.</source>
         <translation>Schließen Sie das Orvo direkt an den Computer oder einen USB-Hub an. Stecken Sie das Orvo nicht in das Travo.</translation>
     </message>
     <message>
@@ -2553,247 +2739,6 @@ Drücken Sie die Taste des Orvo, um die weiße Basis zu messen.</translation>
         <source>Save new White Base in Travo</source>
         <comment>Name of test</comment>
         <translation>Neue weiße Basis im Travo speichern</translation>
-    </message>
-</context>
-<context>
-    <name>DabloButtonPosition</name>
-    <message>
-        <source>Button and Sensor Position Test</source>
-        <translation>Test von Taste und Sensorposition</translation>
-    </message>
-    <message>
-        <source>Unknown position</source>
-        <translation>Unbekannte Position</translation>
-    </message>
-    <message>
-        <source>Timeout</source>
-        <translation>Zeitüberschreitung</translation>
-    </message>
-    <message>
-        <source>Button</source>
-        <comment>Name of 'measure button test'</comment>
-        <translation>Taste</translation>
-    </message>
-</context>
-<context>
-    <name>DabloCalibration</name>
-    <message>
-        <source>Calibration Test</source>
-        <translation>Kalibriertest</translation>
-    </message>
-    <message>
-        <source>Reflectance calibration</source>
-        <translation>Remissionskalibrierung</translation>
-    </message>
-    <message>
-        <source>Emission calibration</source>
-        <translation>Emissionskalibrierung</translation>
-    </message>
-    <message>
-        <source>Ambient calibration</source>
-        <translation>Umgebungslichtkalibrierung</translation>
-    </message>
-</context>
-<context>
-    <name>DabloDeviceDialog</name>
-    <message>
-        <source>Abort</source>
-        <comment>buttontext</comment>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Please press the Dablo button</source>
-        <translation>Bitte drücken Sie die Taste des Dablo</translation>
-    </message>
-    <message>
-        <source>Please release the Dablo button</source>
-        <translation>Bitte lassen Sie die Taste des Dablo los</translation>
-    </message>
-    <message>
-        <source>Turn your Dablo dial to the down position, and press the Dablo button</source>
-        <translation>Drehen Sie das Drehrad Ihres Dablo in die untere Position und drücken Sie die Taste des Dablo</translation>
-    </message>
-    <message>
-        <source>Turn your Dablo dial to the calibration position, and press the Dablo button</source>
-        <translation>Drehen Sie das Drehrad Ihres Dablo in die Kalibrierposition und drücken Sie die Taste des Dablo</translation>
-    </message>
-    <message>
-        <source>Turn your Dablo dial to the projector position, and press the Dablo button</source>
-        <translation>Drehen Sie das Drehrad Ihres Dablo in die Projektorposition und drücken Sie die Taste des Dablo</translation>
-    </message>
-    <message>
-        <source>Turn your Dablo dial to the ambient position, and press the Dablo button</source>
-        <translation>Drehen Sie das Drehrad Ihres Dablo in die Umgebungslichtposition und drücken Sie die Taste des Dablo</translation>
-    </message>
-</context>
-<context>
-    <name>DabloDeviceInfo</name>
-    <message>
-        <source>Instrument Information</source>
-        <translation>Instrumentinformationen</translation>
-    </message>
-    <message>
-        <source>: </source>
-        <translation>: </translation>
-    </message>
-    <message>
-        <source>Connection</source>
-        <translation>Verbindung</translation>
-    </message>
-    <message>
-        <source>Serial number</source>
-        <translation>Seriennummer</translation>
-    </message>
-    <message>
-        <source>: </source>
-        <comment>as separator 'Serial number: 1234'</comment>
-        <translation>: </translation>
-    </message>
-    <message>
-        <source>Spectral Module ID</source>
-        <translation>Kennung des Spektralmoduls</translation>
-    </message>
-    <message>
-        <source>Firmware</source>
-        <translation>Firmware</translation>
-    </message>
-    <message>
-        <source>Supplier</source>
-        <translation>Lieferant</translation>
-    </message>
-    <message>
-        <source>Reflectance</source>
-        <translation>Remission</translation>
-    </message>
-    <message>
-        <source>Emission</source>
-        <translation>Emission</translation>
-    </message>
-    <message>
-        <source>Ambient Light</source>
-        <translation>Umgebungslicht</translation>
-    </message>
-    <message>
-        <source>Reflectance Scan</source>
-        <translation>Remissionsscan</translation>
-    </message>
-    <message>
-        <source>Measurement Modes</source>
-        <translation>Messarten</translation>
-    </message>
-</context>
-<context>
-    <name>DabloEmission</name>
-    <message>
-        <source>Emission</source>
-        <translation>Emission</translation>
-    </message>
-    <message>
-        <source>Prepare Dablo for emission measurement</source>
-        <translation>Dablo für die Emissionsmessung vorbereiten</translation>
-    </message>
-    <message>
-        <source>Prepare emission measurement</source>
-        <translation>Emissionsmessung vorbereiten</translation>
-    </message>
-    <message>
-        <source>Wrong position</source>
-        <translation>Falsche Position</translation>
-    </message>
-    <message>
-        <source>Turn your Dablo dial to the down position.</source>
-        <translation>Drehen Sie das Drehrad Ihres Dablo in die untere Position.</translation>
-    </message>
-</context>
-<context>
-    <name>DabloMeasurements</name>
-    <message>
-        <source>Measurement Test</source>
-        <translation>Messtest</translation>
-    </message>
-    <message>
-        <source>Prepare Measurements</source>
-        <translation>Messungen vorbereiten</translation>
-    </message>
-    <message>
-        <source>Instrument Data</source>
-        <translation>Instrumentdaten</translation>
-    </message>
-    <message>
-        <source>Dark measurement</source>
-        <translation>Dunkelmessung</translation>
-    </message>
-    <message>
-        <source>Check electronic noise</source>
-        <translation>Elektronisches Rauschen prüfen</translation>
-    </message>
-    <message>
-        <source>Bright measurement</source>
-        <translation>Hellmessung</translation>
-    </message>
-    <message>
-        <source>Reflectance drift</source>
-        <translation>Remissionsdrift</translation>
-    </message>
-</context>
-<context>
-    <name>DabloReflectance</name>
-    <message>
-        <source>Reflectance test</source>
-        <translation>Remissionstest</translation>
-    </message>
-    <message>
-        <source>Reflectance spot</source>
-        <translation>Remissionsmessung</translation>
-    </message>
-    <message>
-        <source>Measurement %1</source>
-        <translation>Messung %1</translation>
-    </message>
-    <message>
-        <source>Check measurement result</source>
-        <translation>Messergebnis prüfen</translation>
-    </message>
-    <message>
-        <source>Reflectance drift</source>
-        <translation>Remissionsdrift</translation>
-    </message>
-    <message>
-        <source>Reflectance scan</source>
-        <translation>Remissionsscan</translation>
-    </message>
-</context>
-<context>
-    <name>Travo3TestMount</name>
-    <message>
-        <source>Orvo 3 connection</source>
-        <translation>Orvo 3-Verbindung</translation>
-    </message>
-    <message>
-        <source>Insert your Orvo into your Travo 3 instrument.</source>
-        <translation>Setzen Sie Ihren Orvo in Ihr Travo 3-Instrument ein.</translation>
-    </message>
-    <message>
-        <source>Mount your Orvo 3 to the Travo 3 and click 'Continue'.</source>
-        <translation>Bringen Sie Ihren Orvo 3 am Travo 3 an und klicken Sie auf „Weiter“.</translation>
-    </message>
-    <message>
-        <source>Mount Orvo 3 on Travo 3</source>
-        <comment>Name of 'test'</comment>
-        <translation>Orvo 3 am Travo 3 anbringen</translation>
-    </message>
-    <message>
-        <source>Aborted</source>
-        <comment>test aborted</comment>
-        <translation>Abgebrochen</translation>
-    </message>
-    <message>
-        <source>Open Orvo 3</source>
-        <translation>Orvo 3 öffnen</translation>
-    </message>
-    <message>
-        <source>Orvo 3 not mounted and open</source>
-        <translation>Orvo 3 nicht angebracht und geöffnet</translation>
     </message>
 </context>
 </TS>
