@@ -23,15 +23,6 @@ constexpr int cTimeout = 20000;
 const char* const cSurface = "Please make sure the Glimo is on a plan surface!";
 const char* const cPlacement = "Prepare Glimo for emission measurement";
 
-// Clicks the answer in the box with that text once it shows.
-bool Answer(const QString& text, const QString& button)
-{
-    QMessageBox* box = MessageBoxAnswerer::WaitForBox(cTimeout);
-    if (!box || box->text() != text)
-        return false;
-    return MessageBoxAnswerer::Click(button);
-}
-
 // Answers the question whether to repeat the failed test.
 bool AnswerRepeat(QMessageBox::StandardButton button)
 {
@@ -183,7 +174,7 @@ private Q_SLOTS:
         Start(bench);
         const bool surfaceBox = serial != GlimoBench::VersionTwo;
         if (entry.startsWith("Calibrate on plan surface"))
-            QVERIFY(Answer("Screen type", screen) && Answer(cSurface, "OK"));
+            QVERIFY(GlimoUser::Answer("Screen type", screen) && GlimoUser::Answer(cSurface, "OK"));
         else
             QVERIFY(GlimoUser::PlaceOnScreen(screen, surfaceBox));
         QVERIFY(AnswerRepeat(QMessageBox::No));
@@ -221,7 +212,7 @@ private Q_SLOTS:
     {
         GlimoBench bench;
         Start(bench);
-        QVERIFY(Answer("Screen type", "LCD"));
+        QVERIFY(GlimoUser::Answer("Screen type", "LCD"));
         QTRY_VERIFY_WITH_TIMEOUT(VisibleSheet<EmissionDialog>(bench), cTimeout);
         QTest::keyClick(VisibleSheet<EmissionDialog>(bench), Qt::Key_Escape);
         QVERIFY(bench.WaitFinished());
@@ -238,7 +229,7 @@ private Q_SLOTS:
     {
         GlimoBench bench;
         Start(bench);
-        QVERIFY(Answer("Screen type", "LCD"));
+        QVERIFY(GlimoUser::Answer("Screen type", "LCD"));
         QTRY_VERIFY_WITH_TIMEOUT(VisibleSheet<EmissionDialog>(bench), cTimeout);
         GlimoBench::Bus().Remove(bench.Path());
         QVERIFY(AnswerRepeat(QMessageBox::No));

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 
 using Korvel::Utilities::Time::Timing;
@@ -71,11 +72,20 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(manager->DeviceCache().size() == 1, 10000);
         auto* start = window.findChild<XBitmapButton*>(QStringLiteral("buttonStart"));
         QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 10000);
-        QTest::mouseClick(start, Qt::LeftButton);
+        // A click that a loaded machine lost is clicked again, as a user would.
+        QVERIFY(QTest::qWaitFor(
+            [start] {
+                if (start->isEnabled())
+                    QTest::mouseClick(start, Qt::LeftButton);
+                return !start->isEnabled();
+            },
+            10000));
 
         // A version 1 shows the surface box before the sheet.
-        QVERIFY(QuillonTest::GlimoUser::PlaceOnScreen(
-            screen, calibration == "Calibrate on plan surface", cTimeout));
+        auto* logView = window.findChild<QTextEdit*>();
+        QVERIFY2(QuillonTest::GlimoUser::PlaceOnScreen(
+                     screen, calibration == "Calibrate on plan surface", cTimeout),
+            qPrintable(logView->toPlainText()));
         auto* result = window.findChild<QLabel*>(QStringLiteral("resultPicture"));
         QTRY_VERIFY_WITH_TIMEOUT(!result->pixmap().isNull(), cTimeout);
 

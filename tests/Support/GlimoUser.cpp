@@ -1,20 +1,52 @@
 #include "Support/GlimoUser.h"
 
-#include "Support/MessageBoxAnswerer.h"
 #include "Support/WindowFinder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QMessageBox>
+#include <QTest>
+
+#include <algorithm>
 
 namespace QuillonTest {
 
 namespace {
 
-// Clicks the button in the box with that text once it shows.
-bool Answer(const QString& text, const QString& button, int timeoutMs)
+// Real milliseconds a user waits for a click to take effect before clicking again.
+constexpr int cClickAgainMs = 1000;
+
+QAbstractButton* ButtonOfBox(const QString& text, const QString& button)
 {
-    QMessageBox* box = MessageBoxAnswerer::WaitForBox(timeoutMs);
-    return box && box->text() == text && MessageBoxAnswerer::Click(button, timeoutMs);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (!box || !box->isVisible() || box->text() != text)
+            continue;
+        for (QAbstractButton* candidate : box->buttons()) {
+            if (candidate->text() == button)
+                return candidate;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
+
+bool GlimoUser::Answer(const QString& text, const QString& button, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    const auto gone = [&] { return ButtonOfBox(text, button) == nullptr; };
+    if (!QTest::qWaitFor([&] { return !gone(); }, int(deadline.remainingTime())))
+        return false;
+    while (!deadline.hasExpired()) {
+        if (QAbstractButton* found = ButtonOfBox(text, button))
+            QTest::mouseClick(found, Qt::LeftButton);
+        if (QTest::qWaitFor(gone, int(std::min<qint64>(cClickAgainMs, deadline.remainingTime()))))
+            return true;
+    }
+    return false;
+}
 
 bool GlimoUser::PlaceOnScreen(const QString& screen, bool surfaceBox, int timeoutMs)
 {
