@@ -3,6 +3,7 @@
 #include "Dablo/DabloDeviceInfo.h"
 #include "DabloBench.h"
 #include "Support/VisibleSheet.h"
+#include "Utilities/System/Timing.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -5,8 +5,9 @@
 #include "Orvo3TestBench.h"
 #include "Support/MessageBoxAnswerer.h"
 #include "Support/VisibleSheet.h"
-
 #include "Support/WindowFinder.h"
+#include "Utilities/System/Timing.h"
+
 #include <QProgressBar>
 #include <QPushButton>
 

@@ -3,6 +3,7 @@
 #include "Orvo3TestBench.h"
 #include "Support/BenchSetup.h"
 #include "Tests/CheckerException.h"
+#include "Utilities/System/Timing.h"
 
 #include <QtTest>
 #include <functional>
