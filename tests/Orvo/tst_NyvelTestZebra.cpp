@@ -56,6 +56,8 @@ private Q_SLOTS:
     void judgesTheDistance();
     void healthyScan();
     void notMoved();
+    void sdkFailures_data();
+    void sdkFailures();
     void morePositionsReportedThanHeld();
     void withoutRulerSensor();
     void otherEventsKeepWaiting();
@@ -155,6 +157,42 @@ void tst_NyvelTestZebra::notMoved()
     const QString developer = OrvoBench::Entry(bench.Harness().DeveloperLog(), cTitle);
     QVERIFY2(developer.startsWith(cTitle + ": Fail (device not moved - '"), qPrintable(developer));
     QVERIFY2(developer.endsWith("' - 67 - Event: 'Orvo button pressed')"), qPrintable(developer));
+}
+
+void tst_NyvelTestZebra::sdkFailures_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("developer"); // the start of the step's developer entry
+    QTest::newRow("mode refused") << "NYVEL_SetOption:MeasurementMode" << 10 << cTitle + ": Fail"
+                                  << cTitle + ": Fail (";
+    // A code without a user text leaves the parentheses empty.
+    QTest::newRow("scan 52") << "NYVEL_Private:3" << 52 << cTitle + ": Fail ()"
+                             << cTitle + ": Fail (";
+    QTest::newRow("scan 66") << "NYVEL_Private:3" << 66 << cTitle + ": Fail ()"
+                             << cTitle + ": Fail (";
+}
+
+// A refused mode or a scan that fails otherwise than by no movement: the step fails with the
+// SDK's texts and the repeat is offered.
+void tst_NyvelTestZebra::sdkFailures()
+{
+    QFETCH(QString, call);
+    QFETCH(int, code);
+    QFETCH(QString, developer);
+    OrvoBench bench;
+    bench.Control().SetResult(OrvoBench::OrvoPath(), call, std::uint32_t(code));
+    Start(bench);
+    QVERIFY(DeclineRepeat());
+    QVERIFY(bench.WaitFinished());
+    QCOMPARE(bench.Harness().status, int(Quillon::TestFail));
+    QTEST(OrvoBench::Entry(bench.Harness().UserLog(), cTitle), "user");
+    const QString entry = OrvoBench::Entry(bench.Harness().DeveloperLog(), cTitle);
+    QVERIFY2(entry.startsWith(developer) && entry.contains(QString(" - %1").arg(code)),
+        qPrintable(entry));
+    QVERIFY(!bench.Harness().UserLog().contains("No movement of your Orvo detected"));
+    QTRY_VERIFY(bench.findChildren<NyvelDialog*>().isEmpty());
 }
 
 // An instrument that counts more positions than the buffer holds: only the buffer is judged.
