@@ -149,6 +149,27 @@ QString Orvo3SingleTest::SdkErrorDetail()
     return " (" + LastError() + ")";
 }
 
+void Orvo3SingleTest::AppendSdkErrorText()
+{
+    const QString text = GetGlobalOption("LastErrorText");
+    if (!text.isEmpty())
+        AppendStepString(QString(), " (" + text + " - " + GetGlobalOption("LastErrorNumber") + ")");
+}
+
+bool Orvo3SingleTest::CallCheck(ORVO3_ResultType result)
+{
+    AppendSdkErrorText();
+    if (result == ORVO3_Success)
+        return true;
+    AppendStepResult(false);
+    return false;
+}
+
+bool Orvo3SingleTest::SetChecked(const char* key, const char* value)
+{
+    return CallCheck(SetOption(key, value));
+}
+
 QString Orvo3SingleTest::ResultString(unsigned int code)
 {
     static const HandheldResultTexts::Table cTableTexts = {

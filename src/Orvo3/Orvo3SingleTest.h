@@ -48,6 +48,12 @@ public:
     static QString LastError();
     // " (" + LastError() + ")", for the developer after a refused SDK call.
     static QString SdkErrorDetail();
+    // The SDK's error text for the developer, when it has one.
+    void AppendSdkErrorText();
+    // After an SDK call: the SDK's error text for the developer when it has one, and on a
+    // refusal the failed verdict. True when the call succeeded.
+    bool CallCheck(ORVO3_ResultType result);
+    bool SetChecked(const char* key, const char* value);
 
     // The texts of the SDK's result codes and device events: English for the developer (an
     // unknown code as its number), translated for the user (an unknown code as no text).

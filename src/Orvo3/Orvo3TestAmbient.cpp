@@ -70,27 +70,14 @@ void Orvo3TestAmbient::CreateTests()
 
 void Orvo3TestAmbient::TearDown() { }
 
-void Orvo3TestAmbient::AppendErrorText()
-{
-    const QString text = GetGlobalOption("LastErrorText");
-    if (!text.isEmpty())
-        AppendStepString(QString(),
-            QStringLiteral(" (") + text + QStringLiteral(" - ") + GetGlobalOption("LastErrorNumber")
-                + QLatin1Char(')'));
-}
-
 bool Orvo3TestAmbient::Calibrate()
 {
     SetTitleString(tr("Ambient calibration"), QStringLiteral("Ambient calibration"));
     if (!IsDevValid())
         throw CheckerException("Device not opened in previous test");
     for (const Setting& setting : cCalibrationSettings) {
-        const ORVO3_ResultType result = SetOption(setting.key, setting.value);
-        AppendErrorText();
-        if (result != ORVO3_Success) {
-            AppendStepResult(false);
+        if (!SetChecked(setting.key, setting.value))
             return false;
-        }
     }
     const ORVO3_ResultType result = ORVO3_Calibrate(Dev());
     if (result == ORVO3_Success) {
@@ -128,10 +115,7 @@ bool Orvo3TestAmbient::Measure()
     const auto checked = [this](ORVO3_ResultType result) {
         if (result == cAmbientHeadMissing)
             SetCustomFailTip(tr("Ambient light measuring head not detected"));
-        AppendErrorText();
-        if (result != ORVO3_Success)
-            AppendStepResult(false);
-        return result == ORVO3_Success;
+        return CallCheck(result);
     };
     if (!checked(ORVO3_TriggerMeasurement(Dev())))
         return false;

@@ -26,8 +26,5 @@ public:
     static bool LevelPasses(float level);
 
 private:
-    // The SDK's last error for the developer, when it has one.
-    void AppendErrorText();
-
     bool mCalibrate;
 };

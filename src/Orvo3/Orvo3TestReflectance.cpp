@@ -120,27 +120,6 @@ void Orvo3TestReflectance::TearDown()
         qCWarning(lcReflectance) << "WL reset renew:" << LastError();
 }
 
-void Orvo3TestReflectance::AppendSdkErrorText()
-{
-    const QString text = GetGlobalOption("LastErrorText");
-    if (!text.isEmpty())
-        AppendStepString(QString(), " (" + text + " - " + GetGlobalOption("LastErrorNumber") + ")");
-}
-
-bool Orvo3TestReflectance::CallCheck(ORVO3_ResultType result)
-{
-    AppendSdkErrorText();
-    if (result == ORVO3_Success)
-        return true;
-    AppendStepResult(false);
-    return false;
-}
-
-bool Orvo3TestReflectance::SetChecked(const char* key, const char* value)
-{
-    return CallCheck(SetOption(key, value));
-}
-
 bool Orvo3TestReflectance::CalibrateSpot()
 {
     SetTitleString(tr("Reflectance Spot calibration"), "Reflectance Spot calibration");

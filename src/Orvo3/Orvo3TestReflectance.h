@@ -58,12 +58,6 @@ public:
 private:
     const char* SpotMode() const;
     const char* ScanMode() const;
-    // The SDK's error text for the developer, when it has one.
-    void AppendSdkErrorText();
-    // After an SDK call: the SDK's error text for the developer when it has one, and on a
-    // refusal the failed verdict. True when the call succeeded.
-    bool CallCheck(ORVO3_ResultType result);
-    bool SetChecked(const char* key, const char* value);
 
     SpotList mSpots;
     boost::posix_time::ptime mLastMeasurement;
