@@ -165,12 +165,7 @@ void NyvelTestZebra::DeviceEventFunction(NYVEL_Device_* device, unsigned int eve
     auto* test = static_cast<NyvelTestZebra*>(static_cast<NyvelSingleTest*>(context));
     if (!test || !test->GetParentSuite() || device != test->GetParentSuite()->Dev())
         return;
-    // A press stays seen when another event follows before the test looks, unless the
-    // instrument went away after it.
-    test->Wait()->Update([device, event](TestWait::State& state) {
-        state.eventSeen = true;
-        state.eventDevice = device;
-        if (state.lastEvent != NYVEL_EVENT_BUTTON_PRESSED || event == NYVEL_EVENT_ORVO_DISCONNECTED)
-            state.lastEvent = event;
-    });
+    // A press stays seen when another event follows before the test looks.
+    test->Wait()->SeeEventKeepingPress(
+        device, event, NYVEL_EVENT_BUTTON_PRESSED, NYVEL_EVENT_ORVO_DISCONNECTED);
 }

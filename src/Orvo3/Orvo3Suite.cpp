@@ -3,12 +3,14 @@
 #include "Orvo3/Orvo3SingleTest.h"
 #include "Orvo3/Orvo3TestAmbient.h"
 #include "Orvo3/Orvo3TestButton.h"
+#include "Orvo3/Orvo3TestEmission.h"
 #include "Orvo3/Orvo3TestInfo.h"
 #include "Orvo3/Orvo3TestLed.h"
 #include "Orvo3/Orvo3TestNoise.h"
 #include "Orvo3/Orvo3TestOpen.h"
 #include "Orvo3/Orvo3TestReflectance.h"
 #include "Orvo3/Orvo3TestSensors.h"
+#include "Orvo3/Orvo3TestZebra.h"
 #include "Sdk/Orvo3/Orvo3SDK.h"
 #include "Tests/TestIntro.h"
 #include "Utilities/USB/USBDeviceIDHolder.h"
@@ -121,9 +123,11 @@ void Orvo3Suite::SetupSuite()
     AddTest(std::make_shared<Orvo3TestReflectance>(this, true));
     AddTest(std::make_shared<Orvo3TestLed>(this));
     AddTest(std::make_shared<Orvo3TestSensors>(this));
+    AddTest(std::make_shared<Orvo3TestEmission>(this));
     AddTest(std::make_shared<Orvo3TestButton>(this, Type::Generic));
     AddTest(std::make_shared<Orvo3TestNoise>(this));
     AddTest(std::make_shared<Orvo3TestLed>(this));
+    AddTest(std::make_shared<Orvo3TestZebra>(this));
 }
 
 void Orvo3Suite::TearDownSuite()

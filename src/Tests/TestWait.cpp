@@ -20,6 +20,17 @@ void TestWait::SeeEvent(const void* device, unsigned int event)
     });
 }
 
+void TestWait::SeeEventKeepingPress(
+    const void* device, unsigned int event, unsigned int press, unsigned int gone)
+{
+    Update([=](State& state) {
+        state.eventSeen = true;
+        state.eventDevice = device;
+        if (state.lastEvent != press || event == gone)
+            state.lastEvent = event;
+    });
+}
+
 void TestWait::ChooseFile()
 {
     Update([](State& state) { state.fileChosen = true; });

@@ -38,6 +38,10 @@ public:
 
     void PressContinue();
     void SeeEvent(const void* device, unsigned int event);
+    // As SeeEvent, but a press event stays the last event when another event follows before
+    // the waiter looks, unless the instrument went away (the gone event) after it.
+    void SeeEventKeepingPress(
+        const void* device, unsigned int event, unsigned int press, unsigned int gone);
     void ChooseFile();
     void ReportSheetState(int state);
     // Sticky: a stopped test never waits again.

@@ -1,4 +1,5 @@
 #include "Core/Logger.h"
+#include "Gui/DeviceListWidget.h"
 #include "Gui/MainWindow.h"
 #include "Gui/XBitmapButton.h"
 #include "Orvo3/DeviceDataFileOrvo3.h"
@@ -49,9 +50,11 @@ QByteArray FileBytes(const QString& path)
 
 } // namespace
 
-// The Orvo3 suite run end to end on the simulated benches of one Orvo3, with the simulated hands
-// pressing the button: from the worker as a start slot runs it, on an Orvo3 with all its heads
-// and on one with its standard head only, and from the main window as a user starts it.
+// The Orvo3 suite, every test in its order, run end to end on the simulated benches of one
+// Orvo3, with the simulated hands pressing the button and sliding the Orvo3 along the ruler,
+// and the Orvo3 measuring the patches the emission sheet shows: from the worker as a start slot
+// runs it, on an Orvo3 with all its heads and on one with its standard head only, and from the
+// main window's Orvo3 tile as a user starts it.
 class tst_Orvo3SuiteRun : public QObject
 {
     Q_OBJECT
@@ -71,6 +74,25 @@ private:
         QCOMPARE(text.count("  Reflectance Scan calibration: Successful"), 2 * (allHeads ? 2 : 1));
         QCOMPARE(text.count("  Illumination test: Successful"), 2 * (allHeads ? 2 : 1));
         QVERIFY(text.contains("  Serial number Orvo 3: " + serial + "\n"));
+        // The measuring tests in their order, each judging the simulated instrument: its ambient
+        // head, its LEDs twice, its sensors, the emission sheet's patches, its noise and a
+        // slide along the ruler.
+        QStringList order = { "  LED: Successful\n", "  Sensors: Successful\n",
+            "  Emission: Successful\n", "  Noise result: Successful", "  LED: Successful\n",
+            "  Scan with positioning sensors: Successful" };
+        if (allHeads)
+            order
+                = QStringList { "  Ambient calibration: Successful", "  Ambient test: Successful" }
+                + order;
+        int at = 0;
+        for (const QString& line : order) {
+            at = text.indexOf(line, at);
+            QVERIFY2(at >= 0, qPrintable(line));
+            ++at;
+        }
+        QCOMPARE(text.count("  LED: Successful\n"), 4);
+        QCOMPARE(text.count("  Emission: Successful\n"), 2);
+        QCOMPARE(text.count("  Ambient test: Successful"), allHeads ? 2 : 0);
         const auto blocks = DeviceDataFileOrvo3::GetData(log);
         QCOMPARE(blocks.size(), 1);
         QCOMPARE(blocks.first().serial, serial.toUInt());
@@ -141,7 +163,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* start = window.findChild<XBitmapButton*>(QStringLiteral("buttonStart"));
         auto* logView = window.findChild<QTextEdit*>();
+        auto* strip = window.findChild<DeviceListWidget*>();
         QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 10000);
+        QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(48, 40)); // the Orvo3's tile
         QTest::mouseClick(start, Qt::LeftButton);
         QTRY_VERIFY(!start->isEnabled());
         // The closing line ends the run.
