@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <comment>where %1 could be 'Quillon'</comment>
+        <comment>where %1 could be &apos;Quillon&apos;</comment>
         <translation>Über %1</translation>
     </message>
     <message>
@@ -76,7 +77,7 @@
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of 'measure button test'</comment>
+        <comment>Name of &apos;measure button test&apos;</comment>
         <translation>Taste</translation>
     </message>
 </context>
@@ -151,7 +152,7 @@
     </message>
     <message>
         <source>: </source>
-        <comment>as separator 'Serial number: 1234'</comment>
+        <comment>as separator &apos;Serial number: 1234&apos;</comment>
         <translation>: </translation>
     </message>
     <message>
@@ -415,7 +416,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>: </source>
-        <extracomment>as separator 'Serial number: 1234'</extracomment>
+        <extracomment>as separator &apos;Serial number: 1234&apos;</extracomment>
         <translation>: </translation>
     </message>
     <message>
@@ -450,12 +451,12 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Emission</source>
-        <extracomment>list of supported measure modes: 'Emission, Ambient Light'</extracomment>
+        <extracomment>list of supported measure modes: &apos;Emission, Ambient Light&apos;</extracomment>
         <translation>Emission</translation>
     </message>
     <message>
         <source>, Ambient Light</source>
-        <extracomment>list of supported measure modes: 'Emission, Ambient Light'</extracomment>
+        <extracomment>list of supported measure modes: &apos;Emission, Ambient Light&apos;</extracomment>
         <translation>, Umgebungslicht</translation>
     </message>
 </context>
@@ -599,7 +600,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <comment>shortcut for command 'Start Test'</comment>
+        <comment>shortcut for command &apos;Start Test&apos;</comment>
         <translation>Ctrl+R</translation>
     </message>
     <message>
@@ -614,7 +615,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <comment>shortcut for command 'Save Log As...'</comment>
+        <comment>shortcut for command &apos;Save Log As...&apos;</comment>
         <translation>Ctrl+S</translation>
     </message>
     <message>
@@ -735,7 +736,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Welcome to %1</source>
-        <comment>where %1 could be 'Quillon'</comment>
+        <comment>where %1 could be &apos;Quillon&apos;</comment>
         <translation>Willkommen bei %1</translation>
     </message>
     <message>
@@ -922,7 +923,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of 'button test'</comment>
+        <comment>Name of &apos;button test&apos;</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -1116,8 +1117,8 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Instrument wird bereits verwendet</translation>
     </message>
     <message>
-        <source>This instrument revision '%1' is not supported.</source>
-        <translation>Die Instrumentrevision '%1' wird nicht unterstützt.</translation>
+        <source>This instrument revision &apos;%1&apos; is not supported.</source>
+        <translation>Die Instrumentrevision &apos;%1&apos; wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Instrument revision</source>
@@ -1240,11 +1241,11 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Keine Seriennummer</translation>
     </message>
     <message>
-        <source>Don't disconnect the device during update procedure</source>
+        <source>Don&apos;t disconnect the device during update procedure</source>
         <translation>Trennen Sie das Gerät während der Aktualisierung nicht vom Computer</translation>
     </message>
     <message>
-        <source>Serial number doesn't match with restore file</source>
+        <source>Serial number doesn&apos;t match with restore file</source>
         <translation>Die Seriennummer passt nicht zur Wiederherstellungsdatei</translation>
     </message>
     <message>
@@ -1262,7 +1263,7 @@ Please contact Korvel Customer Service.</source>
 Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
-        <source>This device can't be restored</source>
+        <source>This device can&apos;t be restored</source>
         <translation>Dieses Gerät kann nicht wiederhergestellt werden</translation>
     </message>
 </context>
@@ -1554,7 +1555,7 @@ Drücken Sie dann die Messtaste am Instrument.</translation>
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of 'button test'</comment>
+        <comment>Name of &apos;button test&apos;</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -1574,6 +1575,35 @@ Drücken Sie dann die Messtaste am Instrument.</translation>
         <source>Aborted</source>
         <comment>test aborted</comment>
         <translation>Abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3TestEmission</name>
+    <message>
+        <source>Emission test</source>
+        <translation>Emissionstest</translation>
+    </message>
+    <message>
+        <source>Emission calibration</source>
+        <translation>Emissionskalibrierung</translation>
+    </message>
+    <message>
+        <source>Check if the Orvo 3 is positioned properly on the white tile!
+Is the protection slider of the white tile open?</source>
+        <translation>Prüfen Sie, ob das Orvo 3 richtig auf der Weißkachel liegt!
+Ist der Schutzschieber der Weißkachel geöffnet?</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Prepare the instrument for emission measurement</source>
+        <translation>Messgerät für die Emissionsmessung vorbereiten</translation>
     </message>
 </context>
 <context>
@@ -1683,15 +1713,15 @@ Drücken Sie dann die Messtaste am Instrument.</translation>
         <translation>Messgerät im vorigen Test nicht geöffnet</translation>
     </message>
     <message>
-        <source>Level '%1': %2
+        <source>Level &apos;%1&apos;: %2
 </source>
-        <translation>Pegel '%1': %2
+        <translation>Pegel &apos;%1&apos;: %2
 </translation>
     </message>
     <message>
-        <source>Level of '%1' (%2) too low (&lt; %3)
+        <source>Level of &apos;%1&apos; (%2) too low (&lt; %3)
 </source>
-        <translation>Pegel von '%1' (%2) zu niedrig (&lt; %3)
+        <translation>Pegel von &apos;%1&apos; (%2) zu niedrig (&lt; %3)
 </translation>
     </message>
     <message>
@@ -1899,6 +1929,52 @@ Bitte beenden Sie zuerst alle Orvo-3-Anwendungen.</translation>
     </message>
 </context>
 <context>
+    <name>Orvo3TestZebra</name>
+    <message>
+        <source>Positioning Sensor Test</source>
+        <translation>Test des Positionssensors</translation>
+    </message>
+    <message>
+        <source>Scan with positioning sensors</source>
+        <translation>Scan mit Positionssensoren</translation>
+    </message>
+    <message>
+        <source>Place Orvo 3 on the left end of the aluminum ruler.
+Press and hold the button.
+Slide the Orvo 3 to the right end of the aluminum ruler
+and back to the left end.
+Release the button.</source>
+        <translation>Setzen Sie das Orvo 3 auf das linke Ende des Aluminiumlineals.
+Halten Sie die Taste gedrückt.
+Schieben Sie das Orvo 3 bis zum rechten Ende des Aluminiumlineals
+und zurück zum linken Ende.
+Lassen Sie die Taste los.</translation>
+    </message>
+    <message>
+        <source>Instrument moved too fast</source>
+        <translation>Messgerät zu schnell bewegt</translation>
+    </message>
+    <message>
+        <source> (Moving distances forth and back: %1 and %2 cm)</source>
+        <translation> (Wege hin und zurück: %1 und %2 cm)</translation>
+    </message>
+    <message>
+        <source>Move your Orvo 3 from left end to the right end of the ruler and back.</source>
+        <comment>help after test failed</comment>
+        <translation>Bewegen Sie Ihr Orvo 3 vom linken zum rechten Ende des Lineals und zurück.</translation>
+    </message>
+    <message>
+        <source>No movement of your Orvo 3 detected. Make sure you placed your Orvo 3 on the aluminum ruler.</source>
+        <comment>help after test failed</comment>
+        <translation>Keine Bewegung Ihres Orvo 3 erkannt. Achten Sie darauf, dass Ihr Orvo 3 auf dem Aluminiumlineal liegt.</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation>Abgebrochen</translation>
+    </message>
+</context>
+<context>
     <name>OrvoTestLamp</name>
     <message>
         <source>Orvo Lamp test</source>
@@ -1990,7 +2066,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
+        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn&apos;t solve the issue.</source>
         <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
     </message>
 </context>
@@ -2110,7 +2186,7 @@ Wenn Sie den Testchart bereits gedruckt haben, können Sie diesen Schritt übers
     </message>
     <message>
         <source>Timeout</source>
-        <comment>log entry: user didn't react within some time</comment>
+        <comment>log entry: user didn&apos;t react within some time</comment>
         <translation>Zeitüberschreitung</translation>
     </message>
     <message>
@@ -2295,7 +2371,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
         <source>: %1, %2-bit</source>
-        <comment>eg 'Application version: 2.5, 32-bit'</comment>
+        <comment>eg &apos;Application version: 2.5, 32-bit&apos;</comment>
         <translation>: %1, %2 Bit</translation>
     </message>
     <message>
@@ -2315,12 +2391,12 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
         <source>No %1 connected</source>
-        <comment>eg. 'Orvo', 'Strel', ...</comment>
+        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
         <translation>Kein %1 angeschlossen</translation>
     </message>
     <message>
         <source>Please make sure your %1 is properly connected to the computer.</source>
-        <comment>eg. 'Orvo', 'Strel', ...</comment>
+        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
         <translation>Bitte stellen Sie sicher, dass Ihr %1 richtig mit dem Computer verbunden ist.</translation>
     </message>
 </context>
@@ -2328,7 +2404,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     <name>TestSuiteMissingDevice</name>
     <message>
         <source>No %1 instrument found</source>
-        <comment>%1 = eg. Orvo'</comment>
+        <comment>%1 = eg. Orvo&apos;</comment>
         <translation>Kein %1-Messgerät gefunden</translation>
     </message>
 </context>
@@ -2337,7 +2413,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     <message>
         <source>Tip:
 %1</source>
-        <comment>Dialog message. Eg: 'Tip: put instrument on white tile'</comment>
+        <comment>Dialog message. Eg: &apos;Tip: put instrument on white tile&apos;</comment>
         <translation>Tipp:
 %1</translation>
     </message>
@@ -2454,12 +2530,12 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <translation>Setzen Sie Ihren Orvo in Ihr Travo 3-Instrument ein.</translation>
     </message>
     <message>
-        <source>Mount your Orvo 3 to the Travo 3 and click 'Continue'.</source>
+        <source>Mount your Orvo 3 to the Travo 3 and click &apos;Continue&apos;.</source>
         <translation>Bringen Sie Ihren Orvo 3 am Travo 3 an und klicken Sie auf „Weiter“.</translation>
     </message>
     <message>
         <source>Mount Orvo 3 on Travo 3</source>
-        <comment>Name of 'test'</comment>
+        <comment>Name of &apos;test&apos;</comment>
         <translation>Orvo 3 am Travo 3 anbringen</translation>
     </message>
     <message>
@@ -2543,63 +2619,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <source>Open Travo instrument</source>
         <translation>Travo-Instrument öffnen</translation>
     </message>
-<message>
-        <source>: </source>
-        <translation>: </translation>
-    </message>
-    <message>
-        <source>Internal instrument parameters</source>
-        <translation>Interne Instrumentparameter</translation>
-    </message>
-<message>
-        <source>Firmware version</source>
-        <translation>Firmware-Version</translation>
-    </message>
-    <message>
-        <source>Move speed</source>
-        <translation>Verfahrgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>Scan speed</source>
-        <translation>Scangeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>Last white transfer</source>
-        <translation>Letzte Weißübertragung</translation>
-    </message>
-    <message>
-        <source>Absolute home movements</source>
-        <translation>Absolute Fahrten in die Grundstellung</translation>
-    </message>
-    <message>
-        <source>Absolute movements</source>
-        <translation>Absolute Fahrten</translation>
-    </message>
-    <message>
-        <source>Absolute distance</source>
-        <translation>Absolute Strecke</translation>
-    </message>
-    <message>
-        <source>Relative home movements</source>
-        <translation>Relative Fahrten in die Grundstellung</translation>
-    </message>
-    <message>
-        <source>Relative movements</source>
-        <translation>Relative Fahrten</translation>
-    </message>
-    <message>
-        <source>Relative distance</source>
-        <translation>Relative Strecke</translation>
-    </message>
-    <message>
-        <source>Resets</source>
-        <translation>Rücksetzungen</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>unbekannt</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>TravoTestMeasure</name>
     <message>
@@ -2631,12 +2651,12 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <translation>Setzen Sie Ihren Orvo in Ihr Travo-Instrument ein.</translation>
     </message>
     <message>
-        <source>Mount your Orvo to the Travo and click 'Continue'.</source>
+        <source>Mount your Orvo to the Travo and click &apos;Continue&apos;.</source>
         <translation>Bringen Sie Ihren Orvo am Travo an und klicken Sie auf „Weiter“.</translation>
     </message>
     <message>
         <source>Mount Orvo on Travo</source>
-        <comment>Name of 'test'</comment>
+        <comment>Name of &apos;test&apos;</comment>
         <translation>Orvo am Travo anbringen</translation>
     </message>
     <message>
@@ -2738,7 +2758,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <translation>Ziehen Sie Ihr Orvo vom Travo ab und schließen Sie es direkt an den Computer oder einen USB-Hub an.</translation>
     </message>
     <message>
-        <source>Connect the Orvo directly to the computer or USB hub. Don't plugin the Orvo to the Travo.</source>
+        <source>Connect the Orvo directly to the computer or USB hub. Don&apos;t plugin the Orvo to the Travo.</source>
         <translation>Schließen Sie das Orvo direkt an den Computer oder einen USB-Hub an. Stecken Sie das Orvo nicht in das Travo.</translation>
     </message>
     <message>
@@ -2794,81 +2814,6 @@ Drücken Sie die Taste des Orvo, um die weiße Basis zu messen.</translation>
         <source>Save new White Base in Travo</source>
         <comment>Name of test</comment>
         <translation>Neue weiße Basis im Travo speichern</translation>
-    </message>
-</context>
-<context>
-    <name>Orvo3TestEmission</name>
-    <message>
-        <source>Emission test</source>
-        <translation>Emissionstest</translation>
-    </message>
-    <message>
-        <source>Emission calibration</source>
-        <translation>Emissionskalibrierung</translation>
-    </message>
-    <message>
-        <source>Check if the Orvo 3 is positioned properly on the white tile!
-Is the protection slider of the white tile open?</source>
-        <translation>Prüfen Sie, ob das Orvo 3 richtig auf der Weißkachel liegt!
-Ist der Schutzschieber der Weißkachel geöffnet?</translation>
-    </message>
-    <message>
-        <source>: </source>
-        <translation>: </translation>
-    </message>
-    <message>
-        <source>Skipped</source>
-        <translation>Übersprungen</translation>
-    </message>
-    <message>
-        <source>Prepare the instrument for emission measurement</source>
-        <translation>Messgerät für die Emissionsmessung vorbereiten</translation>
-    </message>
-</context>
-<context>
-    <name>Orvo3TestZebra</name>
-    <message>
-        <source>Positioning Sensor Test</source>
-        <translation>Test des Positionssensors</translation>
-    </message>
-    <message>
-        <source>Scan with positioning sensors</source>
-        <translation>Scan mit Positionssensoren</translation>
-    </message>
-    <message>
-        <source>Place Orvo 3 on the left end of the aluminum ruler.
-Press and hold the button.
-Slide the Orvo 3 to the right end of the aluminum ruler
-and back to the left end.
-Release the button.</source>
-        <translation>Setzen Sie das Orvo 3 auf das linke Ende des Aluminiumlineals.
-Halten Sie die Taste gedrückt.
-Schieben Sie das Orvo 3 bis zum rechten Ende des Aluminiumlineals
-und zurück zum linken Ende.
-Lassen Sie die Taste los.</translation>
-    </message>
-    <message>
-        <source>Instrument moved too fast</source>
-        <translation>Messgerät zu schnell bewegt</translation>
-    </message>
-    <message>
-        <source> (Moving distances forth and back: %1 and %2 cm)</source>
-        <translation> (Wege hin und zurück: %1 und %2 cm)</translation>
-    </message>
-    <message>
-        <source>Move your Orvo 3 from left end to the right end of the ruler and back.</source>
-        <comment>help after test failed</comment>
-        <translation>Bewegen Sie Ihr Orvo 3 vom linken zum rechten Ende des Lineals und zurück.</translation>
-    </message>
-    <message>
-        <source>No movement of your Orvo 3 detected. Make sure you placed your Orvo 3 on the aluminum ruler.</source>
-        <comment>help after test failed</comment>
-        <translation>Keine Bewegung Ihres Orvo 3 erkannt. Achten Sie darauf, dass Ihr Orvo 3 auf dem Aluminiumlineal liegt.</translation>
-    </message>
-    <message>
-        <source>Aborted</source>
-        <comment>test aborted</comment>
-        <translation>Abgebrochen</translation>
     </message>
 </context>
 </TS>
