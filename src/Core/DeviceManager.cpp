@@ -196,7 +196,7 @@ void DeviceManager::Arrival(int xDeviceType, QString xUsbPath)
 
 void DeviceManager::ListArrival(int type, const QString& path, Source source)
 {
-    // An arrival that comes while another is being added waits for it on the list's mutex.
+    // An arrival that comes while another is being added waits for it on the arrival mutex.
     try {
         AddToCache(type, path, GetDeviceDescription(type), source);
         Q_EMIT DeviceEvent();
@@ -230,21 +230,55 @@ void DeviceManager::AddDeviceToCache(int type, const QString& path, const QStrin
 void DeviceManager::AddToCache(
     int type, const QString& path, const QString& description, Source source)
 {
-    QMutexLocker locker(&deviceCacheMutex);
+    QMutexLocker arrival(&arrivalMutex);
     // A device that left after the enumeration read it would stay listed for good.
-    if (source == Source::Enumeration && departedPaths.contains(path))
-        return;
-    AddingDevice(true);
+    const auto stale = [&] {
+        return (source == Source::Enumeration && departedPaths.contains(path))
+            || FindPath(deviceCache, path) != deviceCache.end();
+    };
+    const Family* family = FamilyOf(type);
+    bool partnerListed = false;
+    {
+        QMutexLocker locker(&deviceCacheMutex);
+        if (stale())
+            return;
+        AddingDevice(true);
+        if (family)
+            partnerListed
+                = ListsOnSameHub(deviceCache, PartnerOf(*family, type), family->merged, path);
+    }
+    // The registry lookup is slow; the GUI and departures must not wait for it.
+    QString sibling;
     try {
-        if (FindPath(deviceCache, path) == deviceCache.end()
-            && !HandleOrvoTravoArrival(type, path, description)
-            && !HandleOrvo3Travo3Arrival(type, path, description))
-            deviceCache.append({ type, path, description, QString(), QString() });
+        if (family)
+            sibling = LookUpPartner(path, PartnerOf(*family, type), partnerListed);
     } catch (...) {
+        QMutexLocker locker(&deviceCacheMutex);
         AddingDevice(false);
         throw;
     }
+    QMutexLocker locker(&deviceCacheMutex);
     AddingDevice(false);
+    // The device may have left during the lookup; a partner that left is not found below.
+    if (!stale() && !HandleOrvoTravoArrival(type, path, description, sibling)
+        && !HandleOrvo3Travo3Arrival(type, path, description, sibling))
+        deviceCache.append({ type, path, description, QString(), QString() });
+}
+
+QString DeviceManager::LookUpPartner(const QString& path, int partner, bool partnerListed) const
+{
+    const std::string devicePath = path.toStdString();
+    // Only a listed partner can merge. Asking the registry for the hub's devices at every
+    // arrival would make listing many instruments on one hub take quadratic time; a device that
+    // has vanished meanwhile still fails its lookup.
+    if (!partnerListed) {
+        int vendor;
+        int product;
+        USBTopology::GetDeviceIdentificationFromDevicePath(devicePath, vendor, product);
+        return QString();
+    }
+    return QString::fromStdString(USBTopology::GetFirstSiblingDevicePath(
+        devicePath, USBDeviceType::GetVendorID(partner), USBDeviceType::GetProductID(partner)));
 }
 
 void DeviceManager::AddDevicesToCache(int type, const QStringList& paths)
@@ -254,15 +288,15 @@ void DeviceManager::AddDevicesToCache(int type, const QStringList& paths)
 }
 
 bool DeviceManager::HandleOrvoTravoArrival(
-    int type, const QString& path, const QString& description)
+    int type, const QString& path, const QString& description, const QString& sibling)
 {
-    return HandleTableArrival(cOrvoFamily, type, path, description);
+    return HandleTableArrival(cOrvoFamily, type, path, description, sibling);
 }
 
 bool DeviceManager::HandleOrvo3Travo3Arrival(
-    int type, const QString& path, const QString& description)
+    int type, const QString& path, const QString& description, const QString& sibling)
 {
-    return HandleTableArrival(cOrvo3Family, type, path, description);
+    return HandleTableArrival(cOrvo3Family, type, path, description, sibling);
 }
 
 bool DeviceManager::HandleOrvoTravoDeparture(int type, const QString& path)
@@ -275,30 +309,24 @@ bool DeviceManager::HandleOrvo3Travo3Departure(int type, const QString& path)
     return HandleTableDeparture(cOrvo3Family, type, path);
 }
 
-bool DeviceManager::HandleTableArrival(
-    const Family& family, int type, const QString& path, const QString& description)
+const DeviceManager::Family* DeviceManager::FamilyOf(int type)
 {
-    int partner;
-    if (type == family.spectrophotometer)
-        partner = family.table;
-    else if (type == family.table)
-        partner = family.spectrophotometer;
-    else
-        return false;
-    // Only a listed partner can merge. Asking the registry for the hub's devices at every
-    // arrival would make listing many instruments on one hub take quadratic time; a device that
-    // has vanished meanwhile still fails its lookup.
-    if (!ListsOnSameHub(deviceCache, partner, family.merged, path)) {
-        int vendor;
-        int product;
-        USBTopology::GetDeviceIdentificationFromDevicePath(path.toStdString(), vendor, product);
-        return false;
+    for (const Family* family : { &cOrvoFamily, &cOrvo3Family }) {
+        if (type == family->spectrophotometer || type == family->table)
+            return family;
     }
+    return nullptr;
+}
 
-    const QString sibling
-        = QString::fromStdString(USBTopology::GetFirstSiblingDevicePath(path.toStdString(),
-            USBDeviceType::GetVendorID(partner), USBDeviceType::GetProductID(partner)));
-    if (sibling.isEmpty())
+int DeviceManager::PartnerOf(const Family& family, int type)
+{
+    return type == family.spectrophotometer ? family.table : family.spectrophotometer;
+}
+
+bool DeviceManager::HandleTableArrival(const Family& family, int type, const QString& path,
+    const QString& description, const QString& sibling)
+{
+    if (FamilyOf(type) != &family || sibling.isEmpty())
         return false;
     const auto entry = FindPath(deviceCache, sibling);
     if (entry == deviceCache.end())

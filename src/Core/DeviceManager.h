@@ -62,13 +62,20 @@ protected:
 
     void AddDeviceToCache(int type, const QString& path, const QString& description);
     void AddDevicesToCache(int type, const QStringList& paths);
-    bool HandleOrvoTravoArrival(int type, const QString& path, const QString& description);
-    bool HandleOrvo3Travo3Arrival(int type, const QString& path, const QString& description);
+    bool HandleOrvoTravoArrival(
+        int type, const QString& path, const QString& description, const QString& sibling);
+    bool HandleOrvo3Travo3Arrival(
+        int type, const QString& path, const QString& description, const QString& sibling);
     bool HandleOrvoTravoDeparture(int type, const QString& path);
     bool HandleOrvo3Travo3Departure(int type, const QString& path);
 
     void AddingDevice(bool adding);
     bool AddingDevice() const;
+
+    // The registry lookup for an arriving device, made without the list's lock: the path of
+    // the first device of the partner type on its hub when the list holds one there, else
+    // empty after checking that the device is still there. Throws for a vanished device.
+    virtual QString LookUpPartner(const QString& path, int partner, bool partnerListed) const;
 
 private:
     // Whether an arrival is an enumeration's report, made from a reading that a departure may
@@ -80,8 +87,10 @@ private:
     struct Family;
     static const Family cOrvoFamily;
     static const Family cOrvo3Family;
-    bool HandleTableArrival(
-        const Family& family, int type, const QString& path, const QString& description);
+    static const Family* FamilyOf(int type);
+    static int PartnerOf(const Family& family, int type);
+    bool HandleTableArrival(const Family& family, int type, const QString& path,
+        const QString& description, const QString& sibling);
     bool HandleTableDeparture(const Family& family, int type, const QString& path);
     void WaitForEnumeration();
     void EnumerationEnded();
@@ -92,6 +101,9 @@ private:
     // Paths that left since the enumeration began.
     QSet<QString> departedPaths;
     mutable QMutex deviceCacheMutex;
+    // One arrival at a time, across its lookup, so that arrivals are listed in report order.
+    // Never taken on the GUI thread.
+    QMutex arrivalMutex;
 
     // Enumeration tasks still running; the destructor and StartListening wait for them.
     QMutex taskMutex;

@@ -27,53 +27,11 @@ QString Path(const std::string& path)
     return QString::fromStdString(path);
 }
 
-class TestableDeviceManager : public DeviceManager
+// Holds the first thread that passes it until released, or until a time-out, so that a fault
+// fails the test instead of hanging it.
+class Gate
 {
 public:
-    using DeviceManager::Arrival;
-    using DeviceManager::Departure;
-    using DeviceManager::USBEvent;
-};
-
-// Receives DeviceEvent on the test thread, queued, as the main window does.
-class Relay : public QObject
-{
-    Q_OBJECT
-
-Q_SIGNALS:
-    void deviceEvent();
-};
-
-// Holds the first DeviceEvent that comes on a thread other than the test's (the enumeration
-// task's, as long as no device arrives) until released.
-class EventGate : public QObject
-{
-public:
-    explicit EventGate(DeviceManager& manager)
-    {
-        QObject::connect(
-            &manager, &DeviceManager::DeviceEvent, this,
-            [this] {
-                QMutexLocker locker(&mutex);
-                if (held || QThread::currentThread() == testThread)
-                    return;
-                held = true;
-                changed.wakeAll();
-                while (!released)
-                    changed.wait(&mutex);
-                passedBeforeDestruction = !destroyed;
-            },
-            Qt::DirectConnection);
-        QObject::connect(
-            &manager, &QObject::destroyed, this,
-            [this] {
-                QMutexLocker locker(&mutex);
-                destroyed = true;
-                changed.wakeAll();
-            },
-            Qt::DirectConnection);
-    }
-
     bool WaitHeld()
     {
         QMutexLocker locker(&mutex);
@@ -89,6 +47,107 @@ public:
         QMutexLocker locker(&mutex);
         released = true;
         changed.wakeAll();
+    }
+
+protected:
+    // With the mutex locked; false when the time-out came first.
+    bool HoldLocked()
+    {
+        held = true;
+        changed.wakeAll();
+        while (!released) {
+            if (!Timing::Wait(changed, mutex, cEventTimeout))
+                return false;
+        }
+        return true;
+    }
+
+    QMutex mutex;
+    QWaitCondition changed;
+    bool held = false;
+    bool released = false;
+};
+
+// Holds the lookup for one path after it has read the registry.
+class LookupGate : public Gate
+{
+public:
+    void Hold(const QString& path)
+    {
+        QMutexLocker locker(&mutex);
+        heldPath = path;
+    }
+
+    void Pass(const QString& path)
+    {
+        QMutexLocker locker(&mutex);
+        if (path == heldPath && !held)
+            timedOut = !HoldLocked();
+    }
+
+    bool TimedOut()
+    {
+        QMutexLocker locker(&mutex);
+        return timedOut;
+    }
+
+private:
+    QString heldPath;
+    bool timedOut = false;
+};
+
+class TestableDeviceManager : public DeviceManager
+{
+public:
+    using DeviceManager::Arrival;
+    using DeviceManager::Departure;
+    using DeviceManager::USBEvent;
+
+    mutable LookupGate lookupGate;
+
+protected:
+    QString LookUpPartner(const QString& path, int partner, bool partnerListed) const override
+    {
+        const QString sibling = DeviceManager::LookUpPartner(path, partner, partnerListed);
+        lookupGate.Pass(path);
+        return sibling;
+    }
+};
+
+// Receives DeviceEvent on the test thread, queued, as the main window does.
+class Relay : public QObject
+{
+    Q_OBJECT
+
+Q_SIGNALS:
+    void deviceEvent();
+};
+
+// Holds the first DeviceEvent that comes on a thread other than the test's (the enumeration
+// task's, as long as no device arrives) until released.
+class EventGate : public QObject, public Gate
+{
+public:
+    explicit EventGate(DeviceManager& manager)
+    {
+        QObject::connect(
+            &manager, &DeviceManager::DeviceEvent, this,
+            [this] {
+                QMutexLocker locker(&mutex);
+                if (held || QThread::currentThread() == testThread)
+                    return;
+                HoldLocked();
+                passedBeforeDestruction = !destroyed;
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &manager, &QObject::destroyed, this,
+            [this] {
+                QMutexLocker locker(&mutex);
+                destroyed = true;
+                changed.wakeAll();
+            },
+            Qt::DirectConnection);
     }
 
     // Releases once the manager is gone, or after a grace time in which it should have gone
@@ -110,10 +169,6 @@ public:
 
 private:
     QThread* testThread = QThread::currentThread();
-    QMutex mutex;
-    QWaitCondition changed;
-    bool held = false;
-    bool released = false;
     bool destroyed = false;
     bool passedBeforeDestruction = false;
 };
@@ -327,6 +382,51 @@ private Q_SLOTS:
         gate.Release();
         QVERIFY(WaitForList([](const DeviceList& list) { return TypeAt(list, 7) >= 0; }));
         QCOMPARE(Paths(), QStringList({ Path(first), Path(glimo) }));
+    }
+
+    void lookupHeldOutsideTheLock_data()
+    {
+        QTest::addColumn<bool>("withOrvo");
+        QTest::addColumn<bool>("travoLeaves");
+        QTest::newRow("lone Travo leaves") << false << true;
+        QTest::newRow("Travo beside an Orvo leaves") << true << true;
+        QTest::newRow("Orvo beside the Travo leaves") << true << false;
+    }
+
+    // The enumeration's lookup for a Travo is held after reading the registry: the list
+    // answers the GUI at once, a departure is listed meanwhile, and the held reading does not
+    // bring back what left.
+    void lookupHeldOutsideTheLock()
+    {
+        QFETCH(bool, withOrvo);
+        QFETCH(bool, travoLeaves);
+        const std::string hub = bed->AddHub("1-1", root);
+        const std::string travo = bed->AddModel(3, "1-1.1", hub);
+        const std::string orvo = withOrvo ? bed->AddModel(1, "1-1.2", hub) : std::string();
+        // Enumerated after the Travo: its entry marks the end of the enumeration.
+        const std::string dablo = bed->AddModel(5, "1-2", root);
+        manager->lookupGate.Hold(Path(travo));
+        manager->StartListening();
+        QVERIFY(manager->lookupGate.WaitHeld());
+
+        const DeviceList list = manager->DeviceCache();
+        QVERIFY(!manager->lookupGate.TimedOut());
+        QCOMPARE(list.size(), withOrvo ? 1 : 0);
+        bed->Remove(travoLeaves ? travo : orvo);
+        // The Orvo's arrival and the departure.
+        while (spy->count() < (withOrvo ? 2 : 1))
+            QVERIFY(spy->wait(int(Timing::RealMilliseconds(cEventTimeout))));
+        QVERIFY(!manager->lookupGate.TimedOut());
+        manager->lookupGate.Release();
+
+        QVERIFY(WaitForList([](const DeviceList& list) { return TypeAt(list, 5) >= 0; }));
+        QStringList expected;
+        if (withOrvo)
+            expected << Path(travoLeaves ? orvo : travo);
+        expected << Path(dablo);
+        QCOMPARE(Paths(), expected);
+        if (!travoLeaves)
+            QCOMPARE(manager->DeviceCache()[0].deviceType, 3);
     }
 
     // The manager goes only after its enumeration task has finished.
