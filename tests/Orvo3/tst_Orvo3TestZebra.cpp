@@ -157,8 +157,7 @@ private Q_SLOTS:
         const QString developer = Orvo3TestBench::Entry(bench.Harness().DeveloperLog(), cTitle);
         QVERIFY2(
             developer.startsWith(cTitle + ": Fail (device not moved - '"), qPrintable(developer));
-        QVERIFY2(
-            developer.endsWith(" - Event: 'Orvo 3 button pressed')"), qPrintable(developer));
+        QVERIFY2(developer.endsWith(" - Event: 'Orvo 3 button pressed')"), qPrintable(developer));
     }
 
     // An instrument that counts more positions than the buffer holds: only the buffer is judged.

@@ -104,8 +104,8 @@ private slots:
             QCOMPARE(int(peak - values - ORVO3_RawDarkPixels + 1), centre);
             QCOMPARE(*peak, 2600);
             if (!half) // the first half is read with the LED off
-                QCOMPARE(request.raw[std::size_t(m * stride + ORVO3_RawDarkPixels + centre - 1)],
-                    610);
+                QCOMPARE(
+                    request.raw[std::size_t(m * stride + ORVO3_RawDarkPixels + centre - 1)], 610);
         }
     }
 
@@ -168,7 +168,8 @@ private slots:
         QString error;
         QCOMPARE(source.Measure(request.record, error), ORVO3_BadBuffer);
         QVERIFY(!error.isEmpty());
-        QVERIFY(std::all_of(request.raw.cbegin(), request.raw.cend(), [](int v) { return v == 0; }));
+        QVERIFY(
+            std::all_of(request.raw.cbegin(), request.raw.cend(), [](int v) { return v == 0; }));
     }
 
     void fewerMeasurements()
@@ -180,8 +181,8 @@ private slots:
         QCOMPARE(source.Measure(request.record, error), ORVO3_Success);
         QCOMPARE(request.count, 12u);
         QCOMPARE(request.raw[11 * 284], 600);
-        QVERIFY(std::all_of(request.raw.cbegin() + 12 * 284, request.raw.cend(),
-            [](int v) { return v == 0; }));
+        QVERIFY(std::all_of(
+            request.raw.cbegin() + 12 * 284, request.raw.cend(), [](int v) { return v == 0; }));
     }
 
     void scripted()
@@ -228,15 +229,14 @@ private slots:
         QTest::newRow("slid by the hands") << true << QVector<float>() << QVariant() << 12000u
                                            << std::uint32_t(ORVO3_Success) << 160u;
         QTest::newRow("buffer smaller than the scan")
-            << true << QVector<float>() << QVariant() << 50u << std::uint32_t(ORVO3_Success)
-            << 50u;
+            << true << QVector<float>() << QVariant() << 50u << std::uint32_t(ORVO3_Success) << 50u;
         QTest::newRow("scripted") << false << QVector<float> { 0.0f, 0.1f, 0.3f } << QVariant()
                                   << 12000u << std::uint32_t(ORVO3_Success) << 3u;
         QTest::newRow("count beyond the buffer")
             << false << QVector<float> { 0.0f, 0.1f } << QVariant(99999) << 12000u
             << std::uint32_t(ORVO3_Success) << 99999u;
-        QTest::newRow("not moved") << false << QVector<float>() << QVariant() << 12000u
-                                   << std::uint32_t(67) << 0u;
+        QTest::newRow("not moved")
+            << false << QVector<float>() << QVariant() << 12000u << std::uint32_t(67) << 0u;
     }
     void rulerScan()
     {
