@@ -20,6 +20,11 @@ void ReleaseButton(const QString& path)
     DabloSimulator::Instance().Release(path);
 }
 
+void TapButton(const QString& path)
+{
+    DabloSimulator::Instance().Tap(path);
+}
+
 void TurnDial(const QString& path, int position)
 {
     DabloSimulator::Instance().Turn(path, position);

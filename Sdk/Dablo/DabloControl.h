@@ -17,6 +17,8 @@ Bench::BenchControl& Control();
 // those of the dial sheet: 0 down, 1 calibration, 2 projector, 3 ambient.
 void PressButton(const QString& path);
 void ReleaseButton(const QString& path);
+// Pressed and released at once: a press too quick for a reading of the button to catch held.
+void TapButton(const QString& path);
 void TurnDial(const QString& path, int position);
 // Where the instrument's dial stands now; -1 when it is not on the bus.
 int DialPosition(const QString& path);

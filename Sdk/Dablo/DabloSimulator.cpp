@@ -368,6 +368,17 @@ void DabloSimulator::Release(const QString& path)
     }
 }
 
+void DabloSimulator::Tap(const QString& path)
+{
+    QMutexLocker lock(&mBench.Mutex());
+    if (DabloInstrument* instrument = At(path)) {
+        instrument->Press();
+        instrument->Release();
+        Post(path, DABLO_MessageButtonPressed);
+        Post(path, DABLO_MessageButtonReleased);
+    }
+}
+
 bool DabloSimulator::ReleaseWhenSeen(const QString& path)
 {
     QMutexLocker lock(&mBench.Mutex());

@@ -48,6 +48,7 @@ public:
     HandsView ForHands(const QString& path);
     void Press(const QString& path);
     void Release(const QString& path);
+    void Tap(const QString& path);
     // Releases the button once the program has read it since it went down; false when not yet.
     bool ReleaseWhenSeen(const QString& path);
     void Turn(const QString& path, int position);

@@ -91,8 +91,7 @@ private Q_SLOTS:
         QTest::newRow("a press too quick to see") << false << Act([](DabloBench&) {
             // Once the press phase has read the button and waits.
             QVERIFY(QTest::qWaitFor([] { return ButtonReads() >= 3; }, 20000));
-            DabloSdk::PressButton(DabloBench::DabloPath());
-            DabloSdk::ReleaseButton(DabloBench::DabloPath());
+            DabloSdk::TapButton(DabloBench::DabloPath());
         }) << 1 << "Button"
                                                   << "Button: Fail"
                                                   << "Button: Fail (Button at 'not pressed': "
