@@ -59,24 +59,28 @@ bool NyvelTestEmission::Calibrate()
     NYVEL_SetGlobalOption("OnMeasurementSuccessNoLedIndication", "1");
     if (SetOption("MeasurementMode", "EmissionSpot") != NYVEL_OK)
         return SdkFailure();
-    if (GetRetry() >= 1) {
-        AppendStepString(tr(": ") + tr("Skipped"), QStringLiteral(": Skipped"));
-        return true;
+    // A repetition keeps the calibration, which has time left, but sets the colour space
+    // again: the patches are judged in XYZ, also after the Orvo was reconnected.
+    const bool repeated = GetRetry() >= 1;
+    if (!repeated) {
+        const std::uint32_t code = NYVEL_Calibrate(Dev());
+        if (code == NYVEL_ERR_NOT_ON_WHITE_TILE) {
+            AppendStepString(QString(), SdkErrorDetail());
+            SetCustomFailTip(tr("Check if the Orvo is positioned properly on the white tile!\nIs "
+                                "the protection slider of the white tile open?"));
+            return false;
+        }
+        if (code != NYVEL_OK)
+            return SdkFailure();
     }
-    const std::uint32_t code = NYVEL_Calibrate(Dev());
-    if (code == NYVEL_ERR_NOT_ON_WHITE_TILE) {
-        AppendStepString(QString(), SdkErrorDetail());
-        SetCustomFailTip(tr("Check if the Orvo is positioned properly on the white tile!\nIs the "
-                            "protection slider of the white tile open?"));
-        return false;
-    }
-    if (code != NYVEL_OK)
-        return SdkFailure();
     if (SetOption("Colorimetric.Illumination", "Emission") != NYVEL_OK
         || SetOption("Colorimetric.Observer", "TwoDegree") != NYVEL_OK)
         return SdkFailure();
     const bool xyz = SetOption("ColorSpaceDescription.Type", "CIEXYZ") == NYVEL_OK;
-    AppendStepResult(xyz);
+    if (repeated && xyz)
+        AppendStepString(tr(": ") + tr("Skipped"), QStringLiteral(": Skipped"));
+    else
+        AppendStepResult(xyz);
     if (!xyz)
         AppendStepString(QString(), SdkErrorDetail());
     return xyz;

@@ -171,6 +171,11 @@ void tst_NyvelTestEmission::repetitionSkipsTheCalibration()
     QVERIFY2(log.contains("Repeating test 2..."), qPrintable(log));
     QVERIFY2(log.contains("  Emission calibration: Skipped\n"), qPrintable(log));
     QCOMPARE(bench.Control().CallNames(OrvoBench::OrvoPath()).count("NYVEL_Calibrate"), 1);
+    // The repetition sets the colour space again, so the patches are judged in XYZ.
+    QCOMPARE(bench.Control()
+                 .Calls(OrvoBench::OrvoPath())
+                 .count("NYVEL_SetOption(ColorSpaceDescription.Type, CIEXYZ)"),
+        2);
     QCOMPARE(log.count("  Emission: Fail"), 1);
     QCOMPARE(log.count("  Emission: Successful"), 1);
 }
