@@ -243,6 +243,9 @@ private slots:
         QTRY_VERIFY(TileOf(type) >= 0);
         // The Strel's suite passes its print sheet with Skip.
         QuillonTest::ButtonPresser skip(QStringLiteral("Skip"));
+        // The window enables Start, which the double click triggers, once it has taken in the
+        // devices the manager lists.
+        QTRY_VERIFY(mWindow->findChild<XBitmapButton*>(QStringLiteral("buttonStart"))->isEnabled());
         QTest::mouseDClick(
             Strip(), Qt::LeftButton, {}, QPoint(TileOf(type) * Strip()->getItemWidth() + 48, 40));
         QVERIFY(Action(QStringLiteral("&Stop Test"))->isVisible());
@@ -250,7 +253,8 @@ private slots:
             QVERIFY(QuillonTest::GlimoUser::PlaceOnScreen());
         // The Dablo's emission test waits for the user's Continue.
         if (type == 5)
-            QVERIFY(QuillonTest::WindowFinder::ClickEmissionContinue(kRunTimeoutMs));
+            QVERIFY2(QuillonTest::WindowFinder::ClickEmissionContinue(kRunTimeoutMs),
+                qPrintable(LogText()));
         QTRY_VERIFY_WITH_TIMEOUT(!Label("resultPicture")->pixmap().isNull(), kRunTimeoutMs);
         QVERIFY2(LogText().contains(QStringLiteral("*** PASS ***")), qPrintable(LogText()));
         QVERIFY(Label("statusLabel")->text() != QLatin1String("No test for this device"));
