@@ -1441,6 +1441,20 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
 </context>
 <context>
+    <name>Orvo3SuiteProLamp</name>
+    <message>
+        <source>Orvo 3 long-term lamp test</source>
+        <translation>Orvo-3-Langzeit-Lampentest</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3SuiteRestore</name>
+    <message>
+        <source>Restore Orvo 3</source>
+        <translation>Orvo 3 wiederherstellen</translation>
+    </message>
+</context>
+<context>
     <name>Orvo3TestAmbient</name>
     <message>
         <source>Ambient test</source>
@@ -1683,6 +1697,32 @@ Ist der Schutzschieber der Weißkachel geöffnet?</translation>
     </message>
 </context>
 <context>
+    <name>Orvo3TestLamp</name>
+    <message>
+        <source>Orvo 3 Lamp test</source>
+        <translation>Orvo-3-Lampentest</translation>
+    </message>
+    <message>
+        <source>Wait for %1 minutes</source>
+        <translation>%1 Minuten warten</translation>
+    </message>
+    <message>
+        <source>This test will take a few moments.
+Please do not touch the instrument and do not use any Orvo 3 application during the test.</source>
+        <translation>Dieser Test dauert einen Moment.
+Bitte berühren Sie das Gerät nicht und verwenden Sie während des Tests keine Orvo-3-Anwendung.</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Reflectance long-term drift test</source>
+        <translation>Remission Langzeit-Drifttest</translation>
+    </message>
+</context>
+<context>
     <name>Orvo3TestLed</name>
     <message>
         <source>White</source>
@@ -1857,6 +1897,30 @@ Bitte beenden Sie zuerst alle Orvo-3-Anwendungen.</translation>
     <message>
         <source>Reflectance Scan test</source>
         <translation>Test Remission Scan</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3TestRestore</name>
+    <message>
+        <source>Restore Orvo 3</source>
+        <translation>Orvo 3 wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Enter your Orvo 3 serial number in format xxxx-yyyyyy.</source>
+        <translation>Geben Sie die Seriennummer Ihres Orvo 3 im Format xxxx-yyyyyy ein.</translation>
+    </message>
+    <message>
+        <source>No serial number was entered. Please enter the Orvo 3 serial number.</source>
+        <comment>Tip when user entered no serial number</comment>
+        <translation>Es wurde keine Seriennummer eingegeben. Bitte geben Sie die Seriennummer des Orvo 3 ein.</translation>
+    </message>
+    <message>
+        <source>Wait for Orvo 3 Serial Number</source>
+        <translation>Warten auf die Seriennummer des Orvo 3</translation>
+    </message>
+    <message>
+        <source>Empty Serial Number</source>
+        <translation>Keine Seriennummer</translation>
     </message>
 </context>
 <context>

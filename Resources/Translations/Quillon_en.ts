@@ -1423,6 +1423,20 @@ Please contact Korvel Customer Service.</source>
     </message>
 </context>
 <context>
+    <name>Orvo3SuiteProLamp</name>
+    <message>
+        <source>Orvo 3 long-term lamp test</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3SuiteRestore</name>
+    <message>
+        <source>Restore Orvo 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Orvo3TestAmbient</name>
     <message>
         <source>Ambient test</source>
@@ -1656,6 +1670,31 @@ Is the protection slider of the white tile open?</source>
     </message>
 </context>
 <context>
+    <name>Orvo3TestLamp</name>
+    <message>
+        <source>Orvo 3 Lamp test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait for %1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This test will take a few moments.
+Please do not touch the instrument and do not use any Orvo 3 application during the test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reflectance long-term drift test</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Orvo3TestLed</name>
     <message>
         <source>White</source>
@@ -1825,6 +1864,30 @@ Please quit all Orvo 3 applications first.</source>
     </message>
     <message>
         <source>Reflectance Scan test</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3TestRestore</name>
+    <message>
+        <source>Restore Orvo 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your Orvo 3 serial number in format xxxx-yyyyyy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No serial number was entered. Please enter the Orvo 3 serial number.</source>
+        <comment>Tip when user entered no serial number</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait for Orvo 3 Serial Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty Serial Number</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

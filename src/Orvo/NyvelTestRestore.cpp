@@ -2,10 +2,7 @@
 
 #include "Sdk/OrvoRestore/NyvelFun.h"
 #include "Tests/RestoreDialogUIHelper.h"
-#include "Tests/SheetOpener.h"
-#include "Tests/TestWait.h"
-
-#include <utility>
+#include "Tests/RestoreSerialWait.h"
 
 NyvelTestRestore::NyvelTestRestore(NyvelSuite* suite)
     : NyvelSingleTest(tr("Restore Orvo"), "Restore Orvo", suite)
@@ -43,17 +40,11 @@ void NyvelTestRestore::TearDown()
 bool NyvelTestRestore::WaitForSerialNumber()
 {
     SetTitleString(tr("Wait for Orvo Serial Number"), "Wait for Orvo Serial Number");
-    Wait()->Update([](TestWait::State& state) { state.fileChosen = false; });
-    mDialog = SheetOpener::Open(*this, &RestoreDialogUIHelper::CreateDlg, GetUserName());
-
     // Only a chosen file or a stop ends the wait; an Orvo pulled meanwhile ends it too.
     NYVEL_Device_* device = Dev();
-    const auto outcome = Wait()->WaitFor(
-        [](TestWait::State& state) { return std::exchange(state.fileChosen, false); },
-        TestWait::NoTimeLimit,
-        [device] {
-            return !device || (NYVEL_GetConnectionStatus(device) & NYVEL_STATUS_CONNECTED);
-        });
+    const auto outcome = RestoreSerialWait::Ask(*this, mDialog, [device] {
+        return !device || (NYVEL_GetConnectionStatus(device) & NYVEL_STATUS_CONNECTED);
+    });
 
     const QString serial = mDialog->GetSerialNumber();
     if (outcome == TestWait::Outcome::Disconnected) {

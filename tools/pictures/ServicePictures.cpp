@@ -123,10 +123,10 @@ void CrossOut(QPainter& p, const QPointF& c)
     p.drawLine(c + QPointF(12, -12), c + QPointF(-12, 12));
 }
 
-void PaintTimer(QPainter& p, const QSize&)
+void PaintTimer(QPainter& p, bool newer)
 {
     Tile(p, QRectF(40, 250, 200, 22));
-    SideOrvo(p, QRectF(70, 170, 140, 80), true);
+    SideOrvo(p, QRectF(70, 170, 140, 80), newer);
     const QPointF c(140, 90);
     p.setPen(QPen(cNavy, 4));
     p.setBrush(QColor(252, 252, 252));
@@ -191,7 +191,12 @@ void PaintReplug(QPainter& p, bool newer)
 }
 
 const PictureRegistry::Add sWarning(QStringLiteral("warning.png"), QSize(54, 54), PaintWarning);
-const PictureRegistry::AddInstruction sTimer(QStringLiteral("NyvelTimerE.png"), PaintTimer);
+const PictureRegistry::AddInstruction sTimer(
+    QStringLiteral("NyvelTimerE.png"), [](QPainter& p, const QSize&) { PaintTimer(p, true); });
+const PictureRegistry::AddInstruction sTimerA(
+    QStringLiteral("Orvo3TimerA.png"), [](QPainter& p, const QSize&) { PaintTimer(p, false); });
+const PictureRegistry::AddInstruction sTimerE(
+    QStringLiteral("Orvo3TimerE.png"), [](QPainter& p, const QSize&) { PaintTimer(p, true); });
 const PictureRegistry::AddInstruction sStandalone(QStringLiteral("TravoW1.jpg"), PaintStandalone);
 const PictureRegistry::AddInstruction sWhiteBase(QStringLiteral("TravoW2.jpg"), PaintWhiteBase);
 const PictureRegistry::AddInstruction sReplugA(QStringLiteral("Travo2NyvelRevA.png"),
