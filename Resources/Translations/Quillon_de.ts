@@ -2553,6 +2553,13 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
 </context>
 <context>
+    <name>Travo3SuiteWhiteTransfer</name>
+    <message>
+        <source>Travo 3 White Transfer</source>
+        <translation>Travo 3-Weißübertragung</translation>
+    </message>
+</context>
+<context>
     <name>Travo3TestInfo</name>
     <message>
         <source>Travo 3 information</source>
@@ -2657,6 +2664,110 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     <message>
         <source>Open instrument</source>
         <translation>Instrument öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>Travo3WhiteTransfer</name>
+    <message>
+        <source>Travo 3 White Transfer</source>
+        <translation>Travo 3-Weißübertragung</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <comment>Name of test</comment>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Multiple Travo 3 instruments connected</source>
+        <translation>Mehrere Travo 3-Geräte angeschlossen</translation>
+    </message>
+    <message>
+        <source>Plugin only one Travo 3</source>
+        <translation>Schließen Sie nur ein Travo 3 an</translation>
+    </message>
+    <message>
+        <source>Connect Orvo as standalone instrument</source>
+        <comment>Name of test</comment>
+        <translation>Orvo als Einzelgerät anschließen</translation>
+    </message>
+    <message>
+        <source>Unplug your Orvo from the Travo 3 and connect it directly to the computer or USB hub.</source>
+        <translation>Ziehen Sie Ihr Orvo vom Travo 3 ab und schließen Sie es direkt an den Computer oder einen USB-Hub an.</translation>
+    </message>
+    <message>
+        <source>Connect the Orvo directly to the computer or USB hub. Don&apos;t plugin the Orvo to the Travo 3.</source>
+        <translation>Schließen Sie das Orvo direkt an den Computer oder einen USB-Hub an. Stecken Sie das Orvo nicht in das Travo 3.</translation>
+    </message>
+    <message>
+        <source>Orvo Calibration</source>
+        <translation>Orvo-Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Please make sure the Orvo instrument is placed properly on the matching white tile.
+Then press the measurement button on the instrument.</source>
+        <translation>Bitte stellen Sie sicher, dass das Orvo-Instrument richtig auf der passenden weißen Kachel steht.
+Drücken Sie dann die Messtaste am Instrument.</translation>
+    </message>
+    <message>
+        <source>Calibrating...</source>
+        <comment>while instrument is calibrating</comment>
+        <translation>Kalibrierung läuft...</translation>
+    </message>
+    <message>
+        <source>Orvo disconnected</source>
+        <translation>Orvo getrennt</translation>
+    </message>
+    <message>
+        <source>Measure Travo 3 White Reference</source>
+        <translation>Weißreferenz des Travo 3 messen</translation>
+    </message>
+    <message>
+        <source>Turn the height adjustment wheel of the Travo 3 clockwise, until the white reference is flat on the base plate.
+
+Place the Orvo 3 on the Travo 3 white base (parallel to the backend of the base plate).
+
+Press the Orvo 3 button to measure the white base.</source>
+        <translation>Drehen Sie das Höhenverstellrad des Travo 3 im Uhrzeigersinn, bis die Weißreferenz flach auf der Grundplatte liegt.
+
+Stellen Sie das Orvo 3 auf die weiße Basis des Travo 3 (parallel zur hinteren Kante der Grundplatte).
+
+Drücken Sie die Taste des Orvo 3, um die weiße Basis zu messen.</translation>
+    </message>
+    <message>
+        <source>Measuring...</source>
+        <comment>while instrument is measuring</comment>
+        <translation>Messung läuft...</translation>
+    </message>
+    <message>
+        <source>Travo 3 White Reference is too dark.</source>
+        <translation>Die Weißreferenz des Travo 3 ist zu dunkel.</translation>
+    </message>
+    <message>
+        <source>Orvo 3 disconnected</source>
+        <translation>Orvo 3 getrennt</translation>
+    </message>
+    <message>
+        <source>Insert Orvo into Travo 3</source>
+        <comment>Name of test</comment>
+        <translation>Orvo in das Travo 3 einsetzen</translation>
+    </message>
+    <message>
+        <source>Disconnect the Orvo with serial number %1 and connect it to the Travo 3 with serial number %2.</source>
+        <translation>Trennen Sie das Orvo mit der Seriennummer %1 und schließen Sie es an das Travo 3 mit der Seriennummer %2 an.</translation>
+    </message>
+    <message>
+        <source>The measured white spectrum is not valid.</source>
+        <translation>Das gemessene Weißspektrum ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Save new White Base in Travo 3</source>
+        <comment>Name of test</comment>
+        <translation>Neue weiße Basis im Travo 3 speichern</translation>
     </message>
 </context>
 <context>

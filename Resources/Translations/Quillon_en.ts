@@ -2503,6 +2503,13 @@ Please contact Korvel Customer Service.</source>
     </message>
 </context>
 <context>
+    <name>Travo3SuiteWhiteTransfer</name>
+    <message>
+        <source>Travo 3 White Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Travo3TestInfo</name>
     <message>
         <source>Travo 3 information</source>
@@ -2606,6 +2613,105 @@ Please contact Korvel Customer Service.</source>
     </message>
     <message>
         <source>Open instrument</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Travo3WhiteTransfer</name>
+    <message>
+        <source>Travo 3 White Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <comment>test aborted</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <comment>Name of test</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple Travo 3 instruments connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin only one Travo 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Orvo as standalone instrument</source>
+        <comment>Name of test</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unplug your Orvo from the Travo 3 and connect it directly to the computer or USB hub.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect the Orvo directly to the computer or USB hub. Don&apos;t plugin the Orvo to the Travo 3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvo Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please make sure the Orvo instrument is placed properly on the matching white tile.
+Then press the measurement button on the instrument.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrating...</source>
+        <comment>while instrument is calibrating</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvo disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure Travo 3 White Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the height adjustment wheel of the Travo 3 clockwise, until the white reference is flat on the base plate.
+
+Place the Orvo 3 on the Travo 3 white base (parallel to the backend of the base plate).
+
+Press the Orvo 3 button to measure the white base.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring...</source>
+        <comment>while instrument is measuring</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travo 3 White Reference is too dark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvo 3 disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Orvo into Travo 3</source>
+        <comment>Name of test</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect the Orvo with serial number %1 and connect it to the Travo 3 with serial number %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The measured white spectrum is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save new White Base in Travo 3</source>
+        <comment>Name of test</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

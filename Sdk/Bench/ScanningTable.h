@@ -49,6 +49,8 @@ public:
     void MoveHome(unsigned long& travel);
     std::uint32_t Scan(TablePoint start, TablePoint end, unsigned long& travel);
     void StoreWhiteBase(const float* spectrum);
+    // Empty until a white base was stored.
+    const QVector<float>& WhiteBase() const { return mWhiteBase; }
 
     // The knob (a QPointF, default none) by which a test makes the table at a path stop off a
     // target: MoveTo's offset for that target (none when the knob is not set).

@@ -9,4 +9,9 @@ Bench::BenchControl& Control()
     return Orvo3Simulator::Instance().Control();
 }
 
+QVector<float> StoredWhiteBase(const QString& tablePath)
+{
+    return Orvo3Simulator::Instance().StoredWhiteBase(tablePath);
+}
+
 } // namespace Korvel::Sdk::Orvo3

@@ -10,6 +10,8 @@ namespace Korvel::Sdk::Orvo3 {
 // path (an option, result or knob set for the Orvo3's own path applies on the table too);
 // BenchControl::cGlobal addresses the global options and the calls made without a device.
 Bench::BenchControl& Control();
+// The white base last stored in the Travo3 table at the path; empty when none was stored.
+QVector<float> StoredWhiteBase(const QString& tablePath);
 
 // Knobs the simulation reads (BenchControl::SetKnob), with their defaults:
 // bool: whether the Orvo3 has the M3 filter head, and the ambient light head. By default both,

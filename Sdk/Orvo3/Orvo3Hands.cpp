@@ -47,6 +47,12 @@ void Orvo3Hands::Opened(ORVO3_Device_* device)
         PlanPress(device, 0);
 }
 
+void Orvo3Hands::Calibrated(ORVO3_Device_* device)
+{
+    if (mEvents.HasCallback())
+        PlanPress(device, 0);
+}
+
 void Orvo3Hands::Called(const QString& path, const QString& function)
 {
     if (cAnsweringCalls.contains(function))

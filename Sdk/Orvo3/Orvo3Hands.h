@@ -13,10 +13,10 @@
 namespace Korvel::Sdk::Orvo3 {
 
 // The user's hands at the Orvo3 bench. While the program waits for device events, they press
-// the button of every open Orvo3 a little later (also of one opened meanwhile); like a user
-// whose press went unnoticed, they press again a while later for as long as the program still
-// waits and the Orvo3 has not begun to measure. The simulator calls in with its mutex held; the
-// actions take that mutex themselves.
+// the button of every open Orvo3 a little later (also of one opened or calibrated meanwhile);
+// like a user whose press went unnoticed, they press again a while later for as long as the
+// program still waits and the Orvo3 has not begun to measure. The simulator calls in with its mutex
+// held; the actions take that mutex themselves.
 class Orvo3Hands
 {
 public:
@@ -28,6 +28,8 @@ public:
     // The program no longer waits: nothing planned happens.
     void Stopped();
     void Opened(ORVO3_Device_* device);
+    // Calibrated while the program waits: the next measurement wants the button.
+    void Calibrated(ORVO3_Device_* device);
     // The program called the SDK function on the device at the path.
     void Called(const QString& path, const QString& function);
 

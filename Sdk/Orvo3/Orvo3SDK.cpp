@@ -107,4 +107,9 @@ ORVO3_ResultType ORVO3_Scan(ORVO3_Device_* table, ORVO3_Point start, ORVO3_Point
     return Orvo3Simulator::Instance().Scan(table, start, end);
 }
 
+ORVO3_ResultType ORVO3T_Private(ORVO3_Device_* table, uint32_t command, void* record)
+{
+    return Orvo3Simulator::Instance().TablePrivate(table, command, record);
+}
+
 } // extern "C"

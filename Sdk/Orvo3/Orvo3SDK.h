@@ -223,6 +223,21 @@ ORVO3_ResultType ORVO3_SetPosition(ORVO3_Device_* table, ORVO3_Point position);
 ORVO3_ResultType ORVO3_MoveToHomePosition(ORVO3_Device_* table);
 ORVO3_ResultType ORVO3_Scan(ORVO3_Device_* table, ORVO3_Point start, ORVO3_Point end);
 
+/* The table's private entry. Command 1 stores a white base: the spectrum of the table's white
+ * reference plate, measured by a calibrated standalone Orvo3, which the table refers every
+ * measurement on it to from then on. The table must be open. */
+enum {
+    ORVO3T_PrivateWhiteBase = 1 /* ORVO3T_PRI_WhiteBase */
+};
+
+typedef struct ORVO3T_PRI_WhiteBase
+{
+    uint32_t size; /* 16 */
+    float* whiteSpectrum; /* at 8: ORVO3_SpectrumValues values */
+} ORVO3T_PRI_WhiteBase;
+
+ORVO3_ResultType ORVO3T_Private(ORVO3_Device_* table, uint32_t command, void* record);
+
 #ifdef __cplusplus
 }
 
@@ -241,4 +256,6 @@ static_assert(sizeof(ORVO3_PRI_RawMeasure) == 80 && offsetof(ORVO3_PRI_RawMeasur
     && offsetof(ORVO3_PRI_RawMeasure, positionLength) == 56
     && offsetof(ORVO3_PRI_RawMeasure, positions) == 64
     && offsetof(ORVO3_PRI_RawMeasure, positionCount) == 72);
+static_assert(
+    sizeof(ORVO3T_PRI_WhiteBase) == 16 && offsetof(ORVO3T_PRI_WhiteBase, whiteSpectrum) == 8);
 #endif

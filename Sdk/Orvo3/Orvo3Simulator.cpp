@@ -222,6 +222,7 @@ ORVO3_ResultType Orvo3Simulator::Close(ORVO3_Device_* device)
         view.table->SetOpen(false);
     if (view.orvo)
         view.orvo->SetOpen(false);
+    mTableHands.Closed(device);
     return ORVO3_Success;
 }
 
@@ -429,6 +430,20 @@ ORVO3_ResultType Orvo3Simulator::Scan(ORVO3_Device_* table, ORVO3_Point start, O
     return mCarriage.Scan(lock, table, start, end);
 }
 
+ORVO3_ResultType Orvo3Simulator::TablePrivate(
+    ORVO3_Device_* table, std::uint32_t command, void* record)
+{
+    Lock lock(mMutex);
+    return mCarriage.Private(table, command, record);
+}
+
+QVector<float> Orvo3Simulator::StoredWhiteBase(const QString& tablePath)
+{
+    Lock lock(mMutex);
+    const Bench::ScanningTable* table = mBench.Look(mBench.DeviceFor(tablePath, true)).table;
+    return table ? table->WhiteBase() : QVector<float>();
+}
+
 void Orvo3Simulator::OnBus(const UsbInstrument& usb, bool arrived)
 {
     Lock lock(mMutex);
@@ -451,6 +466,8 @@ ORVO3_ResultType Orvo3Simulator::Calibrate(ORVO3_Device_* device)
     if (!view.present || !view.orvo || !view.orvo->IsOpen())
         return Fail(ORVO3_DeviceNotConnected, ErrorText(ORVO3_DeviceNotConnected));
     const ORVO3_ResultType code = view.orvo->Calibrate();
+    if (code == ORVO3_Success)
+        mHands.Calibrated(device);
     return Fail(code, ErrorText(code));
 }
 

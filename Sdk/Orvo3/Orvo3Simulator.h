@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <QVector>
 
 #include <list>
 #include <map>
@@ -60,6 +61,9 @@ public:
     ORVO3_ResultType SetPosition(ORVO3_Device_* table, ORVO3_Point position);
     ORVO3_ResultType MoveHome(ORVO3_Device_* table);
     ORVO3_ResultType Scan(ORVO3_Device_* table, ORVO3_Point start, ORVO3_Point end);
+    ORVO3_ResultType TablePrivate(ORVO3_Device_* table, std::uint32_t command, void* record);
+    // The white base stored in the table at the path; empty when none was stored.
+    QVector<float> StoredWhiteBase(const QString& tablePath);
 
 private:
     using Lock = std::unique_lock<std::mutex>;

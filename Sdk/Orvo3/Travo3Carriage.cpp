@@ -110,6 +110,21 @@ ORVO3_ResultType Travo3Carriage::Scan(
     return Travel(lock, table, travel);
 }
 
+ORVO3_ResultType Travo3Carriage::Private(ORVO3_Device_* table, std::uint32_t command, void* record)
+{
+    Orvo3Bench::View view;
+    if (const auto code
+        = Enter(table, QStringLiteral("ORVO3T_Private"), view, { QString::number(command) }))
+        return *code;
+    if (command != ORVO3T_PrivateWhiteBase || !record)
+        return mCalls.Fail(ORVO3_InvalidArgument);
+    const auto* base = static_cast<const ORVO3T_PRI_WhiteBase*>(record);
+    if (base->size != sizeof(ORVO3T_PRI_WhiteBase) || !base->whiteSpectrum)
+        return mCalls.Fail(ORVO3_InvalidArgument, QStringLiteral("Invalid record"));
+    view.table->StoreWhiteBase(base->whiteSpectrum);
+    return ORVO3_Success;
+}
+
 bool Travo3Carriage::OnWhiteTile(const Orvo3Bench::View& view)
 {
     if (!view.table)

@@ -12,9 +12,10 @@
 
 namespace Korvel::Sdk::Orvo3 {
 
-// The carriage calls of the simulated Travo3 table extension: where the table stands, moves,
-// home and scans, each taking as long on the clock as the table needs. Called by the simulator
-// with its mutex held, which a move releases while the carriage travels.
+// The calls of the simulated Travo3 table extension: where the carriage stands, moves, home and
+// scans, each taking as long on the clock as the table needs, and the table's private entry,
+// which stores its white base. Called by the simulator with its mutex held, which a move
+// releases while the carriage travels.
 class Travo3Carriage
 {
 public:
@@ -26,6 +27,7 @@ public:
     ORVO3_ResultType SetPosition(Lock& lock, ORVO3_Device_* table, ORVO3_Point position);
     ORVO3_ResultType MoveHome(Lock& lock, ORVO3_Device_* table);
     ORVO3_ResultType Scan(Lock& lock, ORVO3_Device_* table, ORVO3_Point start, ORVO3_Point end);
+    ORVO3_ResultType Private(ORVO3_Device_* table, std::uint32_t command, void* record);
 
     // The Orvo3 of the view may calibrate where it stands: alone, or on its table's white tile.
     static bool OnWhiteTile(const Orvo3Bench::View& view);

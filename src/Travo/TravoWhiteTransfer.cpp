@@ -3,10 +3,10 @@
 #include "Orvo/NyvelDialogUIHelper.h"
 #include "Tests/SheetOpener.h"
 #include "Tests/TestWait.h"
+#include "Tests/WhiteTransferSteps.h"
 #include "Travo/NyvelResultDisposer.h"
 #include "Travo/TravoSuiteWhiteTransfer.h"
 
-#include <utility>
 #include <vector>
 
 namespace {
@@ -27,14 +27,6 @@ std::vector<NYVEL_Device_*> Devices()
     NYVEL_GetDevices(&devices, &count);
     return devices ? std::vector<NYVEL_Device_*>(devices, devices + count)
                    : std::vector<NYVEL_Device_*>();
-}
-
-// A serial number read as a decimal number; 0 when it is none.
-long long SerialValue(const QString& serial)
-{
-    bool isNumber = false;
-    const long long value = serial.toLongLong(&isNumber, 10);
-    return isNumber ? value : 0;
 }
 
 } // namespace
@@ -78,55 +70,18 @@ void TravoWhiteTransfer::DeviceEventFunction(
 
 bool TravoWhiteTransfer::Stopping()
 {
-    return IsAborting() || Wait()->Peek().stopRequested;
+    return WhiteTransferSteps::Stopping(*this);
 }
 
 unsigned int TravoWhiteTransfer::TakeInstrumentEvent()
 {
-    unsigned int taken = 0;
     NYVEL_Device_* instrument = mOrvo;
-    // An Orvo pulled without an event is seen on the bus.
-    const TestWait::Outcome outcome = Wait()->WaitFor(
-        [&taken, instrument](TestWait::State& state) {
-            if (!state.eventSeen)
-                return false;
-            state.eventSeen = false;
-            if (state.eventDevice == instrument)
-                taken = std::exchange(state.lastEvent, 0u);
-            return true;
-        },
-        TestWait::NoTimeLimit,
+    return WhiteTransferSteps::TakeInstrumentEvent(
+        *Wait(), instrument,
         [instrument] {
             return (NYVEL_GetConnectionStatus(instrument) & NYVEL_STATUS_CONNECTED) != 0;
-        });
-    return outcome == TestWait::Outcome::Disconnected ? unsigned(NYVEL_EVENT_ORVO_DISCONNECTED)
-                                                      : taken;
-}
-
-bool TravoWhiteTransfer::TakeContinue()
-{
-    bool pressed = false;
-    // The bus is looked at again now and then: a replugged instrument need not report itself.
-    Wait()->WaitFor(
-        [&pressed](TestWait::State& state) {
-            if (state.continuePressed) {
-                state.continuePressed = false;
-                pressed = true;
-                return true;
-            }
-            return std::exchange(state.eventSeen, false);
         },
-        TestWait::ConnectionCheckMilliseconds);
-    return pressed;
-}
-
-void TravoWhiteTransfer::ClearEvent()
-{
-    Wait()->Update([](TestWait::State& state) {
-        state.eventSeen = false;
-        state.lastEvent = 0;
-        state.eventDevice = nullptr;
-    });
+        NYVEL_EVENT_ORVO_DISCONNECTED);
 }
 
 unsigned int TravoWhiteTransfer::Open(NYVEL_Device_* device)
@@ -201,7 +156,7 @@ bool TravoWhiteTransfer::CheckTravo()
         return false;
     mTravoSerial = GetOption("NYVELT_SerialNumber", mTravo);
     Close(mTravo);
-    const bool valid = SerialValue(mTravoSerial) > cLowestInvalidSerial;
+    const bool valid = WhiteTransferSteps::SerialValue(mTravoSerial) > cLowestInvalidSerial;
     AppendStepResult(valid);
     return valid;
 }
@@ -248,7 +203,7 @@ bool TravoWhiteTransfer::ConnectStandaloneOrvo()
         // it: the statuses count only with the list they belong to.
         const bool ready = mOrvo && (tables == 0 || freeTables > 0) && Devices() == devices;
         Dialog(&NyvelDialogUIHelper::SetEnableContinueButton, ready);
-        const bool pressed = !Stopping() && TakeContinue();
+        const bool pressed = !Stopping() && WhiteTransferSteps::TakeContinue(*Wait());
         ok = pressed && ready;
     } while (!Stopping() && !ok);
     AppendStepResult(ok);
@@ -264,7 +219,7 @@ bool TravoWhiteTransfer::CalibrateOrvo()
         return FailWithLastError();
     mOrvoSerial = GetOption("SerialNumber", mOrvo);
     // Like the table's, a real instrument's serial number is above the lowest ones.
-    if (SerialValue(mOrvoSerial) <= cLowestInvalidSerial) {
+    if (WhiteTransferSteps::SerialValue(mOrvoSerial) <= cLowestInvalidSerial) {
         AppendStepResult(false);
         AppendStepString(QString(), " (invalid serial number " + mOrvoSerial + ")");
         return false;
@@ -272,7 +227,7 @@ bool TravoWhiteTransfer::CalibrateOrvo()
     const QString revision = GetOption("HWRevision", mOrvo);
     mRevision = revision.isEmpty() ? 'A' : revision.at(0).toLatin1();
 
-    ClearEvent();
+    WhiteTransferSteps::ClearEvent(*Wait());
     Dialog(&NyvelDialogUIHelper::SetHelpText,
         tr("Please make sure the Orvo instrument is placed properly on the matching white "
            "tile.\nThen press the measurement button on the instrument."));
@@ -299,7 +254,7 @@ bool TravoWhiteTransfer::CalibrateOrvo()
 bool TravoWhiteTransfer::MeasureTravoWhite()
 {
     SetTitleString(tr("Measure Travo White Reference"), "Measure Travo White Reference");
-    ClearEvent();
+    WhiteTransferSteps::ClearEvent(*Wait());
     Dialog(&NyvelDialogUIHelper::SetHelpText,
         tr("Turn the height adjustment wheel of the Travo clockwise, until the white reference "
            "is flat on the base plate.\n\nPlace the Orvo on the Travo white base (parallel to the "
@@ -368,7 +323,7 @@ bool TravoWhiteTransfer::ReplugOrvoToTravo()
                 && GetOption("SerialNumber", mTravo) == mOrvoSerial;
         }
         Dialog(&NyvelDialogUIHelper::SetEnableContinueButton, matched);
-        const bool pressed = !Stopping() && TakeContinue();
+        const bool pressed = !Stopping() && WhiteTransferSteps::TakeContinue(*Wait());
         ok = pressed && matched;
     } while (!Stopping() && !ok);
     AppendStepResult(ok);

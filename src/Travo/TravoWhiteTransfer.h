@@ -35,13 +35,9 @@ private:
     bool ReplugOrvoToTravo();
     bool SaveWhiteBase();
 
-    // A stop was asked for: the test's flag, or its wait's lasting stop.
     bool Stopping();
     // Waits for a wake-up and takes the instrument's last event (0 when there was none).
     unsigned int TakeInstrumentEvent();
-    // Waits for a wake-up or the next look at the bus; true when Continue was pressed.
-    bool TakeContinue();
-    void ClearEvent();
     unsigned int Open(NYVEL_Device_* device);
     void Close(NYVEL_Device_* device);
     bool FailWithLastError();

@@ -1,99 +1,42 @@
-#include "Core/ResourcePaths.h"
 #include "Orvo/NyvelDialog.h"
+#include "Support/InstructionSheetUser.h"
+#include "Support/MessageBoxAnswerer.h"
 #include "Travo/TravoSuiteWhiteTransfer.h"
 #include "TravoBench.h"
 
-#include "Support/VisibleSheet.h"
-#include <QDir>
-#include <QElapsedTimer>
-#include <QLabel>
-#include <QPushButton>
-#include <QSet>
-
 #include <QtTest>
 
-using Korvel::Sdk::Bench::Repeat;
+using QuillonTest::InstructionSheetUser;
 // What the test changes on the bench before the run.
 using Script = std::function<void(TravoBench&)>;
 Q_DECLARE_METATYPE(Script)
 
 namespace {
 
-NyvelDialog* Sheet(QWidget& window)
-{
-    return QuillonTest::VisibleSheet<NyvelDialog>(window);
-}
+const QString cCalibrationRequest = QStringLiteral("press the measurement button");
+const QString cWhiteRequest = QStringLiteral("Press the Orvo button");
 
-QPushButton* ContinueButton(NyvelDialog& sheet)
+// The user at the bench: presses Continue whenever the sheet offers it and, unless the hands
+// alone do it, the Orvo's button whenever the sheet asks for it.
+InstructionSheetUser User(TravoBench& bench, bool pressesButton = true)
 {
-    for (auto* button : sheet.findChildren<QPushButton*>())
-        if (button->text() == "Continue")
-            return button;
-    return nullptr;
-}
-
-// The sheet's texts of the calibration and of the white measurement ask for the button.
-bool IsButtonRequest(const QString& text)
-{
-    return text.contains("press the measurement button") || text.contains("Press the Orvo button");
-}
-
-// Which of the replugging pictures the label shows, if any.
-QString ReplugPicture(const QLabel& label)
-{
-    for (const char* name : { "Travo2NyvelRevA.png", "Travo2NyvelRevE.png" }) {
-        const QPixmap picture
-            = QPixmap(ImagePath(name))
-                  .scaled(label.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (!label.pixmap().isNull() && label.pixmap().toImage() == picture.toImage())
-            return QLatin1String(name);
+    InstructionSheetUser::Press press;
+    if (pressesButton) {
+        const QString orvo = bench.OrvoPath();
+        press = [orvo] { TravoBench::Control().FireEvent(orvo, NYVEL_EVENT_BUTTON_PRESSED); };
     }
-    return QString();
+    return InstructionSheetUser(bench, { cCalibrationRequest, cWhiteRequest }, press,
+        { "Travo2NyvelRevA.png", "Travo2NyvelRevE.png" });
 }
 
-// The user: presses Continue whenever the sheet offers it, and, unless the hands alone do it,
-// the Orvo's button whenever the sheet asks for it, until the run is over. Notes the sheet's
-// texts and the replugging picture it showed.
-bool Follow(TravoBench& bench, QStringList* helpTexts = nullptr, QString* replugPicture = nullptr,
-    bool pressesButton = true)
+// Follows the sheet until the run is over; a run that is stuck is stopped, and fails.
+bool Follow(TravoBench& bench, InstructionSheetUser& user)
 {
-    QElapsedTimer timer;
-    timer.start();
-    QSet<qint64> seen;
-    QSet<QString> requests;
-    while (bench.Harness().status < 0 && timer.elapsed() < 20000) {
-        if (NyvelDialog* sheet = Sheet(bench)) {
-            for (auto* label : sheet->findChildren<QLabel*>()) {
-                if (helpTexts && !label->text().isEmpty() && !helpTexts->contains(label->text()))
-                    helpTexts->append(label->text());
-                // Asked for the button, the user presses it (the hands may have been quicker
-                // than the request, and a press before it does not count).
-                if (pressesButton && IsButtonRequest(label->text())
-                    && !requests.contains(label->text())) {
-                    requests.insert(label->text());
-                    bench.Control().FireEvent(bench.OrvoPath(), NYVEL_EVENT_BUTTON_PRESSED);
-                }
-                if (replugPicture && !label->pixmap().isNull()
-                    && !seen.contains(label->pixmap().cacheKey())) {
-                    seen.insert(label->pixmap().cacheKey());
-                    const QString name = ReplugPicture(*label);
-                    if (!name.isEmpty())
-                        *replugPicture = name;
-                }
-            }
-            QPushButton* next = ContinueButton(*sheet);
-            if (next && next->isVisible() && next->isEnabled())
-                QTest::mouseClick(next, Qt::LeftButton);
-        }
-        QTest::qWait(10);
-    }
-    if (bench.Harness().status < 0) {
-        // Stuck: stopped, so that the test ends.
-        bench.Harness().Abort();
-        bench.WaitFinished();
-        return false;
-    }
-    return bench.WaitFinished();
+    if (user.LookUntil([&bench] { return bench.Harness().status >= 0; }, 20000))
+        return bench.WaitFinished();
+    bench.Harness().Abort();
+    bench.WaitFinished();
+    return false;
 }
 
 // No table and no Orvo is left open.
@@ -145,10 +88,10 @@ private Q_SLOTS:
         const QString before
             = NyvelSingleTest::GetOption("NYVELT_3001", TravoBench::TableDevice(bench.TablePath()));
         Run(bench);
-        QStringList texts;
-        QString shown;
-        QVERIFY(Follow(bench, &texts, &shown));
-        QCOMPARE(shown, picture);
+        InstructionSheetUser user = User(bench);
+        QVERIFY(Follow(bench, user));
+        QCOMPARE(user.Picture(), picture);
+        const QStringList& texts = user.Texts();
         QCOMPARE(bench.Harness().status, 0);
         const QString developer = bench.Harness().DeveloperLog();
         for (const char* title : { "Connection", "Connect Orvo as standalone instrument",
@@ -192,7 +135,8 @@ private Q_SLOTS:
             TravoBench bench;
             bench.Control().SetHandsDelay(static_cast<unsigned long>(delay));
             Run(bench);
-            QVERIFY(Follow(bench, nullptr, nullptr, false));
+            InstructionSheetUser user = User(bench, false);
+            QVERIFY(Follow(bench, user));
             QCOMPARE(bench.Harness().status, 0);
             QCOMPARE(
                 TravoBench::Entry(bench.Harness().DeveloperLog(), "Save new White Base in Travo"),
@@ -297,7 +241,8 @@ private Q_SLOTS:
         TravoBench bench;
         script(bench);
         Run(bench);
-        QVERIFY(Follow(bench));
+        InstructionSheetUser user = User(bench);
+        QVERIFY(Follow(bench, user));
         const bool passed = developer.endsWith("Successful");
         QCOMPARE(bench.Harness().status, passed ? 0 : 1);
         QString entry = TravoBench::Entry(bench.Harness().DeveloperLog(), title);
@@ -318,7 +263,8 @@ private Q_SLOTS:
     {
         TravoBench bench;
         Run(bench, "/sys/devices/none");
-        QVERIFY(Follow(bench));
+        InstructionSheetUser user = User(bench);
+        QVERIFY(Follow(bench, user));
         QCOMPARE(bench.Harness().status, 1);
         QVERIFY(TravoBench::Entry(bench.Harness().DeveloperLog(), "Connection")
                     .startsWith("Connection: Fail ("));
@@ -345,19 +291,8 @@ private Q_SLOTS:
         bench.Control().SetHandsDelay(100000);
         Run(bench);
         // The user presses Continue where the sheet offers it, until it asks for the button.
-        const auto asking = [&bench, &request] {
-            NyvelDialog* sheet = Sheet(bench);
-            if (!sheet)
-                return false;
-            for (auto* label : sheet->findChildren<QLabel*>())
-                if (label->text().contains(request))
-                    return true;
-            QPushButton* next = ContinueButton(*sheet);
-            if (next && next->isVisible() && next->isEnabled())
-                QTest::mouseClick(next, Qt::LeftButton);
-            return false;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(asking(), 30000);
+        InstructionSheetUser user(bench);
+        QVERIFY(user.LookFor(request, 30000));
         TravoBench::Bus().Remove(bench.OrvoPath());
         QVERIFY(bench.WaitFinished());
         QCOMPARE(bench.Harness().status, 1);
@@ -395,25 +330,8 @@ private Q_SLOTS:
         else
             bench.Control().SetHandsDelay(100000);
         Run(bench);
-        QSet<QString> requests;
-        const auto waiting = [&] {
-            NyvelDialog* sheet = Sheet(bench);
-            if (!sheet)
-                return false;
-            for (auto* label : sheet->findChildren<QLabel*>()) {
-                if (label->text().startsWith(text))
-                    return true;
-                if (IsButtonRequest(label->text()) && !requests.contains(label->text())) {
-                    requests.insert(label->text());
-                    bench.Control().FireEvent(bench.OrvoPath(), NYVEL_EVENT_BUTTON_PRESSED);
-                }
-            }
-            QPushButton* next = ContinueButton(*sheet);
-            if (next && next->isVisible() && next->isEnabled())
-                QTest::mouseClick(next, Qt::LeftButton);
-            return false;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(waiting(), 20000);
+        InstructionSheetUser user = User(bench);
+        QVERIFY(user.LookFor(text, 20000));
         bench.Harness().Abort();
         QVERIFY(bench.WaitFinished());
         QCOMPARE(bench.Harness().status, 2);

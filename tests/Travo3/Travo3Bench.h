@@ -60,10 +60,12 @@ public:
             mPlugged.standalone = Bus().AddInstrument(cUSB_Orvo3, "1-1", Bus().Root(), "3000790");
     }
 
+    QString HubPath() const { return mPlugged.hub; }
     QString TablePath() const { return mPlugged.table; }
     QString OrvoPath() const { return mPlugged.orvo; }
     QString StandalonePath() const { return mPlugged.standalone; }
 
+    using BenchWindow::Start;
     // A suite of the given tests for the bench's table, or for the table at another path.
     void Start(std::vector<Factory> factories, const QString& path = QString())
     {
