@@ -194,11 +194,17 @@ private Q_SLOTS:
                                         << "Measure Travo White Reference: Fail (Travo White "
                                            "Reference is too dark.)"
                                         << "";
-        const auto refuse = [](bool table, const char* call, std::uint32_t code) {
+        const auto refuse = [](bool table, const char* call, std::uint32_t code, int passing = 0) {
             return Script([=](TravoBench& bench) {
-                bench.Control().SetResult(table ? bench.TablePath() : bench.OrvoPath(), call, code);
+                bench.Control().SetResult(table ? bench.TablePath() : bench.OrvoPath(), call, code,
+                    Korvel::Sdk::Bench::Repeat::Once, passing);
             });
         };
+        // The table's open in the first step passes; the standalone Orvo's fails.
+        QTest::newRow("Orvo open refused")
+            << refuse(false, "NYVEL_OpenDevice", NYVEL_ERR_IN_USE, 1) << "Orvo Calibration"
+            << "Orvo Calibration: Fail (injected - 51)"
+            << "";
         QTest::newRow("calibration mode refused")
             << refuse(false, "NYVEL_SetOption:MeasurementMode", NYVEL_ERR_INVALID_ARGUMENT)
             << "Orvo Calibration"
