@@ -6,7 +6,6 @@
 #include <optional>
 #include <set>
 
-class InstructionSheetForwarder;
 class Orvo3DialogUIHelper;
 
 // Guides the user through the white transfer of a Travo3 table in one instruction sheet: the
