@@ -15,8 +15,8 @@ namespace Korvel::Sdk::Orvo3 {
 // The user's hands at the Orvo3 bench. While the program waits for device events, they press
 // the button of every open Orvo3 a little later (also of one opened or calibrated meanwhile);
 // like a user whose press went unnoticed, they press again a while later for as long as the
-// program still waits and the Orvo3 has not begun to measure. The simulator calls in with its mutex
-// held; the actions take that mutex themselves.
+// program still waits and the Orvo3 has not begun to measure. The simulator calls in with its
+// mutex held; the actions take that mutex themselves.
 class Orvo3Hands
 {
 public:

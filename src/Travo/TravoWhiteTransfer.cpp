@@ -57,8 +57,7 @@ void TravoWhiteTransfer::TearDown()
     mEvents.reset();
     mDialog.reset();
     // Every handle this test opened is released, also after a failed step.
-    while (!mOpened.empty())
-        Close(*mOpened.begin());
+    mOpened.CloseAll();
 }
 
 void TravoWhiteTransfer::DeviceEventFunction(
@@ -82,20 +81,6 @@ unsigned int TravoWhiteTransfer::TakeInstrumentEvent()
             return (NYVEL_GetConnectionStatus(instrument) & NYVEL_STATUS_CONNECTED) != 0;
         },
         NYVEL_EVENT_ORVO_DISCONNECTED);
-}
-
-unsigned int TravoWhiteTransfer::Open(NYVEL_Device_* device)
-{
-    const unsigned int result = NYVEL_OpenDevice(device);
-    if (device && result == NYVEL_OK)
-        mOpened.insert(device);
-    return result;
-}
-
-void TravoWhiteTransfer::Close(NYVEL_Device_* device)
-{
-    NYVEL_CloseDevice(device);
-    mOpened.erase(device);
 }
 
 bool TravoWhiteTransfer::FailWithLastError()
@@ -150,12 +135,12 @@ bool TravoWhiteTransfer::CheckTravo()
     bool opened = false;
     {
         NyvelResultDisposer recorder(this, false);
-        opened = recorder.Evaluate(Open(mTravo));
+        opened = recorder.Evaluate(mOpened.Open(mTravo));
     }
     if (!opened)
         return false;
     mTravoSerial = GetOption("NYVELT_SerialNumber", mTravo);
-    Close(mTravo);
+    mOpened.Close(mTravo);
     const bool valid = WhiteTransferSteps::SerialValue(mTravoSerial) > cLowestInvalidSerial;
     AppendStepResult(valid);
     return valid;
@@ -215,7 +200,7 @@ bool TravoWhiteTransfer::ConnectStandaloneOrvo()
 bool TravoWhiteTransfer::CalibrateOrvo()
 {
     SetTitleString(tr("Orvo Calibration"), "Orvo Calibration");
-    if (Open(mOrvo) != NYVEL_OK)
+    if (mOpened.Open(mOrvo) != NYVEL_OK)
         return FailWithLastError();
     mOrvoSerial = GetOption("SerialNumber", mOrvo);
     // Like the table's, a real instrument's serial number is above the lowest ones.
@@ -302,7 +287,7 @@ bool TravoWhiteTransfer::ReplugOrvoToTravo()
     Dialog(&NyvelDialogUIHelper::SetHelpImage,
         mRevision >= 'A' && mRevision <= 'D' ? QStringLiteral("Travo2NyvelRevA.png")
                                              : QStringLiteral("Travo2NyvelRevE.png"));
-    Close(mOrvo);
+    mOpened.Close(mOrvo);
     mOrvo = nullptr;
 
     bool ok = false;
@@ -318,7 +303,7 @@ bool TravoWhiteTransfer::ReplugOrvoToTravo()
         }
         bool matched = false;
         // Opened once: the loop comes here on every look at the bus.
-        if (mTravo && tables == 1 && (mOpened.count(mTravo) || Open(mTravo) == NYVEL_OK)) {
+        if (mTravo && tables == 1 && (mOpened.Holds(mTravo) || mOpened.Open(mTravo) == NYVEL_OK)) {
             matched = GetOption("NYVELT_SerialNumber", mTravo) == mTravoSerial
                 && GetOption("SerialNumber", mTravo) == mOrvoSerial;
         }

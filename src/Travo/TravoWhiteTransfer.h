@@ -2,9 +2,10 @@
 
 #include "Orvo/NyvelSingleTest.h"
 
+#include "Tests/OpenedDevices.h"
+
 #include <memory>
 #include <optional>
-#include <set>
 
 class InstructionSheetForwarder;
 class NyvelDialogUIHelper;
@@ -38,8 +39,6 @@ private:
     bool Stopping();
     // Waits for a wake-up and takes the instrument's last event (0 when there was none).
     unsigned int TakeInstrumentEvent();
-    unsigned int Open(NYVEL_Device_* device);
-    void Close(NYVEL_Device_* device);
     bool FailWithLastError();
     void AppendAborted();
     void AppendWaitEnd(unsigned int lastEvent);
@@ -56,6 +55,5 @@ private:
     NYVEL_Device_* mTravo = nullptr;
     NYVEL_Device_* mOrvo = nullptr;
     float mWhiteSpectrum[NYVEL_SPECTRUM_VALUES] = {};
-    // What this test opened and has not closed yet; its tear-down closes them.
-    std::set<NYVEL_Device_*> mOpened;
+    OpenedDevices<NYVEL_Device_> mOpened { NYVEL_OpenDevice, NYVEL_CloseDevice };
 };

@@ -61,8 +61,7 @@ void Travo3WhiteTransfer::TearDown()
     mEvents.reset();
     mDialog.reset();
     // Every handle this test opened is released, also after a failed step.
-    while (!mOpened.empty())
-        Close(*mOpened.begin());
+    mOpened.CloseAll();
 }
 
 void Travo3WhiteTransfer::DeviceEventFunction(
@@ -86,20 +85,6 @@ unsigned int Travo3WhiteTransfer::TakeInstrumentEvent()
             return (ORVO3_GetConnectionStatus(instrument) & ORVO3_StatusConnected) != 0;
         },
         ORVO3_EventDisconnected);
-}
-
-ORVO3_ResultType Travo3WhiteTransfer::Open(ORVO3_Device_* device)
-{
-    const ORVO3_ResultType result = ORVO3_OpenDevice(device);
-    if (device && result == ORVO3_Success)
-        mOpened.insert(device);
-    return result;
-}
-
-void Travo3WhiteTransfer::Close(ORVO3_Device_* device)
-{
-    ORVO3_CloseDevice(device);
-    mOpened.erase(device);
 }
 
 void Travo3WhiteTransfer::AppendAborted()
@@ -135,12 +120,12 @@ bool Travo3WhiteTransfer::CheckTravo3()
     bool opened = false;
     {
         Orvo3ResultDisposer recorder(this, false);
-        opened = recorder.Evaluate(Open(mTravo));
+        opened = recorder.Evaluate(mOpened.Open(mTravo));
     }
     if (!opened)
         return false;
     mTravoSerial = GetOption("ORVO3T_SerialNumber", mTravo);
-    Close(mTravo);
+    mOpened.Close(mTravo);
     const bool valid = WhiteTransferSteps::SerialValue(mTravoSerial) > cLowestInvalidSerial;
     AppendStepResult(valid);
     return valid;
@@ -195,7 +180,7 @@ bool Travo3WhiteTransfer::ConnectStandaloneOrvo()
 bool Travo3WhiteTransfer::CalibrateOrvo()
 {
     SetTitleString(tr("Orvo Calibration"), "Orvo Calibration");
-    if (!CallCheck(Open(mOrvo)))
+    if (!CallCheck(mOpened.Open(mOrvo)))
         return false;
     mOrvoSerial = GetOption("SerialNumber", mOrvo);
     // Like the table's, a real instrument's serial number is above the lowest ones.
@@ -285,7 +270,7 @@ bool Travo3WhiteTransfer::ReplugOrvoToTravo()
     mDialog->SetHelpImage(mRevision >= 'A' && mRevision <= 'D'
             ? QStringLiteral("Travo2NyvelRevA.png")
             : QStringLiteral("Travo2NyvelRevE.png"));
-    Close(mOrvo);
+    mOpened.Close(mOrvo);
     mOrvo = nullptr;
 
     bool ok = false;
@@ -301,7 +286,8 @@ bool Travo3WhiteTransfer::ReplugOrvoToTravo()
         }
         bool matched = false;
         // Opened once: the loop comes here on every look at the bus.
-        if (mTravo && tables == 1 && (mOpened.count(mTravo) || Open(mTravo) == ORVO3_Success)) {
+        if (mTravo && tables == 1
+            && (mOpened.Holds(mTravo) || mOpened.Open(mTravo) == ORVO3_Success)) {
             matched = GetOption("ORVO3T_SerialNumber", mTravo) == mTravoSerial
                 && GetOption("SerialNumber", mTravo) == mOrvoSerial;
         }

@@ -2,9 +2,10 @@
 
 #include "Orvo3/Orvo3SingleTest.h"
 
+#include "Tests/OpenedDevices.h"
+
 #include <memory>
 #include <optional>
-#include <set>
 
 class Orvo3DialogUIHelper;
 
@@ -38,8 +39,6 @@ private:
     bool Stopping();
     // Waits for a wake-up and takes the instrument's last event (0 when there was none).
     unsigned int TakeInstrumentEvent();
-    ORVO3_ResultType Open(ORVO3_Device_* device);
-    void Close(ORVO3_Device_* device);
     // The white spectrum can serve as a white base: every value finite and in range.
     bool CheckWhiteSpectrum();
     void AppendAborted();
@@ -53,6 +52,5 @@ private:
     ORVO3_Device_* mTravo = nullptr;
     ORVO3_Device_* mOrvo = nullptr;
     float mWhiteSpectrum[ORVO3_SpectrumValues] = {};
-    // What this test opened and has not closed yet; its tear-down closes them.
-    std::set<ORVO3_Device_*> mOpened;
+    OpenedDevices<ORVO3_Device_> mOpened { ORVO3_OpenDevice, ORVO3_CloseDevice };
 };

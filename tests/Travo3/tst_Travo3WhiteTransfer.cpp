@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <cmath>
 #include <limits>
 
 using Korvel::Sdk::Orvo3::StoredWhiteBase;
