@@ -183,7 +183,7 @@ private Q_SLOTS:
     void repeatOnlyForTheSameInstrument()
     {
         DabloBench bench;
-        QuillonTest::PartSuite<DabloSuite> suite(&bench, bench.DabloPath(), {});
+        QuillonTest::SelectedTests<DabloSuite> suite(&bench, bench.DabloPath(), {});
         DabloButtonPosition test(&suite);
         suite.SetChipID(QString::fromUtf8(DABLO_GetOption("ChipId")));
         QVERIFY(test.AllowsRetry());

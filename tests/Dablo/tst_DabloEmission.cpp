@@ -106,7 +106,7 @@ private Q_SLOTS:
     void stopBeforeTheSheet()
     {
         DabloBench bench;
-        QuillonTest::PartSuite<DabloSuite> suite(&bench, bench.DabloPath(), {});
+        QuillonTest::SelectedTests<DabloSuite> suite(&bench, bench.DabloPath(), {});
         DabloEmission emission(&suite);
         emission.CreateTests();
         emission.Abort();
@@ -146,7 +146,7 @@ private Q_SLOTS:
     void repeatOnlyForTheSameInstrument()
     {
         DabloBench bench;
-        QuillonTest::PartSuite<DabloSuite> suite(&bench, bench.DabloPath(), {});
+        QuillonTest::SelectedTests<DabloSuite> suite(&bench, bench.DabloPath(), {});
         DabloEmission emission(&suite);
         suite.SetSerial("5000124");
         QVERIFY(emission.AllowsRetry());

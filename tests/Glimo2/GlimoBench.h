@@ -4,7 +4,7 @@
 #include "Glimo2/Glimo2Suite.h"
 #include "Sdk/Cadro/CadroControl.h"
 #include "Support/BenchWindow.h"
-#include "Support/PartSuite.h"
+#include "Support/SelectedTests.h"
 #include "Utilities/USB/USBDeviceType.h"
 #include "tests/Sdk/SimulatedBus.h"
 
@@ -17,15 +17,15 @@
 class GlimoBench : public QuillonTest::BenchWindow
 {
 public:
-    using PartSuite = QuillonTest::PartSuite<Glimo2Suite>;
-    using Factory = PartSuite::Factory;
+    using SelectedTests = QuillonTest::SelectedTests<Glimo2Suite>;
+    using Factory = SelectedTests::Factory;
 
     // A version 2, a version 1, a Glimo Nimo of version 1.
     static constexpr const char* VersionTwo = "7000031";
     static constexpr const char* VersionOne = "7000035";
     static constexpr const char* NimoVersionOne = "7000038";
 
-    template <class Test> static Factory Make() { return PartSuite::Make<Test>(); }
+    template <class Test> static Factory Make() { return SelectedTests::Make<Test>(); }
 
     static SimulatedBus& Bus()
     {
@@ -47,13 +47,13 @@ public:
     // A suite of the given tests only, with a closed colorimeter as the suite makes it.
     void Start(std::vector<Factory> factories)
     {
-        mSuite = std::make_shared<PartSuite>(this, mPath, std::move(factories));
+        mSuite = std::make_shared<SelectedTests>(this, mPath, std::move(factories));
         mSuite->SetGlimo2(std::make_shared<Glimo2>());
         BenchWindow::Start(mSuite);
     }
-    std::shared_ptr<PartSuite> Suite() const { return mSuite; }
+    std::shared_ptr<SelectedTests> Suite() const { return mSuite; }
 
 private:
     QString mPath;
-    std::shared_ptr<PartSuite> mSuite;
+    std::shared_ptr<SelectedTests> mSuite;
 };

@@ -4,7 +4,7 @@
 #include "Sdk/Orvo/OrvoControl.h"
 #include "Support/BenchWindow.h"
 #include "Support/MessageBoxAnswerer.h"
-#include "Support/PartSuite.h"
+#include "Support/SelectedTests.h"
 #include "Utilities/System/Timing.h"
 #include "tests/Sdk/SimulatedBus.h"
 
@@ -21,10 +21,10 @@ class OrvoBench : public QuillonTest::BenchWindow
 {
 public:
     // A suite of the given tests only, for the tests of one behaviour.
-    using PartSuite = QuillonTest::PartSuite<NyvelSuite>;
-    using Factory = PartSuite::Factory;
+    using SelectedTests = QuillonTest::SelectedTests<NyvelSuite>;
+    using Factory = SelectedTests::Factory;
 
-    template <class Test> static Factory Make() { return PartSuite::Make<Test>(); }
+    template <class Test> static Factory Make() { return SelectedTests::Make<Test>(); }
 
     static SimulatedBus& Bus()
     {
@@ -68,11 +68,11 @@ public:
     // Starts a suite of the given tests on the runner, for the bench's Orvo or another.
     void Start(std::vector<Factory> factories, const QString& path = OrvoPath())
     {
-        mSuite = std::make_shared<PartSuite>(this, path, std::move(factories));
+        mSuite = std::make_shared<SelectedTests>(this, path, std::move(factories));
         BenchWindow::Start(mSuite);
     }
-    std::shared_ptr<PartSuite> Suite() const { return mSuite; }
+    std::shared_ptr<SelectedTests> Suite() const { return mSuite; }
 
 private:
-    std::shared_ptr<PartSuite> mSuite;
+    std::shared_ptr<SelectedTests> mSuite;
 };

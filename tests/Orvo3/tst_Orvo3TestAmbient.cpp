@@ -55,7 +55,7 @@ private slots:
             bench.Control().SetOption(path, "32060", option32060);
         if (!modes.isEmpty())
             bench.Control().SetOption(path, "AvailableMeasurementModes", modes);
-        Orvo3TestBench::Part suite(&bench, path, {});
+        Orvo3TestBench::Selected suite(&bench, path, {});
         suite.SetDeviceAmbient(ambient);
         for (const bool calibrate : { true, false }) {
             Orvo3TestAmbient test(&suite, calibrate);
@@ -190,7 +190,7 @@ private slots:
         Orvo3TestBench bench;
         const QString path = Orvo3TestBench::Orvo3Path();
         bench.Control().SetOption(path, "TimeUntilCalibrationExpire", left);
-        Orvo3TestBench::Part suite(&bench, path, {});
+        Orvo3TestBench::Selected suite(&bench, path, {});
         ORVO3_OpenDevice(suite.Dev());
         Orvo3TestAmbient test(&suite, false);
         QCOMPARE(test.AllowsRetry(), allowed);

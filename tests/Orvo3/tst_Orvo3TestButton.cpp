@@ -234,7 +234,7 @@ private Q_SLOTS:
         Orvo3TestBench bench;
         bench.Control().SetHands(bench.Orvo3Path(), false);
         bench.Control().SetOption(bench.Orvo3Path(), "32075", "0");
-        Orvo3TestBench::Part suite(&bench, bench.Orvo3Path(), {});
+        Orvo3TestBench::Selected suite(&bench, bench.Orvo3Path(), {});
         suite.SetDeviceM3(true);
         Orvo3TestButton button(&suite, Type::M3Head);
         button.CreateTests();

@@ -234,7 +234,7 @@ void tst_Orvo3TestEmission::retryNeedsCalibrationTimeLeft()
     QFETCH(bool, allowed);
     Orvo3TestBench bench;
     const QString path = Orvo3TestBench::Orvo3Path();
-    Orvo3TestBench::Part suite(&bench, path, {});
+    Orvo3TestBench::Selected suite(&bench, path, {});
     ORVO3_OpenDevice(suite.Dev());
     Orvo3TestEmission test(&suite);
     bench.Control().SetOption(path, "TimeUntilCalibrationExpire", left);

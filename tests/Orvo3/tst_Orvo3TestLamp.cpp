@@ -66,7 +66,7 @@ private Q_SLOTS:
         QFETCH(bool, passed);
         QFETCH(QString, developer);
         Orvo3TestBench bench;
-        Orvo3TestBench::Part suite(&bench, bench.Orvo3Path(), {});
+        Orvo3TestBench::Selected suite(&bench, bench.Orvo3Path(), {});
         Orvo3TestLamp lamp(&suite);
         QCOMPARE(lamp.CheckLongTermDrift(
                      Series(90.0f), Series(second), Orvo3TestLamp::LongTermDriftLimit),
@@ -95,7 +95,7 @@ private Q_SLOTS:
         QFETCH(int, steps);
         Orvo3TestBench bench;
         bench.Control().SetOption(bench.Orvo3Path(), "AvailableMeasurementModes", modes);
-        Orvo3TestBench::Part suite(&bench, bench.Orvo3Path(), {});
+        Orvo3TestBench::Selected suite(&bench, bench.Orvo3Path(), {});
         QVERIFY(suite.Dev());
         Orvo3TestLamp lamp(&suite);
         if (steps < 0) {
@@ -109,7 +109,7 @@ private Q_SLOTS:
     void noDevice()
     {
         Orvo3TestBench bench;
-        Orvo3TestBench::Part suite(&bench, "/sys/devices/none", {});
+        Orvo3TestBench::Selected suite(&bench, "/sys/devices/none", {});
         Orvo3TestLamp lamp(&suite);
         QVERIFY_THROWS_EXCEPTION(CheckerException, lamp.CreateTests());
     }
@@ -190,7 +190,7 @@ private Q_SLOTS:
         QFETCH(bool, beforeTheWait);
         Orvo3TestBench bench;
         if (beforeTheWait) {
-            Orvo3TestBench::Part suite(&bench, bench.Orvo3Path(), {});
+            Orvo3TestBench::Selected suite(&bench, bench.Orvo3Path(), {});
             Orvo3TestLamp lamp(&suite);
             lamp.Abort();
             const auto start = Timing::NowMicroseconds();

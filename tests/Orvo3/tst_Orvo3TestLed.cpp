@@ -111,7 +111,7 @@ private slots:
     void levelsKeptByLed()
     {
         Orvo3TestBench bench;
-        Orvo3TestBench::Part suite(&bench, Orvo3TestBench::Orvo3Path(), {});
+        Orvo3TestBench::Selected suite(&bench, Orvo3TestBench::Orvo3Path(), {});
         Orvo3TestLed test(&suite);
         test.SetLevels({ { 2, { "Blau", "Cyan", 10.0 } }, { 3, { "Blau", "Blue", 20.0 } } });
         QVERIFY(!test.JudgeLevels());
@@ -126,7 +126,7 @@ private slots:
     void withoutDevice()
     {
         Orvo3TestBench bench;
-        Orvo3TestBench::Part suite(nullptr, "/sys/devices/gone", {});
+        Orvo3TestBench::Selected suite(nullptr, "/sys/devices/gone", {});
         Orvo3TestLed test(&suite);
         QVERIFY_THROWS_EXCEPTION(CheckerException, test.CreateTests());
         QCOMPARE(test.NumberOfSteps(), 0);

@@ -56,7 +56,7 @@ private slots:
         QFETCH(char, revision);
         QFETCH(int, steps);
         Orvo3TestBench bench;
-        Orvo3TestBench::Part suite(&bench, Orvo3TestBench::Orvo3Path(), {});
+        Orvo3TestBench::Selected suite(&bench, Orvo3TestBench::Orvo3Path(), {});
         suite.SetDeviceRevision(revision);
         Orvo3TestNoise test(&suite);
         test.CreateTests();
@@ -84,7 +84,7 @@ private slots:
         QFETCH(Readouts, readouts);
         QFETCH(QString, developer);
         Orvo3TestBench bench;
-        Orvo3TestBench::Part suite(&bench, Orvo3TestBench::Orvo3Path(), {});
+        Orvo3TestBench::Selected suite(&bench, Orvo3TestBench::Orvo3Path(), {});
         suite.SetDeviceRevision('E');
         Orvo3TestNoise test(&suite);
         test.CreateTests();

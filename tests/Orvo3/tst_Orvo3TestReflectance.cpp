@@ -155,7 +155,7 @@ private Q_SLOTS:
     void judgements()
     {
         Orvo3TestBench bench;
-        Orvo3TestBench::Part suite(&bench, bench.Orvo3Path(), {});
+        Orvo3TestBench::Selected suite(&bench, bench.Orvo3Path(), {});
         Orvo3TestReflectance test(&suite, true);
         // No measurements: the drift cannot be judged and fails.
         QVERIFY(!test.CheckDrift({}, 0.1));

@@ -54,7 +54,7 @@ private slots:
         QFETCH(Values, sensors);
         QFETCH(QString, lines);
         Orvo3TestBench bench;
-        Orvo3TestBench::Part suite(&bench, Orvo3TestBench::Orvo3Path(), {});
+        Orvo3TestBench::Selected suite(&bench, Orvo3TestBench::Orvo3Path(), {});
         Orvo3TestSensors test(&suite);
         test.SetValues(voltage, temperature, sensors);
         QCOMPARE(test.evaluateResults(), lines.isEmpty());

@@ -4,7 +4,7 @@
 #include "Sdk/Strel/StrelSDK.h"
 #include "Strel/StrelSuite.h"
 #include "Support/BenchWindow.h"
-#include "Support/PartSuite.h"
+#include "Support/SelectedTests.h"
 #include "Utilities/USB/USBDeviceType.h"
 #include "tests/Sdk/SimulatedBus.h"
 
@@ -17,10 +17,10 @@
 class StrelBench : public QuillonTest::BenchWindow
 {
 public:
-    using PartSuite = QuillonTest::PartSuite<StrelSuite>;
-    using Factory = PartSuite::Factory;
+    using SelectedTests = QuillonTest::SelectedTests<StrelSuite>;
+    using Factory = SelectedTests::Factory;
 
-    template <class Test> static Factory Make() { return PartSuite::Make<Test>(); }
+    template <class Test> static Factory Make() { return SelectedTests::Make<Test>(); }
 
     static SimulatedBus& Bus()
     {
@@ -52,11 +52,11 @@ public:
 
     void Start(std::vector<Factory> factories)
     {
-        mSuite = std::make_shared<PartSuite>(this, StrelPath(), std::move(factories));
+        mSuite = std::make_shared<SelectedTests>(this, StrelPath(), std::move(factories));
         BenchWindow::Start(mSuite);
     }
-    std::shared_ptr<PartSuite> Suite() const { return mSuite; }
+    std::shared_ptr<SelectedTests> Suite() const { return mSuite; }
 
 private:
-    std::shared_ptr<PartSuite> mSuite;
+    std::shared_ptr<SelectedTests> mSuite;
 };

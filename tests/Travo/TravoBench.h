@@ -4,7 +4,7 @@
 #include "Orvo/OrvoBench.h"
 #include "Sdk/Orvo/NyvelSDK.h"
 #include "Sdk/Orvo/OrvoControl.h"
-#include "Support/PartSuite.h"
+#include "Support/SelectedTests.h"
 #include "Support/RunnerHarness.h"
 #include "Tests/TestThread.h"
 #include "Travo/TravoSuite.h"
@@ -25,10 +25,10 @@ class TravoBench : public QWidget
 {
 public:
     // A Travo suite of the given tests only.
-    using PartSuite = QuillonTest::PartSuite<TravoSuite, NyvelSuite>;
-    using Factory = PartSuite::Factory;
+    using SelectedTests = QuillonTest::SelectedTests<TravoSuite, NyvelSuite>;
+    using Factory = SelectedTests::Factory;
 
-    template <class Test> static Factory Make() { return PartSuite::Make<Test>(); }
+    template <class Test> static Factory Make() { return SelectedTests::Make<Test>(); }
 
     static SimulatedBus& Bus()
     {
@@ -82,7 +82,7 @@ public:
     {
         mHarness.entries.clear();
         mHarness.status = -1;
-        mSuite = std::make_shared<PartSuite>(
+        mSuite = std::make_shared<SelectedTests>(
             this, path.isEmpty() ? mPlugged.table : path, std::move(factories));
         mHarness.Start(mSuite);
     }
@@ -96,7 +96,7 @@ public:
         mHarness.StartSlot(&TestThread::StartTestTravo, path);
     }
     QuillonTest::RunnerHarness& Harness() { return mHarness; }
-    std::shared_ptr<PartSuite> Suite() const { return mSuite; }
+    std::shared_ptr<SelectedTests> Suite() const { return mSuite; }
     QString UserEntry(const QString& title) const { return Entry(mHarness.UserLog(), title); }
     QString DeveloperEntry(const QString& title) const
     {
@@ -126,5 +126,5 @@ private:
 
     Plugged mPlugged;
     QuillonTest::RunnerHarness mHarness { this };
-    std::shared_ptr<PartSuite> mSuite;
+    std::shared_ptr<SelectedTests> mSuite;
 };

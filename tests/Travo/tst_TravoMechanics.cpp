@@ -183,7 +183,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, unplugged);
         TravoBench bench;
-        auto suite = std::make_shared<TravoBench::PartSuite>(&bench, bench.TablePath(),
+        auto suite = std::make_shared<TravoBench::SelectedTests>(&bench, bench.TablePath(),
             std::vector<TravoBench::Factory> { TravoBench::Make<TravoTestMove>() });
         if (unplugged)
             TravoBench::Bus().Remove(bench.TablePath());

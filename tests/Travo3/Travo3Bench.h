@@ -4,7 +4,7 @@
 #include "Sdk/Orvo3/Orvo3Control.h"
 #include "Sdk/Orvo3/Orvo3SDK.h"
 #include "Support/BenchWindow.h"
-#include "Support/PartSuite.h"
+#include "Support/SelectedTests.h"
 #include "Tests/TestThread.h"
 #include "Travo3/Travo3Suite.h"
 #include "Utilities/USB/USBDeviceType.h"
@@ -20,10 +20,10 @@ class Travo3Bench : public QuillonTest::BenchWindow
 {
 public:
     // A Travo3 suite of the given tests only.
-    using PartSuite = QuillonTest::PartSuite<Travo3Suite, Orvo3Suite>;
-    using Factory = PartSuite::Factory;
+    using SelectedTests = QuillonTest::SelectedTests<Travo3Suite, Orvo3Suite>;
+    using Factory = SelectedTests::Factory;
 
-    template <class Test> static Factory Make() { return PartSuite::Make<Test>(); }
+    template <class Test> static Factory Make() { return SelectedTests::Make<Test>(); }
 
     static SimulatedBus& Bus()
     {
@@ -69,7 +69,7 @@ public:
     // A suite of the given tests for the bench's table, or for the table at another path.
     void Start(std::vector<Factory> factories, const QString& path = QString())
     {
-        BenchWindow::Start(std::make_shared<PartSuite>(
+        BenchWindow::Start(std::make_shared<SelectedTests>(
             this, path.isEmpty() ? mPlugged.table : path, std::move(factories)));
     }
     // The runner's Travo3 start slot for the path, as the main window invokes it.

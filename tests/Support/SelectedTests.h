@@ -16,12 +16,12 @@ namespace QuillonTest {
 // A family suite with the given tests only, for the tests of one behaviour: the family's suite
 // finds the instrument at the path, and each factory makes one test of the family (whose tests
 // take a Family*) for it.
-template <class Suite, class Family = Suite> class PartSuite : public Suite
+template <class Suite, class Family = Suite> class SelectedTests : public Suite
 {
 public:
     using Factory = std::function<std::shared_ptr<SingleTest>(Family*)>;
 
-    PartSuite(QWidget* window, const QString& path, std::vector<Factory> factories)
+    SelectedTests(QWidget* window, const QString& path, std::vector<Factory> factories)
         : Suite(window, path)
         , mFactories(std::move(factories))
     {
