@@ -54,7 +54,6 @@ class tst_Glimo2Emission : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QDir::setCurrent(QStringLiteral(QUILLON_SHARE_DIR)); }
     void cleanup() { MessageBoxAnswerer::CloseAll(); }
 
     void measuresTheShownPatches_data()
