@@ -3,11 +3,16 @@
 #include "Dablo/DabloDeviceInfo.h"
 #include "DabloBench.h"
 #include "Support/VisibleSheet.h"
+#include "Tests/TestWait.h"
 #include "Utilities/System/Timing.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+
+#include <memory>
+#include <optional>
+#include <utility>
 
 using Korvel::Sdk::Bench::BenchControl;
 using Korvel::Sdk::Bench::Repeat;
@@ -177,6 +182,139 @@ private Q_SLOTS:
             QCOMPARE(DabloSdk::DialPosition(bench.DabloPath()), 1);
             QCOMPARE(log.count(": Successful"), 7);
         }
+    }
+
+    // What the instrument answers is scripted before the run, or at a call the test makes, so
+    // that no outcome depends on when a hand acts.
+    void scripted_data()
+    {
+        QTest::addColumn<bool>("hands");
+        QTest::addColumn<Act>("script");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("developer");
+
+        const QString path = DabloBench::DabloPath();
+        const auto held = [path](std::optional<DABLO_ResultType> third) {
+            return Act([path, third](DabloBench&) {
+                DabloSdk::PressButton(path);
+                // The test reads the button once to forget it, then its state, then waits.
+                if (third)
+                    DabloBench::Control().SetResult(
+                        BenchControl::cGlobal, "DABLO_ButtonPressed", *third, Repeat::Once, 2);
+            });
+        };
+        QTest::newRow("held at the start, never released")
+            << false << held(std::nullopt) << 1 << "Button"
+            << "Button: Fail (Timeout)"
+            << "Button: Fail (Timeout - initial down: button pressed)";
+        QTest::newRow("held at the start, then an SDK error")
+            << false << held(DABLO_CommunicationError) << 1 << "Button"
+            << "Button: Fail"
+            << "Button: Fail (communication error at 'not pressed')";
+        QTest::newRow("held at the start, then a press seen in passing")
+            << false << held(DABLO_ButtonWasPressed) << 1 << "Button"
+            << "Button: Fail"
+            << "Button: Fail (Button at 'not pressed': button was pressed)";
+        // Not pressed at first, pressed from the press phase on.
+        const auto pressedFromThePressPhase = [] {
+            DabloBench::Control().SetResult(BenchControl::cGlobal, "DABLO_ButtonPressed",
+                DABLO_ButtonIsPressed, Repeat::Always, 2);
+        };
+        QTest::newRow("pressed, never released")
+            << false << Act([pressedFromThePressPhase](DabloBench&) { pressedFromThePressPhase(); })
+            << 1 << "Button"
+            << "Button: Fail (Timeout)"
+            << "Button: Fail (Timeout - not released: button pressed)";
+        QTest::newRow("pressed, then an SDK error")
+            << false << Act([pressedFromThePressPhase](DabloBench&) {
+                   pressedFromThePressPhase();
+                   // The fourth read is the release phase's first.
+                   auto reads = std::make_shared<int>(0);
+                   DabloBench::Control().SetCallWatcher(
+                       [reads](const QString&, const QString& call) {
+                           if (call == "DABLO_ButtonPressed()" && ++*reads == 4)
+                               DabloBench::Control().SetResult(BenchControl::cGlobal,
+                                   "DABLO_ButtonPressed", DABLO_CommunicationError, Repeat::Always);
+                       });
+               })
+            << 1 << "Button"
+            << "Button: Fail"
+            << "Button: Fail (communication error at 'not released')";
+        // At the first position step's switch of the button mode.
+        const auto atThePositionSteps = [](std::function<void(DabloBench&)> action) {
+            return Act([action](DabloBench& bench) {
+                auto done = std::make_shared<bool>(false);
+                DabloBench::Control().SetCallWatcher(
+                    [action, done, &bench](const QString&, const QString& call) {
+                        if (call == "DABLO_SetOption(UseAdvancedButtonPressMode, no)"
+                            && !std::exchange(*done, true))
+                            action(bench);
+                    });
+            });
+        };
+        QTest::newRow("the dial unreadable in a position step")
+            << true << atThePositionSteps([](DabloBench&) {
+                   DabloBench::Control().SetResult(BenchControl::cGlobal, "DABLO_GetSensorPosition",
+                       DABLO_CommunicationError, Repeat::Always);
+               })
+            << 1 << "Substrate position"
+            << "Substrate position: Fail"
+            << "substrate position: Fail (communication error)";
+        QTest::newRow("a stop in a position step")
+            << true << atThePositionSteps([](DabloBench& bench) { bench.Harness().Abort(); }) << 2
+            << "Substrate position" << QString() << QString();
+    }
+
+    void scripted()
+    {
+        QFETCH(bool, hands);
+        QFETCH(Act, script);
+        QFETCH(int, status);
+        QFETCH(QString, title);
+        QFETCH(QString, user);
+        QFETCH(QString, developer);
+
+        DabloBench bench;
+        bench.Control().SetHands(bench.DabloPath(), hands);
+        script(bench);
+        bench.Start(
+            { DabloBench::Make<DabloDeviceInfo>(), DabloBench::Make<DabloButtonPosition>() });
+        // Whatever happens below, the watcher goes with this bench.
+        const std::shared_ptr<void> unwatch(
+            nullptr, [](void*) { DabloBench::Control().SetCallWatcher(nullptr); });
+        if (status == 1) {
+            QMessageBox* question = QuillonTest::MessageBoxAnswerer::WaitForBox(20000);
+            QVERIFY2(question, qPrintable(bench.Harness().DeveloperLog()));
+            QCOMPARE(question->text(), "Test failed");
+            QVERIFY(QuillonTest::MessageBoxAnswerer::Click(QMessageBox::No));
+        }
+        QVERIFY(bench.WaitFinished());
+        const QString log = bench.Harness().DeveloperLog();
+        QVERIFY2(bench.Harness().status == status, qPrintable(log));
+        const QString developerTitle = title == "Button" ? title : title.toLower();
+        QCOMPARE(DabloBench::Entry(bench.Harness().UserLog(), title).trimmed(), user);
+        QCOMPARE(DabloBench::Entry(log, developerTitle), developer);
+        // A stopped step ends without a verdict, and no question is asked.
+        if (status == 2) {
+            QVERIFY2(log.contains("  " + developerTitle + "\n"), qPrintable(log));
+            QVERIFY(!QuillonTest::MessageBoxAnswerer::WaitForBox(0));
+        }
+        QTRY_VERIFY(bench.findChildren<DabloDeviceDialog*>().isEmpty());
+    }
+
+    // A device message wakes the waiting step only when it carries the suite's instrument.
+    void deviceMessageOfAnotherInstrument()
+    {
+        DabloBench bench;
+        QuillonTest::SelectedTests<DabloSuite> suite(&bench, bench.DabloPath(), {});
+        suite.SetSerial("5000124");
+        DabloButtonPosition test(&suite);
+        DabloButtonPosition::MyDeviceMessageFunction(DABLO_MessageButtonPressed, "5000125", &test);
+        QVERIFY(!test.Wait()->Peek().eventSeen);
+        DabloButtonPosition::MyDeviceMessageFunction(DABLO_MessageButtonPressed, "5000124", &test);
+        QVERIFY(test.Wait()->Peek().eventSeen);
     }
 
     // A repeat is offered only while the instrument whose chip the suite knows is connected.
