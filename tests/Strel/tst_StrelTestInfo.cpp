@@ -132,15 +132,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("boxTitle");
         QTest::addColumn<QString>("tip");
+        // The explanation the developer gets: the power check reads it once the user has
+        // closed the box, the calibration check with its verdict, before the box.
+        QTest::addColumn<QString>("information");
         QTest::newRow("not responding") << "24104"
                                         << "Device power"
                                         << "Strel is not responding"
-                                        << "Please power on your Strel.";
+                                        << "Please power on your Strel."
+                                        << "changed while the box showed";
         QTest::newRow("calibration data corrupt")
             << "24103"
             << "Calibration data"
             << "Strel corrupt"
-            << "This instrument is corrupted.\nPlease contact Korvel Customer Service.";
+            << "This instrument is corrupted.\nPlease contact Korvel Customer Service."
+            << "sensor board silent";
     }
 
     // A box tells the user, then the run fails without a repeat question; the developer gets
@@ -151,6 +156,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QString, boxTitle);
         QFETCH(QString, tip);
+        QFETCH(QString, information);
         StrelBench bench;
         bench.SetOption(key, "no");
         bench.SetOption("ExtendedErrorInformation", "sensor board silent");
@@ -160,10 +166,11 @@ private Q_SLOTS:
         QVERIFY(box);
         QCOMPARE(box->text(), boxTitle);
         QCOMPARE(box->informativeText(), tip);
+        bench.SetOption("ExtendedErrorInformation", "changed while the box showed");
         QVERIFY(MessageBoxAnswerer::Click(QMessageBox::Ok));
         QVERIFY(bench.WaitFinished());
         QCOMPARE(bench.Harness().status, 1);
-        QCOMPARE(bench.DeveloperEntry(title), title + ": Fail (sensor board silent - 41)");
+        QCOMPARE(bench.DeveloperEntry(title), title + ": Fail (" + information + " - 41)");
         QVERIFY(
             bench.Harness().UserLog().contains("  " + title + ": Fail\n\n\nTip:\n" + tip + "\n"));
         QVERIFY(!bench.Harness().UserLog().contains("Serial number Strel"));
