@@ -46,6 +46,21 @@ Screen IdealScreen()
         Xyz(0, 0, 1) };
 }
 
+// The sheet shows and the test listens for the instrument's events: an event before that is not
+// the wait's.
+bool Listening(OrvoBench& bench)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const QStringList registrations = bench.Control()
+                                                  .Calls(OrvoBench::Control().cGlobal)
+                                                  .filter("NYVEL_RegisterDeviceEventHandler");
+            return Sheet(bench) && !registrations.isEmpty()
+                && registrations.last() == "NYVEL_RegisterDeviceEventHandler(handler)";
+        },
+        10000);
+}
+
 void Start(OrvoBench& bench, const QString& path = OrvoBench::OrvoPath())
 {
     bench.Start({ OrvoBench::Make<NyvelTestOpen>(), OrvoBench::Make<NyvelTestEmission>() }, path);
@@ -309,7 +324,7 @@ void tst_NyvelTestEmission::anotherInstrumentsButton()
     bench.Control().SetHands(OrvoBench::OrvoPath(), false);
     bench.Control().SetHands(other, false);
     Start(bench);
-    QTRY_VERIFY_WITH_TIMEOUT(Sheet(bench), 10000);
+    QVERIFY(Listening(bench));
     bench.Control().FireEvent(other, NYVEL_EVENT_BUTTON_PRESSED);
     // Delivered after the other's press, the own Orvo's event shows that it was taken in.
     QVERIFY(OrvoBench::FireAndSettle(

@@ -46,6 +46,21 @@ Screen IdealScreen()
         Xyz(0, 0, 1) };
 }
 
+// The sheet shows and the test listens for the instrument's events: an event before that is not
+// the wait's.
+bool Listening(Orvo3TestBench& bench)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const QStringList registrations = bench.Control()
+                                                  .Calls(Orvo3TestBench::Control().cGlobal)
+                                                  .filter("ORVO3_RegisterDeviceEventHandler");
+            return Sheet(bench) && !registrations.isEmpty()
+                && registrations.last() == "ORVO3_RegisterDeviceEventHandler(handler)";
+        },
+        10000);
+}
+
 void Start(Orvo3TestBench& bench, const QString& path = Orvo3TestBench::Orvo3Path())
 {
     bench.Start({ OpenedOrvo3().Make<Orvo3TestEmission>() }, path);
@@ -254,7 +269,7 @@ void tst_Orvo3TestEmission::anotherInstrumentsButton()
     bench.Control().SetHands(Orvo3TestBench::Orvo3Path(), false);
     bench.Control().SetHands(other, false);
     Start(bench);
-    QTRY_VERIFY_WITH_TIMEOUT(Sheet(bench), 10000);
+    QVERIFY(Listening(bench));
     bench.Control().FireEvent(other, ORVO3_EventButtonPressed);
     bench.Control().FireEvent(Orvo3TestBench::Orvo3Path(), ORVO3_EventReadyToScan);
     QTest::qWait(100);
