@@ -68,7 +68,7 @@ bool NyvelTestZebra::ZebraScanTest()
     if (SetOption("MeasurementMode", "DualReflectanceScan") != NYVEL_OK)
         return SdkFailure();
     // Earlier events are forgotten before the callback can report, so an early press counts.
-    const DeviceEventGuard events = GuardDeviceEvents(&NyvelTestZebra::DeviceEventFunction);
+    const DeviceEventGuard events = GuardDeviceEvents(&NyvelSingleTest::SeeSuitePress);
     const QString help = QStringList { tr("Place Orvo on the left end of the aluminum ruler."),
         tr("Press and hold the button."),
         tr("Slide the Orvo to the right end of the aluminum ruler"),
@@ -158,14 +158,4 @@ unsigned int NyvelTestZebra::DoZebraScan(std::vector<float>& positions)
     // An instrument may report more positions than the buffer holds; only those are real.
     positions.resize(std::min(written, cPositionCapacity));
     return result;
-}
-
-void NyvelTestZebra::DeviceEventFunction(NYVEL_Device_* device, unsigned int event, void* context)
-{
-    auto* test = static_cast<NyvelTestZebra*>(static_cast<NyvelSingleTest*>(context));
-    if (!test || !test->GetParentSuite() || device != test->GetParentSuite()->Dev())
-        return;
-    // A press stays seen when another event follows before the test looks.
-    test->Wait()->SeeEventKeepingPress(
-        device, event, NYVEL_EVENT_BUTTON_PRESSED, NYVEL_EVENT_ORVO_DISCONNECTED);
 }

@@ -65,7 +65,7 @@ bool Orvo3TestZebra::ZebraScanTest()
     if (!IsDevValid())
         throw CheckerException("Device not opened in previous test");
     // The guard forgets the last event before it registers, so an early press is not lost.
-    const DeviceEventGuard events = GuardDeviceEvents(&Orvo3TestZebra::DeviceEventFunction);
+    const DeviceEventGuard events = GuardDeviceEvents(&Orvo3SingleTest::SeeSuitePress);
     mDialog->SetHelpText(tr("Place Orvo 3 on the left end of the aluminum ruler.\nPress and hold "
                             "the button.\nSlide the Orvo 3 to the right end of the aluminum "
                             "ruler\nand back to the left end.\nRelease the button."));
@@ -156,22 +156,12 @@ unsigned int Orvo3TestZebra::measureRawWithoutThrownSamples(ORVO3_PRI_RawMeasure
     const std::string key = OptionKey(30013);
     QByteArray thrown(cThrownSamplesBuffer, '\0');
     std::uint32_t size = std::uint32_t(thrown.size());
-    const bool read = ORVO3_GetOption(Dev(), key.c_str(), thrown.data(), &size) == ORVO3_Success;
+    // An option that cannot be read could not be put back: it is left as it is, and no scan.
+    if (const unsigned int read = ORVO3_GetOption(Dev(), key.c_str(), thrown.data(), &size))
+        return read;
     thrown.back() = '\0';
     ORVO3_SetOption(Dev(), key.c_str(), "0");
     const unsigned int result = ORVO3_Private(Dev(), cRawMode, &request);
-    // Only a value that was read goes back: a failed read has no value to restore.
-    if (read)
-        ORVO3_SetOption(Dev(), key.c_str(), thrown.constData());
+    ORVO3_SetOption(Dev(), key.c_str(), thrown.constData());
     return result;
-}
-
-void Orvo3TestZebra::DeviceEventFunction(ORVO3_Device_* device, unsigned int event, void* context)
-{
-    auto* test = static_cast<Orvo3TestZebra*>(context);
-    if (!test || !test->GetParentSuite() || device != test->GetParentSuite()->Dev())
-        return;
-    // A press stays seen when another event follows before the test looks.
-    test->Wait()->SeeEventKeepingPress(
-        device, event, ORVO3_EventButtonPressed, ORVO3_EventDisconnected);
 }

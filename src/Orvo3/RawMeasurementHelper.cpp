@@ -106,7 +106,8 @@ double RawMeasurementHelper::levelMax(int first, int last) const
     if (mRecords.empty())
         return 0.0;
     return Mean(mRecords, [first, last](const RawData& record) {
-        const int dark = DarkLevel(record);
+        // Wider than a pixel: a bright pixel less a negative dark level leaves the int range.
+        const std::int64_t dark = DarkLevel(record);
         double peak = 0.0;
         const int end = std::min(last, int(record.pixels.size()));
         for (int i = std::max(first - 1, 0); i < end; ++i)

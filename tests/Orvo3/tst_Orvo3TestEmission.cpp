@@ -71,6 +71,9 @@ private Q_SLOTS:
     void wrongPatchFails();
     void repetitionSkipsTheCalibration();
     void notOnTheWhiteTile();
+    void sdkFailureFailsTheStep_data();
+    void sdkFailureFailsTheStep();
+    void retryAfterRefusedColourSetting();
     void withoutEmissionMode();
     void retryNeedsCalibrationTimeLeft_data();
     void retryNeedsCalibrationTimeLeft();
@@ -199,6 +202,86 @@ void tst_Orvo3TestEmission::notOnTheWhiteTile()
                                                 "white tile open?"),
         qPrintable(bench.Harness().UserLog()));
     QVERIFY(bench.findChildren<EmissionDialog*>().isEmpty());
+}
+
+void tst_Orvo3TestEmission::sdkFailureFailsTheStep_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("passing"); // calls that succeed before the failing one
+    QTest::addColumn<QString>("step");
+    // The colour space's verdict comes first, then the error; elsewhere the error comes first.
+    QTest::addColumn<bool>("verdictFirst");
+    const QString calibration = "Emission calibration";
+    QTest::newRow("mode refused") << "ORVO3_SetOption:MeasurementMode" << 10 << 0 << calibration
+                                  << false;
+    QTest::newRow("calibration 13") << "ORVO3_Calibrate" << 13 << 0 << calibration << false;
+    QTest::newRow("calibration 53") << "ORVO3_Calibrate" << 53 << 0 << calibration << false;
+    QTest::newRow("calibration 72") << "ORVO3_Calibrate" << 72 << 0 << calibration << false;
+    QTest::newRow("illumination refused")
+        << "ORVO3_SetOption:Colorimetric.Illumination" << 10 << 0 << calibration << false;
+    QTest::newRow("observer refused")
+        << "ORVO3_SetOption:Colorimetric.Observer" << 10 << 0 << calibration << false;
+    QTest::newRow("colour space refused")
+        << "ORVO3_SetOption:ColorSpaceDescription.Type" << 10 << 0 << calibration << true;
+    QTest::newRow("trigger refused")
+        << "ORVO3_TriggerMeasurement" << 52 << 0 << "White measurement" << false;
+    QTest::newRow("third trigger refused")
+        << "ORVO3_TriggerMeasurement" << 52 << 2 << "Black measurement" << false;
+    QTest::newRow("readout refused")
+        << "ORVO3_GetTriStimulus" << 14 << 0 << "White measurement" << false;
+    QTest::newRow("last readout refused")
+        << "ORVO3_GetTriStimulus" << 14 << 5 << "Blue measurement" << false;
+}
+
+// Any other refusal of the SDK fails its step with the SDK's error and number before the
+// verdict; the run stops there.
+void tst_Orvo3TestEmission::sdkFailureFailsTheStep()
+{
+    QFETCH(QString, call);
+    QFETCH(int, code);
+    QFETCH(int, passing);
+    QFETCH(QString, step);
+    QFETCH(bool, verdictFirst);
+    Orvo3TestBench bench;
+    const QString path = Orvo3TestBench::Orvo3Path();
+    bench.Control().SetResult(path, call, std::uint32_t(code), Repeat::Once, passing);
+    // No calibration left from an earlier run: no repetition is offered.
+    bench.Control().SetOption(path, "TimeUntilCalibrationExpire", "0");
+    Start(bench);
+    QVERIFY(bench.WaitFinished());
+    QCOMPARE(bench.Harness().status, int(Quillon::TestFail));
+    const QString log = Log(bench);
+    const QString start = "  " + step + (verdictFirst ? ": Fail (" : " (");
+    const QString end = QString(verdictFirst ? " - %1)" : " - %1): Fail").arg(code);
+    const int at = log.indexOf(start);
+    QVERIFY2(at >= 0 && log.mid(at, log.indexOf('\n', at) - at).endsWith(end), qPrintable(log));
+    QCOMPARE(Orvo3TestBench::Entry(bench.Harness().UserLog(), step), step + ": Fail");
+    QVERIFY(Orvo3TestBench::Entry(Log(bench), "Emission").isEmpty());
+    QVERIFY(!bench.Control().Calls(path).contains(
+        "ORVO3_SetOption(IndicatorLedKey, IndicatorLedSucceeded)"));
+    QTRY_VERIFY(bench.findChildren<EmissionDialog*>().isEmpty());
+    QVERIFY(!MessageBoxAnswerer::WaitForBox(0));
+}
+
+// A refused colour setting after a good calibration: the repetition keeps the calibration and
+// sets the colours again.
+void tst_Orvo3TestEmission::retryAfterRefusedColourSetting()
+{
+    Orvo3TestBench bench;
+    const QString path = Orvo3TestBench::Orvo3Path();
+    bench.Control().SetResult(path, "ORVO3_SetOption:Colorimetric.Observer", 10);
+    Start(bench);
+    QVERIFY(MessageBoxAnswerer::WaitForBox(10000));
+    QVERIFY(MessageBoxAnswerer::Click(QMessageBox::Yes));
+    QVERIFY(bench.WaitFinished());
+    QCOMPARE(bench.Harness().status, int(Quillon::TestPass));
+    const QString log = Log(bench);
+    QVERIFY2(log.contains("  Emission calibration: Skipped\n"), qPrintable(log));
+    QCOMPARE(bench.Control().CallNames(path).count("ORVO3_Calibrate"), 1);
+    QCOMPARE(
+        bench.Control().Calls(path).count("ORVO3_SetOption(Colorimetric.Observer, TwoDegree)"), 2);
+    QCOMPARE(Orvo3TestBench::Entry(log, "Emission"), "Emission: Successful");
 }
 
 void tst_Orvo3TestEmission::withoutEmissionMode()
