@@ -1,10 +1,10 @@
 #include "Orvo/NyvelTestZebra.h"
 
 #include "Orvo/NyvelDialogUIHelper.h"
-#include "Orvo/NyvelSuite.h"
+#include "Orvo/NyvelHandheld.h"
 #include "Tests/CheckerException.h"
+#include "Tests/HandheldPositioning.h"
 #include "Tests/SheetOpener.h"
-#include "Tests/TestWait.h"
 
 #include <QStringList>
 
@@ -21,6 +21,8 @@ constexpr float cMinimumIntegrationSeconds = 0.01f;
 constexpr std::size_t cTooFewPositions = 10;
 constexpr float cShortestScan = 0.2f;
 constexpr float cLongestScan = 1.0f;
+
+using Positioning = HandheldPositioning<NyvelHandheld>;
 
 } // namespace
 
@@ -39,9 +41,7 @@ bool NyvelTestZebra::AllowsRetry() const
 
 void NyvelTestZebra::CreateTests()
 {
-    if (!IsDevValid())
-        throw CheckerException("Device not opened in previous test");
-    if (GetOption("HasZebraRulerSensor") != QLatin1String("1"))
+    if (!Positioning::HasRulerSensor(*this))
         return;
     AddStep([this] { return InitTest(); });
     AddStep([this] { return ZebraScanTest(); });
@@ -76,12 +76,8 @@ bool NyvelTestZebra::ZebraScanTest()
                              .join(QLatin1Char('\n'));
     mDialog->SetHelpText(help);
 
-    // Other events wake the wait and it goes on; an instrument that is gone ends it, with its
-    // disconnection event or without one.
-    const auto outcome = Wait()->WaitFor(
-        [](TestWait::State& state) { return state.lastEvent == NYVEL_EVENT_BUTTON_PRESSED; },
-        TestWait::NoTimeLimit, [this] { return IsOrvoOpen(); });
-    const unsigned int lastEvent = Wait()->Peek().lastEvent;
+    unsigned int lastEvent = 0;
+    const auto outcome = Positioning::WaitForPress(*this, lastEvent);
 
     unsigned int result = NoScan;
     if (outcome == TestWait::Outcome::Done && lastEvent == NYVEL_EVENT_BUTTON_PRESSED) {
@@ -118,22 +114,7 @@ bool NyvelTestZebra::ZebraScanTest()
                 "help after test failed"));
     }
 
-    AppendStepResult(false);
-    if (outcome == TestWait::Outcome::Stopped || IsAborting()) {
-        AppendStepString(QStringLiteral(" (") + tr("Aborted", "test aborted") + QLatin1Char(')'),
-            QStringLiteral(" (Aborted)"));
-    } else if (outcome == TestWait::Outcome::Disconnected
-        || lastEvent == NYVEL_EVENT_ORVO_DISCONNECTED) {
-        AppendStepString(QStringLiteral(" (") + EventStringUser(NYVEL_EVENT_ORVO_DISCONNECTED)
-                + QLatin1Char(')'),
-            QStringLiteral(" (") + EventString(NYVEL_EVENT_ORVO_DISCONNECTED) + QLatin1Char(')'));
-    } else {
-        AppendStepString(QStringLiteral(" (") + ResultStringUser(result) + QLatin1Char(')'),
-            QStringLiteral(" (") + ResultString(result) + QStringLiteral(" - '")
-                + GetGlobalOption("LastErrorText") + QStringLiteral("' - ")
-                + GetGlobalOption("LastErrorNumber") + QStringLiteral(" - Event: '")
-                + EventString(lastEvent) + QStringLiteral("')"));
-    }
+    Positioning::AppendFailure(*this, outcome, lastEvent, result, tr("Aborted", "test aborted"));
     return false;
 }
 

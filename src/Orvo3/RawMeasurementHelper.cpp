@@ -1,6 +1,7 @@
 #include "Orvo3/RawMeasurementHelper.h"
 
-#include "Orvo3/Orvo3SingleTest.h"
+#include "Orvo3/Orvo3Handheld.h"
+#include "Tests/HandheldPositioning.h"
 
 #include <QByteArray>
 #include <QString>
@@ -179,10 +180,5 @@ double RawMeasurementHelper::rawToCelcius(int raw)
 void RawMeasurementHelper::AppendSdkFailure(
     Orvo3SingleTest& test, unsigned int code, unsigned int event)
 {
-    test.AppendStepString(
-        QStringLiteral(" (") + Orvo3SingleTest::ResultStringUser(code) + QLatin1Char(')'),
-        QStringLiteral(" (") + Orvo3SingleTest::ResultString(code) + QStringLiteral(" - '")
-            + Orvo3SingleTest::GetGlobalOption("LastErrorText") + QStringLiteral("' - ")
-            + Orvo3SingleTest::GetGlobalOption("LastErrorNumber") + QStringLiteral(" - Event: '")
-            + Orvo3SingleTest::EventString(event) + QStringLiteral("')"));
+    HandheldPositioning<Orvo3Handheld>::AppendSdkFailure(test, code, event);
 }
