@@ -29,6 +29,8 @@ void Orvo3TestLamp::CreateTests()
     AddStep([this] { return CheckLongTermDrift(mFirstSeries, mSecondSeries, LongTermDriftLimit); });
 }
 
+void Orvo3TestLamp::TearDown() { }
+
 bool Orvo3TestLamp::WaitTest(int seconds)
 {
     const int minutes = seconds / 60;

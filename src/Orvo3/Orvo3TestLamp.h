@@ -17,6 +17,8 @@ public:
     explicit Orvo3TestLamp(Orvo3Suite* suite);
 
     void CreateTests() override;
+    // Option 32004 stays as the test's set-up left it; the suite closes the instrument.
+    void TearDown() override;
 
     bool WaitTest(int seconds);
     bool CheckLongTermDrift(const SpotList& first, const SpotList& second, double limit);

@@ -170,10 +170,10 @@ private Q_SLOTS:
             QVERIFY(!developer.contains("long-term drift"));
         else
             QCOMPARE(bench.DeveloperEntry("Reflectance long-term drift test"), longTerm);
-        // The test's set-up renews the wavelength scale and its tear-down restores it.
+        // The test's set-up renews the wavelength scale and nothing sets it back.
         const QStringList calls
             = bench.Control().Calls(bench.Orvo3Path()).filter("ORVO3_SetOption(32004");
-        QCOMPARE(calls, QStringList({ "ORVO3_SetOption(32004, -1)", "ORVO3_SetOption(32004, 1)" }));
+        QCOMPARE(calls, QStringList({ "ORVO3_SetOption(32004, -1)" }));
         QTRY_VERIFY(bench.findChildren<Orvo3Dialog*>().isEmpty());
     }
 
