@@ -57,8 +57,9 @@ bool NyvelTestOpen::Open()
     AppendStepString(QString(), " '" + GetOption("DevicePath") + "'");
     const uint32_t result = NYVEL_OpenDevice(Dev());
     if (result == NYVEL_OK) {
-        AppendStepResult(true);
+        // A revision the program refuses is the step's only verdict.
         CheckRevision();
+        AppendStepResult(true);
         return true;
     }
 

@@ -66,10 +66,11 @@ bool Orvo3TestOpen::Open()
     AppendStepString(QString(), " '" + GetOption("DevicePath") + "'");
     const ORVO3_ResultType result = ORVO3_OpenDevice(Dev());
     if (result == ORVO3_Success) {
-        AppendStepResult(true);
+        // A revision the program refuses is the step's only verdict.
         const QString revision = GetOption("HWRevision");
         if (revision.size() != 1)
             throw CheckerException("Invalid HW revision: '" + revision + "'");
+        AppendStepResult(true);
         Orvo3Suite* suite = GetParentSuite();
         suite->SetDeviceRevision(revision.at(0).toLatin1());
         suite->SetDeviceM3(GetOption(cOptionM3Head, cBufferSize) == "1");

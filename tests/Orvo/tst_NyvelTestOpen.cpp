@@ -61,6 +61,7 @@ private Q_SLOTS:
 
         const Setup none = [](auto&, const QString&) {};
         const QString opened = "Open instrument '%1': Successful";
+        const QString refused = "Open instrument '%1': Fail";
         QTest::newRow("healthy") << none << 0 << QString()
                                  << QStringList { "Connection: Successful",
                                         "Open instrument: Successful" }
@@ -88,19 +89,19 @@ private Q_SLOTS:
             << QStringList { opened } << -1 << 'e';
         QTest::newRow("revision D")
             << Revision("D") << 1 << "Instrument revision"
-            << QStringList { "Open instrument: Successful: Fail",
+            << QStringList { "Open instrument: Fail\n",
                    "Tip:\nThis instrument revision 'D' is not supported." }
-            << QStringList { opened + ": Fail (\n    Invalid HW revision: 'D')" } << -1 << '\0';
+            << QStringList { refused + " (\n    Invalid HW revision: 'D')" } << -1 << '\0';
         QTest::newRow("revision c")
             << Revision("c") << 1 << "Instrument revision"
             << QStringList { "Tip:\nThis instrument revision 'c' is not supported." }
             << QStringList { "Invalid HW revision: 'c'" } << -1 << '\0';
         QTest::newRow("revision empty")
             << Revision("") << 1 << QString() << QStringList { "Tip:\n" + cTip }
-            << QStringList { opened + ": Fail (Invalid HW revision: '')" } << -1 << '\0';
+            << QStringList { refused + " (Invalid HW revision: '')" } << -1 << '\0';
         QTest::newRow("revision E1")
             << Revision("E1") << 1 << QString() << QStringList { "Tip:\n" + cTip }
-            << QStringList { opened + ": Fail (Invalid HW revision: 'E1')" } << -1 << '\0';
+            << QStringList { refused + " (Invalid HW revision: 'E1')" } << -1 << '\0';
 
         const QString inUse
             = "NYVEL_OpenDevice failed (Device is used by another application) - 51";
@@ -187,6 +188,9 @@ private Q_SLOTS:
         for (QString text : developer)
             QVERIFY2(developerLog.contains(text.arg(bench.OrvoPath())), qPrintable(developerLog));
         QVERIFY(!QuillonTest::MessageBoxAnswerer::WaitForBox(0));
+        // One verdict per line.
+        QVERIFY2(!userLog.contains("Successful: Fail"), qPrintable(userLog));
+        QVERIFY2(!developerLog.contains("Successful: Fail"), qPrintable(developerLog));
 
         const auto blocks = DeviceDataFileOrvo::GetData(developerLog.toUtf8());
         QCOMPARE(blocks.size(), imageBytes < 0 ? 0 : 1);

@@ -39,6 +39,7 @@ private Q_SLOTS:
 
         const Setup none = QuillonTest::NoSetup();
         const QString opened = "Open instrument '%1': Successful";
+        const QString refused = "Open instrument '%1': Fail";
         const QString open = "Open instrument: Successful";
         QTest::newRow("healthy") << none << false << 0 << QString()
                                  << QStringList { "Connection: Successful", open }
@@ -63,11 +64,11 @@ private Q_SLOTS:
             << QStringList { opened } << -1 << "E11";
         QTest::newRow("revision empty")
             << Option("HWRevision", "") << false << 1 << QString()
-            << QStringList { open + ": Fail", "Tip:\n" + cTip }
-            << QStringList { opened + ": Fail (Invalid HW revision: '')" } << -1 << "-";
+            << QStringList { "Open instrument: Fail\n", "Tip:\n" + cTip }
+            << QStringList { refused + " (Invalid HW revision: '')" } << -1 << "-";
         QTest::newRow("revision E1")
             << Option("HWRevision", "E1") << false << 1 << QString() << QStringList { cTip }
-            << QStringList { opened + ": Fail (Invalid HW revision: 'E1')" } << -1 << "-";
+            << QStringList { refused + " (Invalid HW revision: 'E1')" } << -1 << "-";
         QTest::newRow("heads other than 1")
             << Both(Option("32075", ""), Option("32060", "yes")) << false << 0 << QString()
             << QStringList { open } << QStringList { opened } << -1 << "?00";
@@ -86,6 +87,11 @@ private Q_SLOTS:
             << QStringList { "Tip:\nThis instrument is corrupted.\nPlease contact Korvel "
                              "Customer Service." }
             << QStringList { " - 71\n    Inspection: ORVO3_Private failed (Error 52) - 52)" } << -1
+            << "-";
+        QTest::newRow("open refused 52, memory read refused")
+            << Both(Result("ORVO3_OpenDevice", 52), Result("ORVO3_Private:2", 52)) << false << 1
+            << QString() << QStringList { "Tip:\n" + cTip }
+            << QStringList { " - 52\n    Inspection: ORVO3_Private failed (Error 52) - 52)" } << -1
             << "-";
         QTest::newRow("open refused 20")
             << Result("ORVO3_OpenDevice", 20) << false << 1 << QString()
@@ -153,6 +159,9 @@ private Q_SLOTS:
             QVERIFY2(developerLog.contains(text.contains("%1") ? text.arg(path) : text),
                 qPrintable(developerLog));
         QVERIFY(!QuillonTest::MessageBoxAnswerer::WaitForBox(0));
+        // One verdict per line.
+        QVERIFY2(!userLog.contains("Successful: Fail"), qPrintable(userLog));
+        QVERIFY2(!developerLog.contains("Successful: Fail"), qPrintable(developerLog));
 
         const auto blocks = DeviceDataFileOrvo3::GetData(developerLog.toUtf8());
         QCOMPARE(blocks.size(), imageBytes < 0 ? 0 : 1);
@@ -160,9 +169,9 @@ private Q_SLOTS:
             QCOMPARE(int(blocks.first().eeprom.size()), imageBytes);
         // A refused open is tried once more, whatever that gives.
         const QString openLine = bench.Entry(userLog, "Open instrument");
-        const int opens = openLine.isEmpty()               ? 0
-            : openLine.startsWith("Open instrument: Fail") ? 2
-                                                           : 1;
+        const int opens = openLine.isEmpty()                   ? 0
+            : developerLog.contains("ORVO3_OpenDevice failed") ? 2
+                                                               : 1;
         QCOMPARE(bench.Control().CallNames(path).count("ORVO3_OpenDevice"), opens);
 
         const Orvo3Suite& run = *bench.Suite();
