@@ -3,6 +3,7 @@
 #include "Orvo/NyvelInspection.h"
 #include "Orvo/NyvelSuite.h"
 #include "Tests/CheckerException.h"
+#include "Tests/UnusableAnswer.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -62,12 +63,25 @@ bool NyvelTestInfo::DeviceInspection()
         GetParentSuite()->AddDeviceData(
             DeviceDataFileOrvo::CreateDeviceData(inspection.ToData(serial, inspection.memory)));
         AppendStepResult(true);
-    } catch (const std::exception& error) {
+    } catch (const UnusableAnswer& error) {
+        return UnusableInspection(error);
+    } catch (const CheckerException& error) {
+        // A refused record leaves the entry without a verdict.
         AppendStepString(QString(), ": (" + QString::fromUtf8(error.what()) + ")");
+    } catch (const std::exception& error) {
+        // The packer refused what the instrument gave.
+        return UnusableInspection(error);
     } catch (...) {
         AppendStepString(QString(), ": (Unknown error)");
     }
     return true;
+}
+
+bool NyvelTestInfo::UnusableInspection(const std::exception& error)
+{
+    AppendStepResult(false);
+    AppendStepString(QString(), " (" + QString::fromUtf8(error.what()) + ")");
+    return false;
 }
 
 bool NyvelTestInfo::ValueStep(const QString& userTitle, const char* title, const QString& value)

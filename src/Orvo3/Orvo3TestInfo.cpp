@@ -2,6 +2,7 @@
 
 #include "Orvo3/Orvo3Inspection.h"
 #include "Tests/CheckerException.h"
+#include "Tests/UnusableAnswer.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -60,12 +61,25 @@ bool Orvo3TestInfo::DeviceInspection()
         GetParentSuite()->AddDeviceData(DeviceDataFileOrvo3::CreateDeviceData(
             inspection.ToData(serial, inspection.WrittenMemory())));
         AppendStepResult(true);
-    } catch (const std::exception& error) {
+    } catch (const UnusableAnswer& error) {
+        return UnusableInspection(error);
+    } catch (const CheckerException& error) {
+        // A refused record leaves the entry without a verdict.
         AppendStepString(QString(), ": (" + QString::fromUtf8(error.what()) + ")");
+    } catch (const std::exception& error) {
+        // The packer refused what the instrument gave.
+        return UnusableInspection(error);
     } catch (...) {
         AppendStepString(QString(), ": (Unknown error)");
     }
     return true;
+}
+
+bool Orvo3TestInfo::UnusableInspection(const std::exception& error)
+{
+    AppendStepResult(false);
+    AppendStepString(QString(), " (" + QString::fromUtf8(error.what()) + ")");
+    return false;
 }
 
 bool Orvo3TestInfo::ValueStep(const QString& userTitle, const char* title, const QString& value)

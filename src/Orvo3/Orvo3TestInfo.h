@@ -2,6 +2,8 @@
 
 #include "Orvo3/Orvo3SingleTest.h"
 
+#include <exception>
+
 // Logs what the opened Orvo3 says about itself, one entry per item, puts its memory image into
 // the log as a device-data block and gives the suite its serial number for the log title.
 class Orvo3TestInfo : public Orvo3SingleTest
@@ -32,6 +34,8 @@ public:
     bool WarrantyBegin();
 
 private:
+    // An answer the inspection cannot use fails the step with its reason.
+    bool UnusableInspection(const std::exception& error);
     // Title, then ": " and the value in both channels.
     bool ValueStep(const QString& userTitle, const char* title, const QString& value);
     // A moment given in seconds since 1970-01-01 UTC, local time in both channels.

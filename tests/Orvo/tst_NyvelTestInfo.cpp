@@ -138,25 +138,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("knob");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("developer");
-        QTest::addColumn<int>("imageBytes");
+        QTest::addColumn<int>("imageBytes"); // -1: no block
+        QTest::addColumn<bool>("passes"); // the step and the run
         QTest::newRow("information refused")
             << "NYVEL_Private:1" << QString() << QVariant(52)
-            << "Instrument inspection: (NYVEL_Private failed (Error 52) - 52)" << -1;
+            << "Instrument inspection: (NYVEL_Private failed (Error 52) - 52)" << -1 << true;
         QTest::newRow("memory read refused")
             << "NYVEL_Private:2" << QString() << QVariant(52)
-            << "Instrument inspection: (NYVEL_Private failed (Error 52) - 52)" << -1;
+            << "Instrument inspection: (NYVEL_Private failed (Error 52) - 52)" << -1 << true;
         QTest::newRow("memory size 0")
             << QString() << Korvel::Sdk::Orvo::cKnobReportedMemorySize << QVariant(0)
-            << "Instrument inspection: (Invalid memory size 0)" << -1;
+            << "Instrument inspection: Fail (Invalid memory size 0)" << -1 << false;
         QTest::newRow("memory size beyond any instrument")
             << QString() << Korvel::Sdk::Orvo::cKnobReportedMemorySize << QVariant(0x7FFFFFFF)
-            << "Instrument inspection: (Invalid memory size 2147483647)" << -1;
+            << "Instrument inspection: Fail (Invalid memory size 2147483647)" << -1 << false;
+        QTest::newRow("memory size 0xFFFFFFFF")
+            << QString() << Korvel::Sdk::Orvo::cKnobReportedMemorySize << QVariant(0xFFFFFFFFu)
+            << "Instrument inspection: Fail (Invalid memory size 4294967295)" << -1 << false;
         QTest::newRow("more bytes read than asked")
             << QString() << Korvel::Sdk::Orvo::cKnobReportedBytesRead << QVariant(100000)
-            << "Instrument inspection: Successful" << 8192;
+            << "Instrument inspection: Successful" << 8192 << true;
         QTest::newRow("fewer bytes read: the whole memory still")
             << QString() << Korvel::Sdk::Orvo::cKnobReportedBytesRead << QVariant(10)
-            << "Instrument inspection: Successful" << 8192;
+            << "Instrument inspection: Successful" << 8192 << true;
     }
 
     void inspectionFailures()
@@ -166,6 +170,7 @@ private Q_SLOTS:
         QFETCH(QVariant, value);
         QFETCH(QString, developer);
         QFETCH(int, imageBytes);
+        QFETCH(bool, passes);
         OrvoBench bench;
         if (!call.isEmpty())
             bench.Control().SetResult(bench.OrvoPath(), call, value.toUInt());
@@ -173,11 +178,13 @@ private Q_SLOTS:
             bench.Control().SetKnob(bench.OrvoPath(), knob, value);
         bench.Start({ OrvoBench::Make<NyvelTestOpen>(), OrvoBench::Make<NyvelTestInfo>() });
         QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, 0);
+        QCOMPARE(bench.Harness().status, passes ? 0 : 1);
         QCOMPARE(
             OrvoBench::Entry(bench.Harness().DeveloperLog(), "Instrument inspection"), developer);
         QCOMPARE(OrvoBench::Entry(bench.Harness().UserLog(), "Instrument inspection"),
-            imageBytes < 0 ? QString() : "Instrument inspection: Successful");
+            !passes              ? "Instrument inspection: Fail"
+                : imageBytes < 0 ? QString()
+                                 : "Instrument inspection: Successful");
         const auto blocks = DeviceDataFileOrvo::GetData(bench.Harness().DeveloperLog().toUtf8());
         QCOMPARE(blocks.size(), imageBytes < 0 ? 0 : 1);
         if (imageBytes >= 0)

@@ -143,29 +143,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("knob");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("developer");
-        QTest::addColumn<int>("imageBytes");
+        QTest::addColumn<int>("imageBytes"); // -1: no block
+        QTest::addColumn<bool>("passes"); // the step and the run
         QTest::newRow("information refused")
             << "ORVO3_Private:1" << QString() << QVariant(52)
-            << "Instrument inspection: (ORVO3_Private failed (Error 52) - 52)" << -1;
+            << "Instrument inspection: (ORVO3_Private failed (Error 52) - 52)" << -1 << true;
         QTest::newRow("memory read refused")
             << "ORVO3_Private:2" << QString() << QVariant(52)
-            << "Instrument inspection: (ORVO3_Private failed (Error 52) - 52)" << -1;
+            << "Instrument inspection: (ORVO3_Private failed (Error 52) - 52)" << -1 << true;
         QTest::newRow("memory size 0")
             << QString() << Korvel::Sdk::Orvo3::cKnobReportedMemorySize << QVariant(0)
-            << "Instrument inspection: (Invalid memory size 0)" << -1;
+            << "Instrument inspection: Fail (Invalid memory size 0)" << -1 << false;
         QTest::newRow("memory size beyond any instrument")
             << QString() << Korvel::Sdk::Orvo3::cKnobReportedMemorySize << QVariant(0x7FFFFFFF)
-            << "Instrument inspection: (Invalid memory size 2147483647)" << -1;
+            << "Instrument inspection: Fail (Invalid memory size 2147483647)" << -1 << false;
+        QTest::newRow("memory size 0xFFFFFFFF")
+            << QString() << Korvel::Sdk::Orvo3::cKnobReportedMemorySize << QVariant(0xFFFFFFFFu)
+            << "Instrument inspection: Fail (Invalid memory size 4294967295)" << -1 << false;
         QTest::newRow("more bytes read than asked")
             << QString() << Korvel::Sdk::Orvo3::cKnobReportedBytesRead << QVariant(100000)
-            << "Instrument inspection: Successful" << 8192;
+            << "Instrument inspection: Successful" << 8192 << true;
         // Only what was read, not the filler behind it.
         QTest::newRow("fewer bytes read")
             << QString() << Korvel::Sdk::Orvo3::cKnobReportedBytesRead << QVariant(10)
-            << "Instrument inspection: Successful" << 10;
+            << "Instrument inspection: Successful" << 10 << true;
         QTest::newRow("nothing read")
             << QString() << Korvel::Sdk::Orvo3::cKnobReportedBytesRead << QVariant(0)
-            << "Instrument inspection: (Invalid Eeprom size)" << -1;
+            << "Instrument inspection: Fail (Invalid Eeprom size)" << -1 << false;
     }
 
     void inspectionFailures()
@@ -175,6 +179,7 @@ private Q_SLOTS:
         QFETCH(QVariant, value);
         QFETCH(QString, developer);
         QFETCH(int, imageBytes);
+        QFETCH(bool, passes);
         Orvo3TestBench bench;
         if (!call.isEmpty())
             bench.Control().SetResult(bench.Orvo3Path(), call, value.toUInt());
@@ -183,10 +188,12 @@ private Q_SLOTS:
         bench.Start(
             { Orvo3TestBench::Make<Orvo3TestOpen>(), Orvo3TestBench::Make<Orvo3TestInfo>() });
         QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, 0);
+        QCOMPARE(bench.Harness().status, passes ? 0 : 1);
         QCOMPARE(bench.Entry(bench.Harness().DeveloperLog(), "Instrument inspection"), developer);
         QCOMPARE(bench.Entry(bench.Harness().UserLog(), "Instrument inspection"),
-            imageBytes < 0 ? QString() : "Instrument inspection: Successful");
+            !passes              ? "Instrument inspection: Fail"
+                : imageBytes < 0 ? QString()
+                                 : "Instrument inspection: Successful");
         const auto blocks = DeviceDataFileOrvo3::GetData(bench.Harness().DeveloperLog().toUtf8());
         QCOMPARE(blocks.size(), imageBytes < 0 ? 0 : 1);
         if (imageBytes >= 0)
