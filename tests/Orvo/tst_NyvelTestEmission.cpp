@@ -289,7 +289,7 @@ void tst_NyvelTestEmission::retryNeedsCalibrationTimeLeft()
     QFETCH(bool, allowed);
     OrvoBench bench;
     const QString path = OrvoBench::OrvoPath();
-    OrvoBench::SelectedTests suite(&bench, path, {});
+    OrvoBench::Selected suite(&bench, path, {});
     NYVEL_OpenDevice(suite.Dev());
     NyvelTestEmission test(&suite);
     bench.Control().SetOption(path, "TimeUntilCalibrationExpire", left);

@@ -221,7 +221,7 @@ private Q_SLOTS:
     void withoutDeviceTheStepsAreRefused()
     {
         OrvoBench bench;
-        auto suite = std::make_shared<OrvoBench::SelectedTests>(&bench, "/no/such/path",
+        auto suite = std::make_shared<OrvoBench::Selected>(&bench, "/no/such/path",
             std::vector<OrvoBench::Factory> { OrvoBench::Make<NyvelTestInfo>() });
         bench.Harness().Start(suite);
         QVERIFY(bench.WaitFinished());

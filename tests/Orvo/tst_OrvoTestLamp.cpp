@@ -57,7 +57,7 @@ private Q_SLOTS:
         QFETCH(bool, passed);
         QFETCH(QString, developer);
         OrvoBench bench;
-        OrvoBench::SelectedTests suite(&bench, bench.OrvoPath(), {});
+        OrvoBench::Selected suite(&bench, bench.OrvoPath(), {});
         OrvoTestLamp lamp(&suite);
         QCOMPARE(lamp.CheckLongTermDrift(
                      Series(90.0f), Series(second), OrvoTestLamp::LongTermDriftLimit),
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QFETCH(int, steps);
         OrvoBench bench;
         bench.Control().SetOption(bench.OrvoPath(), "AvailableMeasurementModes", modes);
-        OrvoBench::SelectedTests suite(&bench, bench.OrvoPath(), {});
+        OrvoBench::Selected suite(&bench, bench.OrvoPath(), {});
         OrvoTestLamp lamp(&suite);
         lamp.CreateTests();
         QCOMPARE(lamp.NumberOfSteps(), steps);
@@ -97,7 +97,7 @@ private Q_SLOTS:
     void noDevice()
     {
         OrvoBench bench;
-        OrvoBench::SelectedTests suite(&bench, "/sys/devices/none", {});
+        OrvoBench::Selected suite(&bench, "/sys/devices/none", {});
         OrvoTestLamp lamp(&suite);
         QVERIFY_THROWS_EXCEPTION(CheckerException, lamp.CreateTests());
     }
