@@ -2,6 +2,7 @@
 #include "Orvo/NyvelTestInfo.h"
 #include "Orvo/NyvelTestOpen.h"
 #include "OrvoBench.h"
+#include "Support/InspectionRows.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -11,6 +12,20 @@ using Options = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Options)
 
 namespace {
+
+// The Orvo for the inspection rows both handheld families share.
+struct OrvoFamily
+{
+    using Bench = OrvoBench;
+    using Open = NyvelTestOpen;
+    using Info = NyvelTestInfo;
+    using DataFile = DeviceDataFileOrvo;
+    static constexpr const char* cSdk = "NYVEL";
+    static constexpr const char* cKnobMemorySize = Korvel::Sdk::Orvo::cKnobReportedMemorySize;
+    static constexpr const char* cKnobBytesRead = Korvel::Sdk::Orvo::cKnobReportedBytesRead;
+    static QString Path() { return OrvoBench::OrvoPath(); }
+};
+using Rows = QuillonTest::InspectionRows<OrvoFamily>;
 
 QString LocalDate(int year, int month, int day)
 {
@@ -134,62 +149,13 @@ private Q_SLOTS:
 
     void inspectionFailures_data()
     {
-        QTest::addColumn<QString>("call");
-        QTest::addColumn<QString>("knob");
-        QTest::addColumn<QVariant>("value");
-        QTest::addColumn<QString>("developer");
-        QTest::addColumn<int>("imageBytes"); // -1: no block
-        QTest::addColumn<bool>("passes"); // the step and the run
-        QTest::newRow("information refused")
-            << "NYVEL_Private:1" << QString() << QVariant(52)
-            << "Instrument inspection: (NYVEL_Private failed (Error 52) - 52)" << -1 << true;
-        QTest::newRow("memory read refused")
-            << "NYVEL_Private:2" << QString() << QVariant(52)
-            << "Instrument inspection: (NYVEL_Private failed (Error 52) - 52)" << -1 << true;
-        QTest::newRow("memory size 0")
-            << QString() << Korvel::Sdk::Orvo::cKnobReportedMemorySize << QVariant(0)
-            << "Instrument inspection: Fail (Invalid memory size 0)" << -1 << false;
-        QTest::newRow("memory size beyond any instrument")
-            << QString() << Korvel::Sdk::Orvo::cKnobReportedMemorySize << QVariant(0x7FFFFFFF)
-            << "Instrument inspection: Fail (Invalid memory size 2147483647)" << -1 << false;
-        QTest::newRow("memory size 0xFFFFFFFF")
-            << QString() << Korvel::Sdk::Orvo::cKnobReportedMemorySize << QVariant(0xFFFFFFFFu)
-            << "Instrument inspection: Fail (Invalid memory size 4294967295)" << -1 << false;
-        QTest::newRow("more bytes read than asked")
-            << QString() << Korvel::Sdk::Orvo::cKnobReportedBytesRead << QVariant(100000)
-            << "Instrument inspection: Successful" << 8192 << true;
+        Rows::Data();
         QTest::newRow("fewer bytes read: the whole memory still")
             << QString() << Korvel::Sdk::Orvo::cKnobReportedBytesRead << QVariant(10)
             << "Instrument inspection: Successful" << 8192 << true;
     }
 
-    void inspectionFailures()
-    {
-        QFETCH(QString, call);
-        QFETCH(QString, knob);
-        QFETCH(QVariant, value);
-        QFETCH(QString, developer);
-        QFETCH(int, imageBytes);
-        QFETCH(bool, passes);
-        OrvoBench bench;
-        if (!call.isEmpty())
-            bench.Control().SetResult(bench.OrvoPath(), call, value.toUInt());
-        else
-            bench.Control().SetKnob(bench.OrvoPath(), knob, value);
-        bench.Start({ OrvoBench::Make<NyvelTestOpen>(), OrvoBench::Make<NyvelTestInfo>() });
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, passes ? 0 : 1);
-        QCOMPARE(
-            OrvoBench::Entry(bench.Harness().DeveloperLog(), "Instrument inspection"), developer);
-        QCOMPARE(OrvoBench::Entry(bench.Harness().UserLog(), "Instrument inspection"),
-            !passes              ? "Instrument inspection: Fail"
-                : imageBytes < 0 ? QString()
-                                 : "Instrument inspection: Successful");
-        const auto blocks = DeviceDataFileOrvo::GetData(bench.Harness().DeveloperLog().toUtf8());
-        QCOMPARE(blocks.size(), imageBytes < 0 ? 0 : 1);
-        if (imageBytes >= 0)
-            QCOMPARE(int(blocks.first().eeprom.size()), imageBytes);
-    }
+    void inspectionFailures() { Rows::Run(); }
 
     // A text that fills the whole option buffer without its terminating zero is read up to the
     // buffer's end and no further.

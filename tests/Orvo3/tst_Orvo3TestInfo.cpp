@@ -2,6 +2,7 @@
 #include "Orvo3/Orvo3TestInfo.h"
 #include "Orvo3/Orvo3TestOpen.h"
 #include "Orvo3TestBench.h"
+#include "Support/InspectionRows.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -11,6 +12,20 @@ using Options = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Options)
 
 namespace {
+
+// The Orvo3 for the inspection rows both handheld families share.
+struct Orvo3Family
+{
+    using Bench = Orvo3TestBench;
+    using Open = Orvo3TestOpen;
+    using Info = Orvo3TestInfo;
+    using DataFile = DeviceDataFileOrvo3;
+    static constexpr const char* cSdk = "ORVO3";
+    static constexpr const char* cKnobMemorySize = Korvel::Sdk::Orvo3::cKnobReportedMemorySize;
+    static constexpr const char* cKnobBytesRead = Korvel::Sdk::Orvo3::cKnobReportedBytesRead;
+    static QString Path() { return Orvo3TestBench::Orvo3Path(); }
+};
+using Rows = QuillonTest::InspectionRows<Orvo3Family>;
 
 QDateTime Moment(qint64 seconds)
 {
@@ -139,30 +154,7 @@ private Q_SLOTS:
 
     void inspectionFailures_data()
     {
-        QTest::addColumn<QString>("call");
-        QTest::addColumn<QString>("knob");
-        QTest::addColumn<QVariant>("value");
-        QTest::addColumn<QString>("developer");
-        QTest::addColumn<int>("imageBytes"); // -1: no block
-        QTest::addColumn<bool>("passes"); // the step and the run
-        QTest::newRow("information refused")
-            << "ORVO3_Private:1" << QString() << QVariant(52)
-            << "Instrument inspection: (ORVO3_Private failed (Error 52) - 52)" << -1 << true;
-        QTest::newRow("memory read refused")
-            << "ORVO3_Private:2" << QString() << QVariant(52)
-            << "Instrument inspection: (ORVO3_Private failed (Error 52) - 52)" << -1 << true;
-        QTest::newRow("memory size 0")
-            << QString() << Korvel::Sdk::Orvo3::cKnobReportedMemorySize << QVariant(0)
-            << "Instrument inspection: Fail (Invalid memory size 0)" << -1 << false;
-        QTest::newRow("memory size beyond any instrument")
-            << QString() << Korvel::Sdk::Orvo3::cKnobReportedMemorySize << QVariant(0x7FFFFFFF)
-            << "Instrument inspection: Fail (Invalid memory size 2147483647)" << -1 << false;
-        QTest::newRow("memory size 0xFFFFFFFF")
-            << QString() << Korvel::Sdk::Orvo3::cKnobReportedMemorySize << QVariant(0xFFFFFFFFu)
-            << "Instrument inspection: Fail (Invalid memory size 4294967295)" << -1 << false;
-        QTest::newRow("more bytes read than asked")
-            << QString() << Korvel::Sdk::Orvo3::cKnobReportedBytesRead << QVariant(100000)
-            << "Instrument inspection: Successful" << 8192 << true;
+        Rows::Data();
         // Only what was read, not the filler behind it.
         QTest::newRow("fewer bytes read")
             << QString() << Korvel::Sdk::Orvo3::cKnobReportedBytesRead << QVariant(10)
@@ -172,33 +164,7 @@ private Q_SLOTS:
             << "Instrument inspection: Fail (Invalid Eeprom size)" << -1 << false;
     }
 
-    void inspectionFailures()
-    {
-        QFETCH(QString, call);
-        QFETCH(QString, knob);
-        QFETCH(QVariant, value);
-        QFETCH(QString, developer);
-        QFETCH(int, imageBytes);
-        QFETCH(bool, passes);
-        Orvo3TestBench bench;
-        if (!call.isEmpty())
-            bench.Control().SetResult(bench.Orvo3Path(), call, value.toUInt());
-        else
-            bench.Control().SetKnob(bench.Orvo3Path(), knob, value);
-        bench.Start(
-            { Orvo3TestBench::Make<Orvo3TestOpen>(), Orvo3TestBench::Make<Orvo3TestInfo>() });
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, passes ? 0 : 1);
-        QCOMPARE(bench.Entry(bench.Harness().DeveloperLog(), "Instrument inspection"), developer);
-        QCOMPARE(bench.Entry(bench.Harness().UserLog(), "Instrument inspection"),
-            !passes              ? "Instrument inspection: Fail"
-                : imageBytes < 0 ? QString()
-                                 : "Instrument inspection: Successful");
-        const auto blocks = DeviceDataFileOrvo3::GetData(bench.Harness().DeveloperLog().toUtf8());
-        QCOMPARE(blocks.size(), imageBytes < 0 ? 0 : 1);
-        if (imageBytes >= 0)
-            QCOMPARE(int(blocks.first().eeprom.size()), imageBytes);
-    }
+    void inspectionFailures() { Rows::Run(); }
 
     void serialNotANumberNamesTheBlockZero()
     {
