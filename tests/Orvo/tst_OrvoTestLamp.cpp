@@ -2,6 +2,7 @@
 #include "Orvo/NyvelTestOpen.h"
 #include "Orvo/OrvoTestLamp.h"
 #include "OrvoBench.h"
+#include "Support/LongTermDriftRows.h"
 #include "Tests/CheckerException.h"
 
 #include "Support/VisibleSheet.h"
@@ -9,14 +10,17 @@
 #include <QtTest>
 
 using Korvel::Utilities::Time::Timing;
-using SpotList = NyvelTestReflectance::SpotList;
 
 namespace {
 
-SpotList Series(float lightness)
+// The Orvo for the drift rows both handheld families share.
+struct OrvoFamily
 {
-    return SpotList(NyvelTestReflectance::NumberOfSpots, { lightness, -0.5f, 1.25f });
-}
+    using Bench = OrvoBench;
+    using Lamp = OrvoTestLamp;
+    static QString Path() { return OrvoBench::OrvoPath(); }
+};
+using DriftRows = QuillonTest::LongTermDriftRows<OrvoFamily>;
 
 QList<QVector<float>> Measurements(float first, float second)
 {
@@ -40,38 +44,8 @@ class tst_OrvoTestLamp : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // The means of the two series differ by d; below 1.0 passes, 1.0 itself fails.
-    void longTermDrift_data()
-    {
-        QTest::addColumn<float>("second");
-        QTest::addColumn<bool>("passed");
-        QTest::addColumn<QString>("developer");
-        QTest::newRow("identical series") << 90.0f << true << ": Successful (0.000)";
-        QTest::newRow("just below the limit") << 90.999f << true << ": Successful (0.999)";
-        QTest::newRow("at the limit") << 91.0f << false << ": Fail (1.000)";
-        QTest::newRow("beyond the limit") << 88.5f << false << ": Fail (1.500)";
-    }
-    void longTermDrift()
-    {
-        QFETCH(float, second);
-        QFETCH(bool, passed);
-        QFETCH(QString, developer);
-        OrvoBench bench;
-        OrvoBench::Selected suite(&bench, bench.OrvoPath(), {});
-        OrvoTestLamp lamp(&suite);
-        QCOMPARE(lamp.CheckLongTermDrift(
-                     Series(90.0f), Series(second), OrvoTestLamp::LongTermDriftLimit),
-            passed);
-        QString user;
-        QString developerText;
-        lamp.SetStepResult(passed);
-        lamp.GetLastTestResult(user, developerText);
-        QCOMPARE(developerText, "  Reflectance long-term drift test" + developer + "\n");
-        // The user channel gets the verdict only.
-        QCOMPARE(user,
-            QString("  Reflectance long-term drift test: ") + (passed ? "Successful" : "Fail")
-                + "\n");
-    }
+    void longTermDrift_data() { DriftRows::Data(); }
+    void longTermDrift() { DriftRows::Run(); }
 
     // The step list follows the instrument's modes (a substring search) and needs the device.
     void steps_data()

@@ -3,6 +3,7 @@
 #include "Orvo3/Orvo3TestLamp.h"
 #include "Orvo3/Orvo3TestOpen.h"
 #include "Orvo3TestBench.h"
+#include "Support/LongTermDriftRows.h"
 #include "Tests/CheckerException.h"
 #include "Utilities/System/Timing.h"
 
@@ -14,14 +15,17 @@
 #include <memory>
 
 using Korvel::Utilities::Time::Timing;
-using SpotList = Orvo3TestReflectance::SpotList;
 
 namespace {
 
-SpotList Series(float lightness)
+// The Orvo3 for the drift rows both handheld families share.
+struct Orvo3Family
 {
-    return SpotList(Orvo3TestReflectance::NumberOfSpots, { lightness, -0.5f, 1.25f });
-}
+    using Bench = Orvo3TestBench;
+    using Lamp = Orvo3TestLamp;
+    static QString Path() { return Orvo3TestBench::Orvo3Path(); }
+};
+using DriftRows = QuillonTest::LongTermDriftRows<Orvo3Family>;
 
 // Ten spots around the lightness, half of them spread up and half down.
 QList<QVector<float>> SpreadSeries(float lightness, float spread)
@@ -49,37 +53,8 @@ class tst_Orvo3TestLamp : public QObject
     }
 
 private Q_SLOTS:
-    // The means of the two series differ by d; below 1.0 passes, 1.0 itself fails.
-    void longTermDrift_data()
-    {
-        QTest::addColumn<float>("second");
-        QTest::addColumn<bool>("passed");
-        QTest::addColumn<QString>("developer");
-        QTest::newRow("identical series") << 90.0f << true << ": Successful (0.000)";
-        QTest::newRow("just below the limit") << 90.999f << true << ": Successful (0.999)";
-        QTest::newRow("at the limit") << 91.0f << false << ": Fail (1.000)";
-        QTest::newRow("beyond the limit") << 88.5f << false << ": Fail (1.500)";
-    }
-    void longTermDrift()
-    {
-        QFETCH(float, second);
-        QFETCH(bool, passed);
-        QFETCH(QString, developer);
-        Orvo3TestBench bench;
-        Orvo3TestBench::Selected suite(&bench, bench.Orvo3Path(), {});
-        Orvo3TestLamp lamp(&suite);
-        QCOMPARE(lamp.CheckLongTermDrift(
-                     Series(90.0f), Series(second), Orvo3TestLamp::LongTermDriftLimit),
-            passed);
-        QString user;
-        QString developerText;
-        lamp.SetStepResult(passed);
-        lamp.GetLastTestResult(user, developerText);
-        QCOMPARE(developerText, "  Reflectance long-term drift test" + developer + "\n");
-        QCOMPARE(user,
-            QString("  Reflectance long-term drift test: ") + (passed ? "Successful" : "Fail")
-                + "\n");
-    }
+    void longTermDrift_data() { DriftRows::Data(); }
+    void longTermDrift() { DriftRows::Run(); }
 
     // The steps need the device and the spot mode among the instrument's modes.
     void steps_data()
