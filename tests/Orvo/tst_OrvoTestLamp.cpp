@@ -2,7 +2,7 @@
 #include "Orvo/NyvelTestOpen.h"
 #include "Orvo/OrvoTestLamp.h"
 #include "OrvoBench.h"
-#include "Support/LongTermDriftRows.h"
+#include "Support/LampChecks.h"
 #include "Tests/CheckerException.h"
 
 #include "Support/VisibleSheet.h"
@@ -13,14 +13,14 @@ using Korvel::Utilities::Time::Timing;
 
 namespace {
 
-// The Orvo for the drift rows both handheld families share.
+// The Orvo for the lamp rows both handheld families share.
 struct OrvoFamily
 {
     using Bench = OrvoBench;
     using Lamp = OrvoTestLamp;
     static QString Path() { return OrvoBench::OrvoPath(); }
 };
-using DriftRows = QuillonTest::LongTermDriftRows<OrvoFamily>;
+using Checks = QuillonTest::LampChecks<OrvoFamily>;
 
 QList<QVector<float>> Measurements(float first, float second)
 {
@@ -44,37 +44,17 @@ class tst_OrvoTestLamp : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void longTermDrift_data() { DriftRows::Data(); }
-    void longTermDrift() { DriftRows::Run(); }
+    void longTermDrift_data() { Checks::DriftData(); }
+    void longTermDrift() { Checks::Drift(); }
 
-    // The step list follows the instrument's modes (a substring search) and needs the device.
     void steps_data()
     {
-        QTest::addColumn<QString>("modes");
-        QTest::addColumn<int>("steps");
-        QTest::newRow("spot among others") << "ReflectanceScan;ReflectanceSpot" << 27;
+        Checks::StepsData();
         QTest::newRow("dual spot alone") << "DualReflectanceSpot" << 27;
         QTest::newRow("no spot") << "ReflectanceScan;Emission" << 0;
     }
-    void steps()
-    {
-        QFETCH(QString, modes);
-        QFETCH(int, steps);
-        OrvoBench bench;
-        bench.Control().SetOption(bench.OrvoPath(), "AvailableMeasurementModes", modes);
-        OrvoBench::Selected suite(&bench, bench.OrvoPath(), {});
-        OrvoTestLamp lamp(&suite);
-        lamp.CreateTests();
-        QCOMPARE(lamp.NumberOfSteps(), steps);
-        QVERIFY(!lamp.AllowsRetry());
-    }
-    void noDevice()
-    {
-        OrvoBench bench;
-        OrvoBench::Selected suite(&bench, "/sys/devices/none", {});
-        OrvoTestLamp lamp(&suite);
-        QVERIFY_THROWS_EXCEPTION(CheckerException, lamp.CreateTests());
-    }
+    void steps() { Checks::Steps(); }
+    void noDevice() { Checks::NoDevice(); }
 
     // Two series ten minutes apart on the sped-up clock, the second one shifted by a drift at
     // and around the limit.

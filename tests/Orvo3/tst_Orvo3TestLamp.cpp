@@ -3,7 +3,7 @@
 #include "Orvo3/Orvo3TestLamp.h"
 #include "Orvo3/Orvo3TestOpen.h"
 #include "Orvo3TestBench.h"
-#include "Support/LongTermDriftRows.h"
+#include "Support/LampChecks.h"
 #include "Tests/CheckerException.h"
 #include "Utilities/System/Timing.h"
 
@@ -18,14 +18,14 @@ using Korvel::Utilities::Time::Timing;
 
 namespace {
 
-// The Orvo3 for the drift rows both handheld families share.
+// The Orvo3 for the lamp rows both handheld families share.
 struct Orvo3Family
 {
     using Bench = Orvo3TestBench;
     using Lamp = Orvo3TestLamp;
     static QString Path() { return Orvo3TestBench::Orvo3Path(); }
 };
-using DriftRows = QuillonTest::LongTermDriftRows<Orvo3Family>;
+using Checks = QuillonTest::LampChecks<Orvo3Family>;
 
 // Ten spots around the lightness, half of them spread up and half down.
 QList<QVector<float>> SpreadSeries(float lightness, float spread)
@@ -53,41 +53,16 @@ class tst_Orvo3TestLamp : public QObject
     }
 
 private Q_SLOTS:
-    void longTermDrift_data() { DriftRows::Data(); }
-    void longTermDrift() { DriftRows::Run(); }
+    void longTermDrift_data() { Checks::DriftData(); }
+    void longTermDrift() { Checks::Drift(); }
 
-    // The steps need the device and the spot mode among the instrument's modes.
     void steps_data()
     {
-        QTest::addColumn<QString>("modes");
-        QTest::addColumn<int>("steps");
-        QTest::newRow("spot among others") << "ReflectanceScan;ReflectanceSpot" << 27;
+        Checks::StepsData();
         QTest::newRow("no spot") << "ReflectanceScan;Emission" << -1;
     }
-    void steps()
-    {
-        QFETCH(QString, modes);
-        QFETCH(int, steps);
-        Orvo3TestBench bench;
-        bench.Control().SetOption(bench.Orvo3Path(), "AvailableMeasurementModes", modes);
-        Orvo3TestBench::Selected suite(&bench, bench.Orvo3Path(), {});
-        QVERIFY(suite.Dev());
-        Orvo3TestLamp lamp(&suite);
-        if (steps < 0) {
-            QVERIFY_THROWS_EXCEPTION(CheckerException, lamp.CreateTests());
-            return;
-        }
-        lamp.CreateTests();
-        QCOMPARE(lamp.NumberOfSteps(), steps);
-        QVERIFY(!lamp.AllowsRetry());
-    }
-    void noDevice()
-    {
-        Orvo3TestBench bench;
-        Orvo3TestBench::Selected suite(&bench, "/sys/devices/none", {});
-        Orvo3TestLamp lamp(&suite);
-        QVERIFY_THROWS_EXCEPTION(CheckerException, lamp.CreateTests());
-    }
+    void steps() { Checks::Steps(); }
+    void noDevice() { Checks::NoDevice(); }
 
     // The whole suite on the sped-up clock: two series ten minutes apart, the second one
     // shifted or spread at and around the limits.
