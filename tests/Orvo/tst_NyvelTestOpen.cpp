@@ -1,6 +1,7 @@
 #include "Orvo/DeviceDataFileOrvo.h"
 #include "Orvo/NyvelTestOpen.h"
 #include "OrvoBench.h"
+#include "Support/OpenChecks.h"
 
 #include <QtTest>
 #include <functional>
@@ -163,35 +164,16 @@ private Q_SLOTS:
     void scripted()
     {
         QFETCH(Setup, setup);
-        QFETCH(int, status);
-        QFETCH(QString, box);
-        QFETCH(QStringList, user);
-        QFETCH(QStringList, developer);
         QFETCH(int, imageBytes);
         QFETCH(char, revision);
 
         OrvoBench bench;
         setup(bench.Control(), bench.OrvoPath());
-        bench.Start({ OrvoBench::Make<NyvelTestOpen>() });
-        if (!box.isEmpty()) {
-            QMessageBox* shown = QuillonTest::MessageBoxAnswerer::WaitForBox();
-            QVERIFY(shown);
-            QCOMPARE(shown->text(), box);
-            QVERIFY(QuillonTest::MessageBoxAnswerer::Click(QMessageBox::Ok));
-        }
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, status);
-        const QString userLog = bench.Harness().UserLog();
-        const QString developerLog = bench.Harness().DeveloperLog();
-        for (const QString& text : user)
-            QVERIFY2(userLog.contains(text), qPrintable(userLog));
-        for (QString text : developer)
-            QVERIFY2(developerLog.contains(text.arg(bench.OrvoPath())), qPrintable(developerLog));
-        QVERIFY(!QuillonTest::MessageBoxAnswerer::WaitForBox(0));
-        // One verdict per line.
-        QVERIFY2(!userLog.contains("Successful: Fail"), qPrintable(userLog));
-        QVERIFY2(!developerLog.contains("Successful: Fail"), qPrintable(developerLog));
+        QuillonTest::CheckOpen<NyvelTestOpen>(bench, bench.OrvoPath());
+        if (QTest::currentTestFailed())
+            return;
 
+        const QString developerLog = bench.Harness().DeveloperLog();
         const auto blocks = DeviceDataFileOrvo::GetData(developerLog.toUtf8());
         QCOMPARE(blocks.size(), imageBytes < 0 ? 0 : 1);
         if (imageBytes >= 0) {

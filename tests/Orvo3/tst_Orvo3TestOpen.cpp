@@ -2,7 +2,7 @@
 #include "Orvo3/Orvo3TestOpen.h"
 #include "Orvo3TestBench.h"
 #include "Support/BenchSetup.h"
-#include "Support/MessageBoxAnswerer.h"
+#include "Support/OpenChecks.h"
 
 #include <QtTest>
 #include <functional>
@@ -132,37 +132,18 @@ private Q_SLOTS:
     {
         QFETCH(Setup, setup);
         QFETCH(bool, standardOnly);
-        QFETCH(int, status);
-        QFETCH(QString, box);
-        QFETCH(QStringList, user);
-        QFETCH(QStringList, developer);
         QFETCH(int, imageBytes);
         QFETCH(QString, suite);
 
         Orvo3TestBench bench;
         const QString path = standardOnly ? bench.StandardOnlyPath() : bench.Orvo3Path();
         setup(bench.Control(), path);
-        bench.Start({ Orvo3TestBench::Make<Orvo3TestOpen>() }, path);
-        if (!box.isEmpty()) {
-            QMessageBox* shown = QuillonTest::MessageBoxAnswerer::WaitForBox();
-            QVERIFY(shown);
-            QCOMPARE(shown->text(), box);
-            QVERIFY(QuillonTest::MessageBoxAnswerer::Click(QMessageBox::Ok));
-        }
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, status);
+        QuillonTest::CheckOpen<Orvo3TestOpen>(bench, path);
+        if (QTest::currentTestFailed())
+            return;
+
         const QString userLog = bench.Harness().UserLog();
         const QString developerLog = bench.Harness().DeveloperLog();
-        for (const QString& text : user)
-            QVERIFY2(userLog.contains(text), qPrintable(userLog));
-        for (const QString& text : developer)
-            QVERIFY2(developerLog.contains(text.contains("%1") ? text.arg(path) : text),
-                qPrintable(developerLog));
-        QVERIFY(!QuillonTest::MessageBoxAnswerer::WaitForBox(0));
-        // One verdict per line.
-        QVERIFY2(!userLog.contains("Successful: Fail"), qPrintable(userLog));
-        QVERIFY2(!developerLog.contains("Successful: Fail"), qPrintable(developerLog));
-
         const auto blocks = DeviceDataFileOrvo3::GetData(developerLog.toUtf8());
         QCOMPARE(blocks.size(), imageBytes < 0 ? 0 : 1);
         if (imageBytes >= 0)
