@@ -32,7 +32,7 @@ struct OrvoRig
     // Asks the test of an open instrument once set has given the stand-in its answers.
     template <class Set> static bool AllowsRetry(OrvoBench& bench, Set set)
     {
-        OrvoBench::SelectedTests suite(&bench, Path(), {});
+        OrvoBench::Selected suite(&bench, Path(), {});
         NYVEL_OpenDevice(suite.Dev());
         NyvelTestEmission test(&suite);
         set();
