@@ -2990,5 +2990,9 @@ Drücken Sie die Taste des Orvo, um die weiße Basis zu messen.</translation>
         <comment>Name of test</comment>
         <translation>Neue weiße Basis im Travo speichern</translation>
     </message>
+    <message>
+        <source>The measured white spectrum is not valid.</source>
+        <translation>Das gemessene Weißspektrum ist ungültig.</translation>
+    </message>
 </context>
 </TS>

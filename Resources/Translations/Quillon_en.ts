@@ -2930,5 +2930,9 @@ Press the Orvo button to measure the white base.</source>
         <comment>Name of test</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The measured white spectrum is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "Travo/NyvelResultDisposer.h"
 #include "Travo/TravoSuiteWhiteTransfer.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -64,7 +65,9 @@ void TravoWhiteTransfer::DeviceEventFunction(
     NYVEL_Device_* device, unsigned int event, void* context)
 {
     if (auto* test = static_cast<NyvelSingleTest*>(context))
-        test->Wait()->SeeEvent(device, event);
+        // A press stays seen when another event follows before the step looks.
+        test->Wait()->SeeEventKeepingPress(
+            device, event, NYVEL_EVENT_BUTTON_PRESSED, NYVEL_EVENT_ORVO_DISCONNECTED);
 }
 
 bool TravoWhiteTransfer::Stopping()
@@ -317,11 +320,28 @@ bool TravoWhiteTransfer::ReplugOrvoToTravo()
     return ok;
 }
 
+bool TravoWhiteTransfer::CheckWhiteSpectrum()
+{
+    for (int i = 0; i < NYVEL_SPECTRUM_VALUES; ++i) {
+        const float value = mWhiteSpectrum[i];
+        if (std::isfinite(value))
+            continue;
+        AppendStepResult(false);
+        AppendStepString(" (" + tr("The measured white spectrum is not valid.") + ")",
+            QStringLiteral(" (invalid white spectrum: value %1 is %2)").arg(i).arg(value));
+        return false;
+    }
+    return true;
+}
+
 bool TravoWhiteTransfer::SaveWhiteBase()
 {
     SetTitleString(
         tr("Save new White Base in Travo", "Name of test"), "Save new White Base in Travo");
     mDialog.reset();
+    // A spectrum that cannot be a white base is never written into the table.
+    if (!CheckWhiteSpectrum())
+        return false;
     if (NYVEL_MoveToHomePosition(mTravo) != NYVEL_OK)
         return FailWithLastError();
     NYVELT_PRI_WhiteBase base {};

@@ -39,6 +39,9 @@ private:
     bool Stopping();
     // Waits for a wake-up and takes the instrument's last event (0 when there was none).
     unsigned int TakeInstrumentEvent();
+    // The white spectrum can serve as a white base: every value a finite number (the scale of
+    // an instrument's values is its own).
+    bool CheckWhiteSpectrum();
     bool FailWithLastError();
     void AppendAborted();
     void AppendWaitEnd(unsigned int lastEvent);

@@ -20,9 +20,6 @@ constexpr std::uint32_t cTableWithOrvo = ORVO3_StatusTable | ORVO3_StatusConnect
 // Serial numbers up to this one are not given to real instruments.
 constexpr long long cLowestInvalidSerial = 100;
 constexpr float cMinimumWhiteLightness = 50.0f;
-// Reflectance factors of a white plate: near 1, a brightened one a little above.
-constexpr float cLowestWhiteValue = 0.0f;
-constexpr float cHighestWhiteValue = 2.0f;
 
 std::vector<ORVO3_Device_*> Devices()
 {
@@ -68,7 +65,9 @@ void Travo3WhiteTransfer::DeviceEventFunction(
     ORVO3_Device_* device, unsigned int event, void* context)
 {
     if (auto* test = static_cast<Orvo3SingleTest*>(context))
-        test->Wait()->SeeEvent(device, event);
+        // A press stays seen when another event follows before the step looks.
+        test->Wait()->SeeEventKeepingPress(
+            device, event, ORVO3_EventButtonPressed, ORVO3_EventDisconnected);
 }
 
 bool Travo3WhiteTransfer::Stopping()
@@ -305,7 +304,7 @@ bool Travo3WhiteTransfer::CheckWhiteSpectrum()
 {
     for (int i = 0; i < ORVO3_SpectrumValues; ++i) {
         const float value = mWhiteSpectrum[i];
-        if (std::isfinite(value) && value >= cLowestWhiteValue && value <= cHighestWhiteValue)
+        if (std::isfinite(value))
             continue;
         AppendStepResult(false);
         AppendStepString(" (" + tr("The measured white spectrum is not valid.") + ")",
