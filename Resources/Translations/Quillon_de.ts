@@ -2719,10 +2719,6 @@ Drücken Sie dann die Messtaste am Instrument.</translation>
         <translation>Kalibrierung läuft...</translation>
     </message>
     <message>
-        <source>Orvo disconnected</source>
-        <translation>Orvo getrennt</translation>
-    </message>
-    <message>
         <source>Measure Travo 3 White Reference</source>
         <translation>Weißreferenz des Travo 3 messen</translation>
     </message>

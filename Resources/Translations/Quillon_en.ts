@@ -2668,10 +2668,6 @@ Then press the measurement button on the instrument.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Orvo disconnected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Measure Travo 3 White Reference</source>
         <translation type="unfinished"></translation>
     </message>

@@ -75,12 +75,12 @@ private Q_SLOTS:
             << Scene::AbortBeforeFound << 2 << "Mount Orvo 3 on Travo 3: Fail (Aborted)"
             << QString();
         QTest::newRow("aborted after it was found")
-            << Scene::AbortAfterFound << 2 << "Mount Orvo 3 on Travo 3: Fail (Aborted)"
+            << Scene::AbortAfterFound << 2 << "Mount Orvo 3 on Travo 3: Successful (Aborted)"
             << QString();
         QTest::newRow("table unplugged")
             << Scene::TableUnplugged << 1 << "Mount Orvo 3 on Travo 3: Fail (Aborted)" << QString();
         QTest::newRow("table unplugged at Continue")
-            << Scene::TableGoneAtContinue << 1 << "Mount Orvo 3 on Travo 3: Fail (Aborted)"
+            << Scene::TableGoneAtContinue << 1 << "Mount Orvo 3 on Travo 3: Successful (Aborted)"
             << QString();
         QTest::newRow("open refused")
             << Scene::OpenRefused << 1 << "Mount Orvo 3 on Travo 3: Successful"

@@ -479,14 +479,15 @@ private Q_SLOTS:
     }
 
     // The Orvo3 pulled while a step waits for its button: the wait ends with the disconnection
-    // instead of waiting for a press that cannot come.
+    // of the Orvo 3, for the user and the developer alike, instead of waiting for a press that
+    // cannot come.
     void unpluggedWhileWaitingForTheButton_data()
     {
         QTest::addColumn<QString>("request");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("user");
         QTest::newRow("calibration") << cCalibrationRequest << "Orvo Calibration"
-                                     << "Orvo Calibration: Fail (Orvo disconnected)";
+                                     << "Orvo Calibration: Fail (Orvo 3 disconnected)";
         QTest::newRow("white reference")
             << cWhiteRequest << "Measure Travo 3 White Reference"
             << "Measure Travo 3 White Reference: Fail (Orvo 3 disconnected)";
@@ -504,7 +505,7 @@ private Q_SLOTS:
         bench.Bus().Remove(bench.OrvoPath());
         QVERIFY(bench.WaitFinished());
         QCOMPARE(bench.Harness().status, 1);
-        QCOMPARE(bench.DeveloperEntry(title), title + ": Fail (Orvo disconnected)");
+        QCOMPARE(bench.DeveloperEntry(title), user);
         QCOMPARE(bench.UserEntry(title), user);
         QVERIFY(Released());
     }
