@@ -46,6 +46,7 @@ struct TravoTable
     static constexpr auto OpenDevice = &NYVEL_OpenDevice;
     static constexpr auto CloseDevice = &NYVEL_CloseDevice;
     static constexpr auto SetGlobalOption = &NYVEL_SetGlobalOption;
+    static constexpr auto GetGlobalOptionD = &NYVEL_GetGlobalOptionD;
     static constexpr auto SetPosition = &NYVEL_SetPosition;
     static constexpr auto GetPosition = &NYVEL_GetPosition;
     static constexpr auto Scan = &NYVEL_Scan;

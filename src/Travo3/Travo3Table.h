@@ -46,6 +46,7 @@ struct Travo3Table
     static constexpr auto OpenDevice = &ORVO3_OpenDevice;
     static constexpr auto CloseDevice = &ORVO3_CloseDevice;
     static constexpr auto SetGlobalOption = &ORVO3_SetGlobalOption;
+    static constexpr auto GetGlobalOptionD = &ORVO3_GetGlobalOptionD;
     static constexpr auto SetPosition = &ORVO3_SetPosition;
     static constexpr auto GetPosition = &ORVO3_GetPosition;
     static constexpr auto Scan = &ORVO3_Scan;
