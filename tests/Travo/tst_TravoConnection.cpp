@@ -1,4 +1,6 @@
 #include "Orvo/NyvelDialog.h"
+#include "Orvo/OrvoBench.h"
+#include "Support/MessageBoxAnswerer.h"
 #include "Support/VisibleSheet.h"
 #include "Travo/TravoTestInfo.h"
 #include "Travo/TravoTestMount.h"
