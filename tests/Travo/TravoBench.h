@@ -45,6 +45,8 @@ public:
         if (standaloneOrvo)
             mPlugged.standalone = Bus().AddInstrument(1, "1-1", Bus().Root(), "1000124");
     }
+    // The run ends before the bench is unplugged.
+    ~TravoBench() override { Harness().End(); }
 
     QString TablePath() const { return mPlugged.table; }
     QString OrvoPath() const { return mPlugged.orvo; }
@@ -65,7 +67,7 @@ public:
     }
 
 private:
-    // Unplugged when the bench goes, the last first.
+    // Unplugged when the bench goes, after the run has ended.
     struct Plugged
     {
         QString hub;

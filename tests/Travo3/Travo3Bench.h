@@ -48,6 +48,8 @@ public:
         if (standaloneOrvo)
             mPlugged.standalone = Bus().AddInstrument(cUSB_Orvo3, "1-1", Bus().Root(), "3000790");
     }
+    // The run ends before the bench is unplugged.
+    ~Travo3Bench() override { Harness().End(); }
 
     QString HubPath() const { return mPlugged.hub; }
     QString TablePath() const { return mPlugged.table; }
@@ -69,7 +71,7 @@ public:
     }
 
 private:
-    // Unplugged only after the runner has ended.
+    // Unplugged when the bench goes, after the run has ended.
     struct Plugged
     {
         QString hub;
