@@ -32,6 +32,9 @@ namespace Korvel::Sdk::Orvo3 {
 // The simulated Orvo3 SDK behind the C functions: finds the Orvo3s and Travo3 tables on the USB
 // bus, keeps their state and the SDK's global options, reports device events on its event
 // thread and lets the bench's hands act. Every entry checks its handle and pointers first.
+// The options, measurements, private records and the table extension are defined in
+// Orvo3SimulatorOptions.cpp, Orvo3SimulatorMeasurement.cpp, Orvo3SimulatorRecords.cpp and
+// Orvo3SimulatorTable.cpp.
 class Orvo3Simulator
 {
 public:
@@ -75,6 +78,7 @@ private:
     QStringList Paths(const View& view) const;
     void Record(const QString& path, const QString& function, const QStringList& arguments = {});
     ORVO3_ResultType Fail(ORVO3_ResultType code, const QString& text);
+    static QString ErrorText(ORVO3_ResultType code);
     // Records the call and checks the handle, an injected result, the Orvo3's presence and,
     // when asked, that it is open.
     std::optional<ORVO3_ResultType> Enter(ORVO3_Device_* device, const QString& function,

@@ -1,0 +1,94 @@
+#include "Sdk/Orvo3/Orvo3Simulator.h"
+
+#include "Sdk/Bench/ScreenProbe.h"
+#include "Sdk/Orvo3/Orvo3Control.h"
+#include "Utilities/System/Timing.h"
+
+#include <QPoint>
+
+#include <algorithm>
+
+// The simulator's calibration and measurement.
+namespace Korvel::Sdk::Orvo3 {
+
+using Korvel::Utilities::Time::Timing;
+
+ORVO3_ResultType Orvo3Simulator::Calibrate(ORVO3_Device_* device)
+{
+    Lock lock(mMutex);
+    View view;
+    if (const auto code = Enter(device, QStringLiteral("ORVO3_Calibrate"), view, true))
+        return *code;
+    if (!Travo3Carriage::OnWhiteTile(view))
+        return Fail(ORVO3_NotOnWhiteTile, ErrorText(ORVO3_NotOnWhiteTile));
+    const QString path = view.orvo->Usb().path;
+    Bench::SdkCalls::Busy(lock, mControl.Knob(path, cKnobCalibrationMilliseconds, 300).toUInt());
+    view = mBench.Look(device);
+    if (!view.present || !view.orvo || !view.orvo->IsOpen())
+        return Fail(ORVO3_DeviceNotConnected, ErrorText(ORVO3_DeviceNotConnected));
+    const ORVO3_ResultType code = view.orvo->Calibrate();
+    if (code == ORVO3_Success)
+        mHands.Calibrated(device);
+    return Fail(code, ErrorText(code));
+}
+
+ORVO3_ResultType Orvo3Simulator::Trigger(ORVO3_Device_* device)
+{
+    Lock lock(mMutex);
+    View view;
+    if (const auto code = Enter(device, QStringLiteral("ORVO3_TriggerMeasurement"), view, true))
+        return *code;
+    const QString path = view.orvo->Usb().path;
+    const bool emission = view.orvo->IsEmissionMode();
+    const QPoint spot = mControl.Knob(path, cKnobMeasuringSpot, QPoint(250, 299)).toPoint();
+    const unsigned long duration = mControl.Knob(path, cKnobMeasurementMilliseconds, 100).toUInt();
+    // The screen is read on the GUI thread, which must not find the SDK locked meanwhile.
+    lock.unlock();
+    const QColor shown = emission ? Bench::ScreenProbe::ColourAt(spot) : QColor();
+    Timing::Sleep(duration);
+    lock.lock();
+    view = mBench.Look(device);
+    if (!view.present || !view.orvo || !view.orvo->IsOpen())
+        return Fail(ORVO3_DeviceNotConnected, ErrorText(ORVO3_DeviceNotConnected));
+    const ORVO3_ResultType code = view.orvo->Measure(shown);
+    if (code != ORVO3_Success)
+        return Fail(code, ErrorText(code));
+    if (const auto values = mControl.TakeMeasurement(path, QStringLiteral("TriStimulus")))
+        view.orvo->SetTriStimulus(*values);
+    if (const auto values = mControl.TakeMeasurement(path, QStringLiteral("Spectrum")))
+        view.orvo->SetSpectrum(*values);
+    return ORVO3_Success;
+}
+
+ORVO3_ResultType Orvo3Simulator::GetTriStimulus(
+    ORVO3_Device_* device, float* values, std::uint32_t index)
+{
+    Lock lock(mMutex);
+    View view;
+    if (const auto code = Enter(
+            device, QStringLiteral("ORVO3_GetTriStimulus"), view, true, { QString::number(index) }))
+        return *code;
+    if (!values || index != 0)
+        return Fail(ORVO3_InvalidArgument, ErrorText(ORVO3_InvalidArgument));
+    if (!view.orvo->HasMeasurement())
+        return Fail(ORVO3_NoDataAvailable, ErrorText(ORVO3_NoDataAvailable));
+    std::copy_n(view.orvo->TriStimulus().cbegin(), 3, values);
+    return ORVO3_Success;
+}
+
+ORVO3_ResultType Orvo3Simulator::GetSpectrum(
+    ORVO3_Device_* device, float* spectrum, std::uint32_t index)
+{
+    Lock lock(mMutex);
+    View view;
+    if (const auto code = Enter(
+            device, QStringLiteral("ORVO3_GetSpectrum"), view, true, { QString::number(index) }))
+        return *code;
+    if (!spectrum || index != 0)
+        return Fail(ORVO3_InvalidArgument, ErrorText(ORVO3_InvalidArgument));
+    if (!view.orvo->HasMeasurement())
+        return Fail(ORVO3_NoDataAvailable, ErrorText(ORVO3_NoDataAvailable));
+    std::copy_n(view.orvo->Spectrum().cbegin(), ORVO3_SpectrumValues, spectrum);
+    return ORVO3_Success;
+}
+} // namespace Korvel::Sdk::Orvo3

@@ -1,0 +1,175 @@
+#include "Sdk/Orvo3/Orvo3Simulator.h"
+
+#include "Sdk/Bench/OptionText.h"
+
+// The simulator's options: of a device, of its table and the SDK's global ones.
+namespace Korvel::Sdk::Orvo3 {
+
+using Bench::BenchControl;
+
+namespace {
+
+const QString cTablePrefix = QStringLiteral("ORVO3T_");
+const QString cSdkVersion = QStringLiteral("3.2.1.740");
+const QString cTableSdkVersion = QStringLiteral("1.4.0.212");
+
+QString Text(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+ORVO3_ResultType CopyOption(const QString& value, char* buffer, std::uint32_t* size)
+{
+    return Bench::CopyOptionText(value.toUtf8(), buffer, size) == Bench::OptionCopy::TooSmall
+        ? ORVO3_BadBuffer
+        : ORVO3_Success;
+}
+
+} // namespace
+
+std::optional<QString> Orvo3Simulator::DeviceValue(
+    ORVO3_Device_* device, const View& view, const QString& key, ORVO3_ResultType& code) const
+{
+    code = ORVO3_Success;
+    for (const QString& path : Paths(view)) {
+        if (const auto value = mControl.Option(path, key))
+            return value;
+    }
+    if (key == QLatin1String("DevicePath"))
+        return device->table ? (view.orvo ? view.orvo->Usb().path : QString()) : device->path;
+    if (key == cTablePrefix + QLatin1String("DevicePath") && mTableExtensions)
+        return device->table ? device->path : QString();
+    if (key.startsWith(cTablePrefix) && device->table) {
+        QString value;
+        code = view.table ? view.table->GetOption(key.mid(cTablePrefix.size()), value)
+                          : ORVO3_ResultType(ORVO3_DeviceNotConnected);
+        if (code != ORVO3_Success)
+            return std::nullopt;
+        return value;
+    }
+    if (!view.present || !view.orvo) {
+        code = ORVO3_DeviceNotConnected;
+        return std::nullopt;
+    }
+    QString value;
+    code = view.orvo->GetOption(key, value);
+    if (code != ORVO3_Success)
+        return std::nullopt;
+    return value;
+}
+
+ORVO3_ResultType Orvo3Simulator::GetOption(
+    ORVO3_Device_* device, const char* key, char* buffer, std::uint32_t* size)
+{
+    Lock lock(mMutex);
+    if (!mBench.Known(device) || !key || !size)
+        return Fail(ORVO3_InvalidArgument, ErrorText(ORVO3_InvalidArgument));
+    const QString name = Text(key);
+    mCalls.ClearError();
+    Record(device->path, QStringLiteral("ORVO3_GetOption"), { name });
+    const View view = mBench.Look(device);
+    if (const auto code = mCalls.Injected(Paths(view), QStringLiteral("ORVO3_GetOption"), name))
+        return *code;
+    ORVO3_ResultType code = ORVO3_Success;
+    const auto value = DeviceValue(device, view, name, code);
+    if (!value)
+        return Fail(code, QStringLiteral("Option %1: %2").arg(name, ErrorText(code)));
+    return CopyOption(*value, buffer, size);
+}
+
+ORVO3_ResultType Orvo3Simulator::SetOption(
+    ORVO3_Device_* device, const char* key, const char* value)
+{
+    Lock lock(mMutex);
+    if (!mBench.Known(device) || !key || !value)
+        return Fail(ORVO3_InvalidArgument, ErrorText(ORVO3_InvalidArgument));
+    const QString name = Text(key);
+    const bool tableKey = device->table && name.startsWith(cTablePrefix);
+    View view;
+    const auto refused = Enter(
+        device, QStringLiteral("ORVO3_SetOption"), view, !tableKey, { name, Text(value) }, name);
+    if (tableKey && (!refused || *refused == ORVO3_DeviceNotConnected) && view.table) {
+        const ORVO3_ResultType code
+            = view.table->SetOption(name.mid(cTablePrefix.size()), Text(value));
+        return Fail(code, QStringLiteral("Option %1: %2").arg(name, ErrorText(code)));
+    }
+    if (refused)
+        return *refused;
+    const ORVO3_ResultType code = view.orvo->SetOption(name, Text(value));
+    return Fail(code, QStringLiteral("Option %1: %2").arg(name, ErrorText(code)));
+}
+
+std::optional<QString> Orvo3Simulator::GlobalValue(const QString& key) const
+{
+    if (const auto value = mControl.Option(BenchControl::cGlobal, key))
+        return value;
+    if (const auto error = mCalls.ErrorOption(key))
+        return error;
+    if (key.startsWith(cTablePrefix) && !mTableExtensions)
+        return std::nullopt;
+    if (mGlobals.contains(key))
+        return mGlobals.value(key);
+    if (key == QLatin1String("SDKVersion"))
+        return cSdkVersion;
+    if (key == cTablePrefix + QLatin1String("SDKVersion"))
+        return cTableSdkVersion;
+    if (key == cTablePrefix + QLatin1String("44012"))
+        return mBench.TablePaths().join(QLatin1Char(';'));
+    if (key == cTablePrefix + QLatin1String("44015"))
+        return mBench.TableOf(mGlobals.value(cTablePrefix + QLatin1String("44016")));
+    return std::nullopt;
+}
+
+ORVO3_ResultType Orvo3Simulator::GetGlobalOption(const char* key, char* buffer, std::uint32_t* size)
+{
+    Lock lock(mMutex);
+    if (!key || !size)
+        return Fail(ORVO3_InvalidArgument, ErrorText(ORVO3_InvalidArgument));
+    const QString name = Text(key);
+    Record(BenchControl::cGlobal, QStringLiteral("ORVO3_GetGlobalOption"), { name });
+    if (const auto code
+        = mCalls.Injected({ BenchControl::cGlobal }, QStringLiteral("ORVO3_GetGlobalOption"), name))
+        return *code;
+    const auto value = GlobalValue(name);
+    if (!value)
+        return Fail(ORVO3_InvalidArgument, QStringLiteral("Unknown global option %1").arg(name));
+    return CopyOption(*value, buffer, size);
+}
+
+const char* Orvo3Simulator::GetGlobalOptionD(const char* key)
+{
+    Lock lock(mMutex);
+    if (!key)
+        return "";
+    const QString name = Text(key);
+    Record(BenchControl::cGlobal, QStringLiteral("ORVO3_GetGlobalOptionD"), { name });
+    return mCalls.HandOut(name, GlobalValue(name).value_or(QString()));
+}
+
+ORVO3_ResultType Orvo3Simulator::SetGlobalOption(const char* key, const char* value)
+{
+    Lock lock(mMutex);
+    if (!key || !value)
+        return Fail(ORVO3_InvalidArgument, ErrorText(ORVO3_InvalidArgument));
+    const QString name = Text(key);
+    Record(BenchControl::cGlobal, QStringLiteral("ORVO3_SetGlobalOption"), { name, Text(value) });
+    if (const auto code
+        = mCalls.Injected({ BenchControl::cGlobal }, QStringLiteral("ORVO3_SetGlobalOption"), name))
+        return *code;
+    if (name == QLatin1String("Reset")) {
+        if (Text(value) != QLatin1String("All"))
+            return Fail(ORVO3_InvalidArgument, QStringLiteral("Unknown reset %1").arg(Text(value)));
+        ResetAll();
+        return ORVO3_Success;
+    }
+    mGlobals.insert(name, Text(value));
+    return ORVO3_Success;
+}
+
+void Orvo3Simulator::ResetAll()
+{
+    mBench.ForgetAll();
+    mGlobals.clear();
+    mCalls.ClearError();
+}
+} // namespace Korvel::Sdk::Orvo3
