@@ -141,7 +141,8 @@ public:
         return { a[0] ^ b[0], a[1] ^ b[1], a[2] ^ b[2], a[3] ^ b[3] };
     }
 
-    template <bool encipher, std::size_t n> void Rounds(Block* blocks) const
+    // Inlined, so that the blocks stay in registers.
+    template <bool encipher, std::size_t n> [[gnu::always_inline]] void Rounds(Block* blocks) const
     {
         if constexpr (encipher)
             Run<1, n>(blocks, mKeys, mTables, mBox);
@@ -151,8 +152,8 @@ public:
 
 private:
     template <int step, std::size_t n>
-    void Run(Block* blocks, const std::uint32_t* key, const RoundTable* tables,
-        const unsigned char* box) const
+    [[gnu::always_inline]] void Run(Block* blocks, const std::uint32_t* key,
+        const RoundTable* tables, const unsigned char* box) const
     {
         Block s[n];
         for (std::size_t b = 0; b < n; ++b)

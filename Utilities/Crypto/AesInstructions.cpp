@@ -1,11 +1,13 @@
 #include "Utilities/Crypto/AesInstructions.h"
-#include "Utilities/Crypto/BlockModes.h"
 
 #include <immintrin.h>
 
 // Only this file's code uses the AES instructions, and it runs only where the processor has
 // them: the rest of the program stays buildable for any x86-64 processor.
 #pragma GCC target("aes,sse4.1")
+
+// After the target, so that the modes are compiled for it and take in the rounds.
+#include "Utilities/Crypto/BlockModes.h"
 
 namespace Korvel::Utilities::Crypto::AesInstructions {
 
@@ -39,13 +41,15 @@ public:
 
     static Block Xor(Block a, Block b) { return _mm_xor_si128(a, b); }
 
-    template <bool encipher, std::size_t n> void Rounds(Block* blocks) const
+    // Inlined, so that the blocks stay in registers.
+    template <bool encipher, std::size_t n> [[gnu::always_inline]] void Rounds(Block* blocks) const
     {
         const unsigned char* keys = encipher ? mKeys : mInverseKeys;
         const __m128i first = Load(keys);
 #pragma GCC unroll 8
         for (std::size_t i = 0; i < n; ++i)
             blocks[i] = _mm_xor_si128(blocks[i], first);
+#pragma GCC unroll 14
         for (unsigned int round = 1; round < mRounds; ++round) {
             const __m128i key = Load(keys + cBlockSize * round);
 #pragma GCC unroll 8

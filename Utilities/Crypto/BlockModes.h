@@ -81,7 +81,8 @@ private:
     // ECB: every block alone.
     template <bool encipher, std::size_t n> struct Independent
     {
-        static void Run(const Engine& engine, const unsigned char* in, unsigned char* out, Block&)
+        [[gnu::always_inline]] static void Run(
+            const Engine& engine, const unsigned char* in, unsigned char* out, Block&)
         {
             Block group[n];
             for (std::size_t i = 0; i < n; ++i)
@@ -97,7 +98,7 @@ private:
     // added): each block needs only ciphertext. chain is the block before the first.
     template <bool cfb, std::size_t n> struct Chained
     {
-        static void Run(
+        [[gnu::always_inline]] static void Run(
             const Engine& engine, const unsigned char* in, unsigned char* out, Block& chain)
         {
             Block cipher[n];
