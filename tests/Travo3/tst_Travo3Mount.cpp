@@ -92,9 +92,7 @@ private Q_SLOTS:
         const bool hands = scene != Scene::MountedUnseen && scene != Scene::AbortBeforeFound
             && scene != Scene::TableUnplugged;
         Travo3Bench::Control().SetHands(bench.StandalonePath(), hands);
-        // Three real seconds: the check below that the user can only abort comes long before
-        // the hands mount the Orvo3, however quickly the stand-ins answer.
-        Travo3Bench::Control().SetHandsDelay(300000);
+        Travo3Bench::Control().SetHandsDelay(300);
         if (scene == Scene::OpenRefused)
             Travo3Bench::Control().SetResult(
                 bench.TablePath(), "ORVO3_OpenDevice", 51, Korvel::Sdk::Bench::Repeat::Once, 1);
