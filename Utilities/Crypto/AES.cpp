@@ -1,5 +1,8 @@
 #include "Utilities/Crypto/AES.h"
 
+#include "Utilities/Crypto/AesInstructions.h"
+#include "Utilities/Crypto/BlockModes.h"
+#include "Utilities/Crypto/ProcessorSupport.h"
 #include "Utilities/System/KorvelException.h"
 
 #include <cstdint>
@@ -64,23 +67,6 @@ void PutWord(std::uint32_t word, unsigned char* bytes)
     bytes[3] = static_cast<unsigned char>(word);
 }
 
-AES::state_t Load(const unsigned char* bytes)
-{
-    return { Word(bytes), Word(bytes + 4), Word(bytes + 8), Word(bytes + 12) };
-}
-
-void Store(const AES::state_t& state, unsigned char* bytes)
-{
-    for (int c = 0; c < 4; ++c)
-        PutWord(state[c], bytes + 4 * c);
-}
-
-void Xor(AES::state_t& state, const AES::state_t& other)
-{
-    for (int c = 0; c < 4; ++c)
-        state[c] ^= other[c];
-}
-
 std::uint32_t RotateRight(std::uint32_t word, int bits)
 {
     return bits == 0 ? word : (word >> bits) | (word << (32 - bits));
@@ -119,21 +105,81 @@ std::uint32_t LastColumn(const AES::state_t& s, const unsigned char* box, std::u
         ^ key;
 }
 
-// The rounds of the cipher (step 1) or of the inverse cipher (step 3).
-template <int step>
-void Rounds(AES::state_t& state, const std::uint32_t* key, unsigned int rounds,
-    const RoundTable* tables, const unsigned char* box)
+// The rounds on the tables: the cipher with its round keys, the inverse cipher (step 3 in
+// ShiftRows) with its own. n blocks go through each round together, so that their table
+// lookups overlap.
+class TableEngine
 {
-    AES::state_t s = { state[0] ^ key[0], state[1] ^ key[1], state[2] ^ key[2], state[3] ^ key[3] };
-    for (unsigned int round = 1; round < rounds; ++round) {
-        key += 4;
-        s = { RoundColumn<step, 0>(s, tables, key[0]), RoundColumn<step, 1>(s, tables, key[1]),
-            RoundColumn<step, 2>(s, tables, key[2]), RoundColumn<step, 3>(s, tables, key[3]) };
+public:
+    using Block = AES::state_t;
+    static constexpr std::size_t cLanes = 4;
+
+    TableEngine(const std::uint32_t* keys, const std::uint32_t* inverseKeys, unsigned int rounds,
+        const RoundTable* tables, const unsigned char* box, const unsigned char* inverseBox)
+        : mKeys(keys)
+        , mInverseKeys(inverseKeys)
+        , mRounds(rounds)
+        , mTables(tables)
+        , mBox(box)
+        , mInverseBox(inverseBox)
+    {
     }
-    key += 4;
-    state = { LastColumn<step, 0>(s, box, key[0]), LastColumn<step, 1>(s, box, key[1]),
-        LastColumn<step, 2>(s, box, key[2]), LastColumn<step, 3>(s, box, key[3]) };
-}
+
+    static Block Load(const unsigned char* bytes)
+    {
+        return { Word(bytes), Word(bytes + 4), Word(bytes + 8), Word(bytes + 12) };
+    }
+
+    static void Store(const Block& block, unsigned char* bytes)
+    {
+        for (int c = 0; c < 4; ++c)
+            PutWord(block[c], bytes + 4 * c);
+    }
+
+    static Block Xor(const Block& a, const Block& b)
+    {
+        return { a[0] ^ b[0], a[1] ^ b[1], a[2] ^ b[2], a[3] ^ b[3] };
+    }
+
+    // Inlined, so that the blocks stay in registers.
+    template <bool encipher, std::size_t n> [[gnu::always_inline]] void Rounds(Block* blocks) const
+    {
+        if constexpr (encipher)
+            Run<1, n>(blocks, mKeys, mTables, mBox);
+        else
+            Run<3, n>(blocks, mInverseKeys, mTables + 4, mInverseBox);
+    }
+
+private:
+    template <int step, std::size_t n>
+    [[gnu::always_inline]] void Run(Block* blocks, const std::uint32_t* key,
+        const RoundTable* tables, const unsigned char* box) const
+    {
+        Block s[n];
+        for (std::size_t b = 0; b < n; ++b)
+            s[b] = Xor(blocks[b], { key[0], key[1], key[2], key[3] });
+        for (unsigned int round = 1; round < mRounds; ++round) {
+            key += 4;
+            for (std::size_t b = 0; b < n; ++b)
+                s[b] = { RoundColumn<step, 0>(s[b], tables, key[0]),
+                    RoundColumn<step, 1>(s[b], tables, key[1]),
+                    RoundColumn<step, 2>(s[b], tables, key[2]),
+                    RoundColumn<step, 3>(s[b], tables, key[3]) };
+        }
+        key += 4;
+        for (std::size_t b = 0; b < n; ++b)
+            blocks[b] = { LastColumn<step, 0>(s[b], box, key[0]),
+                LastColumn<step, 1>(s[b], box, key[1]), LastColumn<step, 2>(s[b], box, key[2]),
+                LastColumn<step, 3>(s[b], box, key[3]) };
+    }
+
+    const std::uint32_t* mKeys;
+    const std::uint32_t* mInverseKeys;
+    unsigned int mRounds;
+    const RoundTable* mTables;
+    const unsigned char* mBox;
+    const unsigned char* mInverseBox;
+};
 
 } // namespace
 
@@ -305,21 +351,18 @@ void AES::expandKey(const unsigned char* key, int length)
     mNr = mNk + 6;
     const unsigned int total = (mNr + 1) * 4;
     mExpandedKey.assign(total, word32_t {});
-    for (unsigned int i = 0; i < mNk; ++i)
-        std::memcpy(mExpandedKey[i].data(), key + 4 * i, 4);
-    for (unsigned int i = mNk; i < total; ++i) {
-        word32_t temp = mExpandedKey[i - 1];
-        if (i % mNk == 0) {
-            // RotWord, SubWord, then the round constant.
-            temp = { subByte(temp[1]), subByte(temp[2]), subByte(temp[3]), subByte(temp[0]) };
-            temp[0] ^= static_cast<unsigned char>(rcon[i / mNk] & 0xFF);
-        } else if (mNk > 6 && i % mNk == 4) {
-            for (unsigned char& byte : temp)
-                byte = subByte(byte);
-        }
-        for (int b = 0; b < 4; ++b)
-            mExpandedKey[i][b] = mExpandedKey[i - mNk][b] ^ temp[b];
+    mProcessorAes = ProcessorSupport::UsesAes();
+    if (mProcessorAes && mNk == 4) {
+        AesInstructions::ExpandKey128(key, mKeyBytes.data());
+        for (unsigned int i = 0; i < total; ++i)
+            std::memcpy(mExpandedKey[i].data(), mKeyBytes.data() + 4 * i, 4);
+    } else {
+        expandKeyPortably(key);
+        for (unsigned int i = 0; i < total; ++i)
+            std::memcpy(mKeyBytes.data() + 4 * i, mExpandedKey[i].data(), 4);
     }
+    if (mProcessorAes)
+        AesInstructions::InverseKeys(mKeyBytes.data(), mNr, mInverseKeyBytes.data());
 
     // The inverse cipher takes the round keys in reverse order, the inner ones mixed by
     // InvMixColumns.
@@ -332,6 +375,27 @@ void AES::expandKey(const unsigned char* key, int length)
                 invMixColumn(column);
             mInverseRoundKeys[round * 4 + c] = ColumnWord(column);
         }
+    }
+}
+
+void AES::expandKeyPortably(const unsigned char* key)
+{
+    const unsigned int total = (mNr + 1) * 4;
+    for (unsigned int i = 0; i < mNk; ++i)
+        std::memcpy(mExpandedKey[i].data(), key + 4 * i, 4);
+    for (unsigned int i = mNk; i < total; ++i) {
+
+        word32_t temp = mExpandedKey[i - 1];
+        if (i % mNk == 0) {
+            // RotWord, SubWord, then the round constant.
+            temp = { subByte(temp[1]), subByte(temp[2]), subByte(temp[3]), subByte(temp[0]) };
+            temp[0] ^= static_cast<unsigned char>(rcon[i / mNk] & 0xFF);
+        } else if (mNk > 6 && i % mNk == 4) {
+            for (unsigned char& byte : temp)
+                byte = subByte(byte);
+        }
+        for (int b = 0; b < 4; ++b)
+            mExpandedKey[i][b] = mExpandedKey[i - mNk][b] ^ temp[b];
     }
 }
 
@@ -355,54 +419,21 @@ const std::array<std::array<std::uint32_t, 256>, 8>& AES::roundTables()
 }
 
 // Checks the length before anything is read or the chain changes: a length that is not a
-// whole number of blocks would read past the end of the input. Each block is read before its
-// result is written, so in and out may be the same buffer.
+// whole number of blocks would read past the end of the input.
 void AES::crypt(const unsigned char* in, unsigned char* out, unsigned long length, CipherMode mode,
     bool encipher) const
 {
     if (length % cBlockSize != 0)
         Fail(cBadDataLength);
-    state_t chain = Load(mIv.data());
-    for (unsigned long offset = 0; offset < length; offset += cBlockSize) {
-        const state_t block = Load(in + offset);
-        state_t result = block;
-        switch (mode) {
-        case ECB:
-            encipher ? encipherState(result) : decipherState(result);
-            break;
-        case CBC:
-            if (encipher) {
-                Xor(result, chain);
-                encipherState(result);
-                chain = result;
-            } else {
-                decipherState(result);
-                Xor(result, chain);
-                chain = block;
-            }
-            break;
-        case CFB:
-        case OFB: {
-            state_t stream = chain;
-            encipherState(stream);
-            Xor(result, stream);
-            chain = mode == OFB ? stream : (encipher ? result : block);
-            break;
-        }
-        }
-        Store(result, out + offset);
+    const std::size_t blocks = length / cBlockSize;
+    if (mProcessorAes) {
+        AesInstructions::Crypt(mKeyBytes.data(), mInverseKeyBytes.data(), mNr, mode, encipher, in,
+            out, blocks, mIv.data());
+        return;
     }
-    Store(chain, mIv.data());
-}
-
-void AES::encipherState(state_t& state) const
-{
-    Rounds<1>(state, mRoundKeys.data(), mNr, &roundTables()[0], sbox);
-}
-
-void AES::decipherState(state_t& state) const
-{
-    Rounds<3>(state, mInverseRoundKeys.data(), mNr, &roundTables()[4], sboxinv);
+    BlockModes<TableEngine>::Crypt(TableEngine(mRoundKeys.data(), mInverseRoundKeys.data(), mNr,
+                                       roundTables().data(), sbox, sboxinv),
+        mode, encipher, in, out, blocks, mIv.data());
 }
 
 unsigned char AES::subByte(unsigned char value)

@@ -57,13 +57,14 @@ public:
 private:
     static constexpr int cBlockSize = 16;
 
+    // With the processor's AES instructions where ProcessorSupport allows them, and for a
+    // 128-bit key the schedule on them too.
     void expandKey(const unsigned char* key, int length);
+    void expandKeyPortably(const unsigned char* key);
+    // The portable rounds run on whole columns through tables that merge SubBytes, ShiftRows
+    // and MixColumns; deciphering uses the equivalent inverse cipher with its own round keys.
     void crypt(const unsigned char* in, unsigned char* out, unsigned long length, CipherMode mode,
         bool encipher) const;
-    // The rounds run on whole columns through tables that merge SubBytes, ShiftRows and
-    // MixColumns; deciphering uses the equivalent inverse cipher with its own round keys.
-    void encipherState(state_t& state) const;
-    void decipherState(state_t& state) const;
 
     static unsigned char subByte(unsigned char value);
     static void mixColumn(word32_t& column);
@@ -91,6 +92,10 @@ private:
     // The key schedule as column words, and its form for the inverse cipher.
     std::array<std::uint32_t, 60> mRoundKeys {};
     std::array<std::uint32_t, 60> mInverseRoundKeys {};
+    // The same as bytes, as the AES instructions take them.
+    bool mProcessorAes = false;
+    std::array<unsigned char, 240> mKeyBytes {};
+    std::array<unsigned char, 240> mInverseKeyBytes {};
     mutable std::array<unsigned char, cBlockSize> mIv {};
 };
 

@@ -1,5 +1,9 @@
 #include "Utilities/Crypto/SHA1.h"
 
+#include "Utilities/Crypto/ProcessorSupport.h"
+#include "Utilities/Crypto/ShaInstructions.h"
+
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -41,13 +45,42 @@ unsigned int BigEndian(const unsigned char* bytes)
         | (static_cast<unsigned int>(bytes[2]) << 8) | static_cast<unsigned int>(bytes[3]);
 }
 
-// The schedule's word for round t, kept in a ring of the last 16.
-template <int t> unsigned int ScheduleWord(unsigned int* w)
+// Four words of the schedule, in the vector registers of any processor that has them.
+using Words = std::uint32_t __attribute__((vector_size(16)));
+
+template <int count> Words RotateLeft(Words value)
 {
-    if constexpr (t >= 16)
-        w[t & 15] = RotateLeft<1>(
-            w[(t - 3) & 15] ^ w[(t - 8) & 15] ^ w[(t - 14) & 15] ^ w[(t - 16) & 15]);
-    return w[t & 15];
+    return (value << count) | (value >> (32 - count));
+}
+
+// The schedule's words 0 to 79, each with its round's constant added. Four words at a time:
+// the last of four depends on the first, so it is computed without it and the first's share
+// added afterwards (rotation distributes over exclusive or), and no word waits for the one
+// just before it.
+void Schedule(const unsigned char* block, unsigned int* wk)
+{
+    const Words zero = { 0, 0, 0, 0 };
+    Words w[4];
+    for (int i = 0; i < 4; ++i) {
+        const unsigned char* bytes = block + 16 * i;
+        w[i] = Words { BigEndian(bytes), BigEndian(bytes + 4), BigEndian(bytes + 8),
+            BigEndian(bytes + 12) };
+        const Words sum = w[i] + cK[0];
+        std::memcpy(wk + 4 * i, &sum, sizeof sum);
+    }
+    for (int t = 16; t < 80; t += 4) {
+        // w[0] holds words t - 16 to t - 13, w[3] words t - 4 to t - 1.
+        Words next = w[0] ^ __builtin_shuffle(w[0], w[1], Words { 2, 3, 4, 5 }) ^ w[2]
+            ^ __builtin_shuffle(w[3], zero, Words { 1, 2, 3, 4 });
+        next = RotateLeft<1>(next);
+        next ^= RotateLeft<1>(__builtin_shuffle(next, zero, Words { 4, 4, 4, 0 }));
+        const Words sum = next + cK[t / 20];
+        std::memcpy(wk + t, &sum, sizeof sum);
+        w[0] = w[1];
+        w[1] = w[2];
+        w[2] = w[3];
+        w[3] = next;
+    }
 }
 
 template <int t> unsigned int RoundFunction(unsigned int b, unsigned int c, unsigned int d)
@@ -62,17 +95,17 @@ template <int t> unsigned int RoundFunction(unsigned int b, unsigned int c, unsi
 
 // Round t. The caller passes the five words rotated, so that no word moves between rounds.
 template <int t>
-void Round(unsigned int* w, unsigned int a, unsigned int& b, unsigned int c, unsigned int d,
+void Round(const unsigned int* wk, unsigned int a, unsigned int& b, unsigned int c, unsigned int d,
     unsigned int& e)
 {
-    e += RotateLeft<5>(a) + RoundFunction<t>(b, c, d) + cK[t / 20] + ScheduleWord<t>(w);
+    e += RotateLeft<5>(a) + RoundFunction<t>(b, c, d) + wk[t];
     b = RotateLeft<30>(b);
 }
 
 // Rounds t to t + 4, after which the words stand where they started.
 template <int t>
-void FiveRounds(unsigned int* w, unsigned int& a, unsigned int& b, unsigned int& c, unsigned int& d,
-    unsigned int& e)
+void FiveRounds(const unsigned int* w, unsigned int& a, unsigned int& b, unsigned int& c,
+    unsigned int& d, unsigned int& e)
 {
     Round<t>(w, a, b, c, d, e);
     Round<t + 1>(w, e, a, b, c, d);
@@ -82,10 +115,35 @@ void FiveRounds(unsigned int* w, unsigned int& a, unsigned int& b, unsigned int&
 }
 
 template <int... group>
-void Rounds(std::integer_sequence<int, group...>, unsigned int* w, unsigned int& a, unsigned int& b,
-    unsigned int& c, unsigned int& d, unsigned int& e)
+void Rounds(std::integer_sequence<int, group...>, const unsigned int* w, unsigned int& a,
+    unsigned int& b, unsigned int& c, unsigned int& d, unsigned int& e)
 {
     (FiveRounds<5 * group>(w, a, b, c, d, e), ...);
+}
+
+void CompressPortably(const unsigned char* block, unsigned int* state)
+{
+    unsigned int wk[80];
+    Schedule(block, wk);
+    unsigned int a = state[0], b = state[1], c = state[2], d = state[3], e = state[4];
+    Rounds(std::make_integer_sequence<int, 16>(), wk, a, b, c, d, e);
+    state[0] += a;
+    state[1] += b;
+    state[2] += c;
+    state[3] += d;
+    state[4] += e;
+}
+
+void CompressBlocks(const unsigned char* blocks, unsigned int count, unsigned int* state)
+{
+    if (count == 0)
+        return;
+    if (ProcessorSupport::UsesSha()) {
+        ShaInstructions::Compress(blocks, count, state);
+        return;
+    }
+    for (unsigned int i = 0; i < count; ++i)
+        CompressPortably(blocks + cBlockSize * i, state);
 }
 
 } // namespace
@@ -120,24 +178,14 @@ void Initialise(unsigned int* state)
 
 void Compress(const unsigned char* block, unsigned int* state)
 {
-    unsigned int w[16];
-    for (int t = 0; t < 16; ++t)
-        w[t] = BigEndian(block + 4 * t);
-    unsigned int a = state[0], b = state[1], c = state[2], d = state[3], e = state[4];
-    Rounds(std::make_integer_sequence<int, 16>(), w, a, b, c, d, e);
-    state[0] += a;
-    state[1] += b;
-    state[2] += c;
-    state[3] += d;
-    state[4] += e;
+    CompressBlocks(block, 1, state);
 }
 
 void Finish(
     const unsigned char* rest, unsigned int length, std::uint64_t prefixLength, unsigned int* state)
 {
     const unsigned int fullBlocks = length / cBlockSize;
-    for (unsigned int i = 0; i < fullBlocks; ++i)
-        Compress(rest + cBlockSize * i, state);
+    CompressBlocks(rest, fullBlocks, state);
 
     // The tail, a single 1 bit, zeros up to 56 modulo 64 and the length in bits: one block or
     // two.

@@ -35,12 +35,16 @@ void AddContainerRows(BenchTable& table, const BenchSettings& settings)
     if (!settings.quick)
         sizes.insert(sizes.end(), { 256ul << 10, 1ul << 20 });
     for (unsigned long size : sizes) {
-        for (bool random : { false, true }) {
+        const std::pair<QString, std::vector<unsigned char>> images[] = {
+            { QStringLiteral("compressible"), TestData::Compressible(size) },
+            { QStringLiteral("tests' pattern"), TestData::TestsPattern(size, 8) },
+            { QStringLiteral("random"), TestData::Random(size, 8) },
+        };
+        for (const auto& [kind, image] : images) {
             DeviceDataFileOrvo::Data data;
             data.serial = 12345;
             data.chipId = TestData::ChipId();
-            data.eeprom = random ? TestData::Random(size, 8) : TestData::Compressible(size);
-            const QString kind = random ? QStringLiteral("random") : QStringLiteral("compressible");
+            data.eeprom = image;
             QString block;
             table.Add(
                 { QStringLiteral("container pack, %1 %2").arg(Size(size), kind), BenchRow::Cost,

@@ -3,6 +3,8 @@
 #include "BenchTable.h"
 
 #include <chrono>
+#include <functional>
+#include <vector>
 
 // How much a run of the benchmark measures: the full form, or the quick one that only shows
 // that every row still builds and runs.
@@ -32,12 +34,39 @@ template <typename Run> Figure Collect(int runs, double workPerRun, Run&& run)
     return figure;
 }
 
+// The seconds one call of work takes.
+template <typename Work> double Timed(Work&& work)
+{
+    const BenchClock::time_point start = BenchClock::now();
+    work();
+    return SecondsSince(start);
+}
+
 // Times each run of work as a whole.
 template <typename Work> Figure Measure(int runs, double workPerRun, Work&& work)
 {
-    return Collect(runs, workPerRun, [&work] {
-        const BenchClock::time_point start = BenchClock::now();
-        work();
-        return SecondsSince(start);
-    });
+    return Collect(runs, workPerRun, [&work] { return Timed(work); });
+}
+
+// One side of a comparison: the work of one run and a call that makes a run and returns its
+// seconds.
+struct Side
+{
+    double work = 1;
+    std::function<double()> run;
+};
+
+// Every side warms up once, then the sides take turns, one run each, runs times: a change in
+// the machine's load falls on all of them alike, and the ratios of their medians hold.
+inline std::vector<Figure> Interleaved(int runs, const std::vector<Side>& sides)
+{
+    std::vector<Figure> figures(sides.size());
+    for (size_t i = 0; i < sides.size(); ++i) {
+        figures[i].work = sides[i].work;
+        sides[i].run();
+    }
+    for (int round = 0; round < runs; ++round)
+        for (size_t i = 0; i < sides.size(); ++i)
+            figures[i].seconds.push_back(sides[i].run());
+    return figures;
 }

@@ -1,26 +1,52 @@
 #pragma once
 
-#include "BenchTable.h"
+#include "Measure.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <vector>
+#include <memory>
 
-// OpenSSL's figures for the rows it has a counterpart for, measured as the program's are. The
-// software path (no AES, carry-less multiply or SHA instructions) is measured in a child
-// process of this program, because OpenSSL reads its processor capabilities once at start-up.
+class QProcess;
+
+// OpenSSL's side of the rows it has a counterpart for, on the same inputs as the program's.
+// Measures: "aes-encipher", "aes-decipher", "sha1" (on bytes of data), "pbkdf2", "hmac",
+// "hmac-reused" (batch calls a run), "base64-encode", "base64-decode" (on bytes of data).
 namespace OpensslReference {
 
-// The bulk measures a child process can take: "aes-encipher", "aes-decipher", "sha1".
-Figure Bulk(const QString& name, const std::vector<unsigned char>& data, int runs);
-Figure SoftwarePath(const QString& program, const QString& name, unsigned long bytes, int runs);
-// In the child: measures name on bytes of data and prints the seconds of each run.
-int RunChild(const QStringList& arguments);
+enum class Path {
+    // Every extension of the processor, in this process.
+    Extensions,
+    // Without the AES, carry-less multiply and SHA instructions, but with the vector units
+    // (SSSE3, AVX, AVX2) that OpenSSL's other code uses.
+    Software,
+    // Without any of the processor's extensions: OpenSSL's plain scalar code.
+    Scalar,
+};
 
-Figure Pbkdf2(int runs, int batch);
-Figure Hmac(const std::vector<unsigned char>& message, int runs, int batch);
-Figure Base64Encode(const std::vector<unsigned char>& data, int runs);
-Figure Base64Decode(const std::string& text, int runs);
+// A measure on one path. OpenSSL reads the processor's capabilities once at start-up, so the
+// other paths run in a child process of this program, which makes one run per request: their
+// runs can take turns with the program's.
+class Reference
+{
+public:
+    Reference(
+        const QString& program, const QString& name, Path path, unsigned long bytes, int batch);
+    ~Reference();
+
+    Side AsSide();
+
+private:
+    double Run();
+    // The next line the child prints.
+    double Answer();
+
+    double mWork = 1;
+    std::function<void()> mLocal;
+    std::unique_ptr<QProcess> mChild;
+};
+
+// In the child: takes requests on standard input and answers each with the seconds of a run.
+int RunChild(const QStringList& arguments);
 
 } // namespace OpensslReference

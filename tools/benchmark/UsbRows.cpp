@@ -4,7 +4,9 @@
 #include "UsbTestbed.h"
 
 #include <QSemaphore>
+#include <QThreadPool>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -48,7 +50,15 @@ private:
     QSemaphore mReached;
 };
 
-// Instruments on one hub, as on a bench of many; each new manager lists them all.
+// The manager's enumeration runs on the global pool: it has ended, with every type scanned,
+// when the pool is idle.
+void WaitForEnumeration()
+{
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+// Instruments on one hub, as on a bench of many; each new manager lists them all, and a run
+// ends when its enumeration has.
 Figure Enumeration(int count, int runs)
 {
     UsbTestbed bed;
@@ -62,6 +72,7 @@ Figure Enumeration(int count, int runs)
         manager.StartListening();
         if (!watch.Wait())
             throw std::runtime_error("the enumeration did not list every instrument");
+        WaitForEnumeration();
     });
 }
 
@@ -77,6 +88,8 @@ Figure Arrival(int listed, int runs)
     watch.Expect(listed);
     manager.StartListening();
     watch.Wait();
+    // Arrivals are timed on a quiet manager, not against its start-up scan.
+    WaitForEnumeration();
     const std::string name = "1-" + std::to_string(listed + 1);
     std::string path;
     return Collect(runs, 1, [&] {
@@ -111,6 +124,29 @@ Figure BusAlone(int listed, int runs)
     });
 }
 
+// The exponent b of cost = a * count^b fitted by least squares on the logarithms: 1 is linear,
+// 0 flat.
+double GrowthExponent(
+    const BenchTable& table, const QString& pattern, const std::vector<int>& counts)
+{
+    double sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;
+    int n = 0;
+    for (int count : counts) {
+        const double cost = table.MedianCost(pattern.arg(count));
+        if (count < 10 || cost <= 0)
+            continue;
+        const double x = std::log(double(count));
+        const double y = std::log(cost);
+        sumX += x;
+        sumY += y;
+        sumXX += x * x;
+        sumXY += x * y;
+        ++n;
+    }
+    const double spread = n * sumXX - sumX * sumX;
+    return n >= 2 && spread > 0 ? (n * sumXY - sumX * sumY) / spread : std::nan("");
+}
+
 } // namespace
 
 void AddUsbRows(BenchTable& table, const BenchSettings& settings)
@@ -121,33 +157,30 @@ void AddUsbRows(BenchTable& table, const BenchSettings& settings)
     }
     UsbTestbed::RegisterInstrumentModels();
     const std::vector<int> counts
-        = settings.quick ? std::vector<int> { 1, 10 } : std::vector<int> { 1, 10, 40, 100 };
+        = settings.quick ? std::vector<int> { 1, 10 } : std::vector<int> { 1, 10, 40, 100, 200 };
+    const QString enumeration = QStringLiteral("USB enumeration, %1 on the hub");
+    const QString arrival = QStringLiteral("USB arrival, %1 listed");
     for (int count : counts)
-        table.Add(
-            { QStringLiteral("USB enumeration, %1 %2")
-                    .arg(count)
-                    .arg(count == 1 ? QStringLiteral("instrument") : QStringLiteral("instruments")),
-                BenchRow::Cost, Enumeration(count, settings.runs), std::nullopt, QString() });
-    for (int listed : { 1, counts.back() }) {
-        table.Add({ QStringLiteral("USB arrival, %1 listed").arg(listed), BenchRow::Cost,
-            Arrival(listed, settings.runs), std::nullopt, QString() });
+        table.Add({ enumeration.arg(count), BenchRow::Cost, Enumeration(count, settings.runs),
+            std::nullopt, QString() });
+    for (int listed : counts)
+        table.Add({ arrival.arg(listed), BenchRow::Cost, Arrival(listed, settings.runs),
+            std::nullopt, QString() });
+    for (int listed : { counts.front(), counts.back() })
         table.Add({ QStringLiteral("simulated bus alone, %1 on the hub").arg(listed),
             BenchRow::Cost, BusAlone(listed, settings.runs), std::nullopt, QString() });
-    }
 
-    const auto ratio = [&table](const QString& a, const QString& b) {
-        const double base = table.MedianCost(b);
-        return base > 0 ? table.MedianCost(a) / base : 0;
-    };
-    if (!settings.quick)
-        table.Note(QStringLiteral("Enumeration of 100 against 10 instruments: %1 times the cost "
-                                  "(linear: 10).")
-                       .arg(ratio(QStringLiteral("USB enumeration, 100 instruments"),
-                                QStringLiteral("USB enumeration, 10 instruments")),
-                           0, 'f', 1));
-    table.Note(QStringLiteral("Arrival with %1 listed against 1 listed: %2 times the cost.")
-                   .arg(counts.back())
-                   .arg(ratio(QStringLiteral("USB arrival, %1 listed").arg(counts.back()),
-                            QStringLiteral("USB arrival, 1 listed")),
-                       0, 'f', 2));
+    if (!settings.quick) {
+        table.Note(QStringLiteral("Fitted growth exponent over 10 to %1 instruments (1 is linear, "
+                                  "0 flat): enumeration %2, arrival %3.")
+                       .arg(counts.back())
+                       .arg(GrowthExponent(table, enumeration, counts), 0, 'f', 2)
+                       .arg(GrowthExponent(table, arrival, counts), 0, 'f', 2));
+    }
+    const double first = table.MedianCost(arrival.arg(counts.front()));
+    table.Note(
+        QStringLiteral("Arrival with %1 listed against %2 listed: %3 times the cost.")
+            .arg(counts.back())
+            .arg(counts.front())
+            .arg(first > 0 ? table.MedianCost(arrival.arg(counts.back())) / first : 0, 0, 'f', 2));
 }

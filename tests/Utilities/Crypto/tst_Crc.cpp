@@ -37,6 +37,25 @@ private Q_SLOTS:
         QCOMPARE(static_cast<unsigned int>(sum.checksum()), crc);
     }
 
+    // Lengths around the eight bytes the instruction takes at a time, fed in pieces, against
+    // boost's table-driven CRC.
+    void crc32cPieces()
+    {
+        using Reference = boost::crc_optimal<32, 0x1EDC6F41, 0xFFFFFFFF, 0xFFFFFFFF, true, true>;
+        QRandomGenerator random(32);
+        for (size_t length = 0; length < 80; ++length) {
+            const Bytes data = RandomBytes(random, length);
+            Reference reference;
+            reference.process_bytes(data.data(), data.size());
+            const size_t cut = length ? random.bounded(quint32(length)) : 0;
+            Crc32C sum;
+            sum.process_bytes(data.data(), cut);
+            sum.process_bytes(data.data() + cut, length - cut);
+            QCOMPARE(static_cast<unsigned int>(sum.checksum()),
+                static_cast<unsigned int>(reference.checksum()));
+        }
+    }
+
     void crc8OneWire_data()
     {
         QTest::addColumn<Bytes>("data");

@@ -1,0 +1,38 @@
+#include "Utilities/Crypto/ProcessorSupport.h"
+
+#include <QTest>
+
+using Korvel::Utilities::Crypto::ProcessorSupport;
+
+// The path the cryptography takes: the processor's instructions where it has them, unless the
+// environment or the setting forces the portable code. Runs once with QUILLON_CRYPTO_PORTABLE
+// set and once without.
+class tst_ProcessorSupport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void environmentChoosesPath()
+    {
+        const bool forced = !qEnvironmentVariableIsEmpty("QUILLON_CRYPTO_PORTABLE")
+            && qEnvironmentVariable("QUILLON_CRYPTO_PORTABLE") != QLatin1String("0");
+        QCOMPARE(ProcessorSupport::Portable(), forced);
+        QCOMPARE(ProcessorSupport::UsesAes(), !forced && __builtin_cpu_supports("aes"));
+        QCOMPARE(ProcessorSupport::UsesCrc32(), !forced && __builtin_cpu_supports("sse4.2"));
+        QCOMPARE(ProcessorSupport::UsesSha(), !forced && __builtin_cpu_supports("sha"));
+    }
+
+    void settingOverridesEnvironment()
+    {
+        ProcessorSupport::SetPortable(true);
+        QVERIFY(!ProcessorSupport::UsesAes());
+        QVERIFY(!ProcessorSupport::UsesCrc32());
+        QVERIFY(!ProcessorSupport::UsesSha());
+        ProcessorSupport::SetPortable(false);
+        QCOMPARE(ProcessorSupport::UsesAes(), bool(__builtin_cpu_supports("aes")));
+        QCOMPARE(ProcessorSupport::UsesCrc32(), bool(__builtin_cpu_supports("sse4.2")));
+    }
+};
+
+QTEST_APPLESS_MAIN(tst_ProcessorSupport)
+#include "tst_ProcessorSupport.moc"
