@@ -1,11 +1,10 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <comment>where %1 could be &apos;Quillon&apos;</comment>
+        <comment>where %1 could be 'Quillon'</comment>
         <translation>Über %1</translation>
     </message>
     <message>
@@ -77,7 +76,7 @@
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of &apos;measure button test&apos;</comment>
+        <comment>Name of 'measure button test'</comment>
         <translation>Taste</translation>
     </message>
 </context>
@@ -152,7 +151,7 @@
     </message>
     <message>
         <source>: </source>
-        <comment>as separator &apos;Serial number: 1234&apos;</comment>
+        <comment>as separator 'Serial number: 1234'</comment>
         <translation>: </translation>
     </message>
     <message>
@@ -416,7 +415,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>: </source>
-        <extracomment>as separator &apos;Serial number: 1234&apos;</extracomment>
+        <extracomment>as separator 'Serial number: 1234'</extracomment>
         <translation>: </translation>
     </message>
     <message>
@@ -451,12 +450,12 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Emission</source>
-        <extracomment>list of supported measure modes: &apos;Emission, Ambient Light&apos;</extracomment>
+        <extracomment>list of supported measure modes: 'Emission, Ambient Light'</extracomment>
         <translation>Emission</translation>
     </message>
     <message>
         <source>, Ambient Light</source>
-        <extracomment>list of supported measure modes: &apos;Emission, Ambient Light&apos;</extracomment>
+        <extracomment>list of supported measure modes: 'Emission, Ambient Light'</extracomment>
         <translation>, Umgebungslicht</translation>
     </message>
 </context>
@@ -600,7 +599,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <comment>shortcut for command &apos;Start Test&apos;</comment>
+        <comment>shortcut for command 'Start Test'</comment>
         <translation>Ctrl+R</translation>
     </message>
     <message>
@@ -615,7 +614,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <comment>shortcut for command &apos;Save Log As...&apos;</comment>
+        <comment>shortcut for command 'Save Log As...'</comment>
         <translation>Ctrl+S</translation>
     </message>
     <message>
@@ -736,7 +735,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Welcome to %1</source>
-        <comment>where %1 could be &apos;Quillon&apos;</comment>
+        <comment>where %1 could be 'Quillon'</comment>
         <translation>Willkommen bei %1</translation>
     </message>
     <message>
@@ -923,7 +922,7 @@ Klicken Sie unten, um den Test fortzusetzen.</translation>
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of &apos;button test&apos;</comment>
+        <comment>Name of 'button test'</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -1117,8 +1116,8 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Instrument wird bereits verwendet</translation>
     </message>
     <message>
-        <source>This instrument revision &apos;%1&apos; is not supported.</source>
-        <translation>Die Instrumentrevision &apos;%1&apos; wird nicht unterstützt.</translation>
+        <source>This instrument revision '%1' is not supported.</source>
+        <translation>Die Instrumentrevision '%1' wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Instrument revision</source>
@@ -1241,11 +1240,11 @@ Bitte beenden Sie zuerst alle Nyvel-Anwendungen.</translation>
         <translation>Keine Seriennummer</translation>
     </message>
     <message>
-        <source>Don&apos;t disconnect the device during update procedure</source>
+        <source>Don't disconnect the device during update procedure</source>
         <translation>Trennen Sie das Gerät während der Aktualisierung nicht vom Computer</translation>
     </message>
     <message>
-        <source>Serial number doesn&apos;t match with restore file</source>
+        <source>Serial number doesn't match with restore file</source>
         <translation>Die Seriennummer passt nicht zur Wiederherstellungsdatei</translation>
     </message>
     <message>
@@ -1263,7 +1262,7 @@ Please contact Korvel Customer Service.</source>
 Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
-        <source>This device can&apos;t be restored</source>
+        <source>This device can't be restored</source>
         <translation>Dieses Gerät kann nicht wiederhergestellt werden</translation>
     </message>
 </context>
@@ -1569,7 +1568,7 @@ Drücken Sie dann die Messtaste am Instrument.</translation>
     </message>
     <message>
         <source>Button</source>
-        <comment>Name of &apos;button test&apos;</comment>
+        <comment>Name of 'button test'</comment>
         <translation>Taste</translation>
     </message>
     <message>
@@ -1753,15 +1752,15 @@ Bitte berühren Sie das Gerät nicht und verwenden Sie während des Tests keine 
         <translation>Messgerät im vorigen Test nicht geöffnet</translation>
     </message>
     <message>
-        <source>Level &apos;%1&apos;: %2
+        <source>Level '%1': %2
 </source>
-        <translation>Pegel &apos;%1&apos;: %2
+        <translation>Pegel '%1': %2
 </translation>
     </message>
     <message>
-        <source>Level of &apos;%1&apos; (%2) too low (&lt; %3)
+        <source>Level of '%1' (%2) too low (&lt; %3)
 </source>
-        <translation>Pegel von &apos;%1&apos; (%2) zu niedrig (&lt; %3)
+        <translation>Pegel von '%1' (%2) zu niedrig (&lt; %3)
 </translation>
     </message>
     <message>
@@ -2130,7 +2129,7 @@ Trennen Sie Ihr Orvo während der Wiederherstellung nicht vom Computer!</transla
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn&apos;t solve the issue.</source>
+        <source>Please disconnect the instrument, reconnect it and try again. Contact Korvel Customer Service if this doesn't solve the issue.</source>
         <translation>Bitte trennen Sie das Gerät, schließen Sie es wieder an und versuchen Sie es erneut. Wenden Sie sich an den Korvel-Kundendienst, falls das Problem dadurch nicht behoben wird.</translation>
     </message>
 </context>
@@ -2250,7 +2249,7 @@ Wenn Sie den Testchart bereits gedruckt haben, können Sie diesen Schritt übers
     </message>
     <message>
         <source>Timeout</source>
-        <comment>log entry: user didn&apos;t react within some time</comment>
+        <comment>log entry: user didn't react within some time</comment>
         <translation>Zeitüberschreitung</translation>
     </message>
     <message>
@@ -2355,9 +2354,9 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <source>Calibration date</source>
         <translation>Kalibrierdatum</translation>
     </message>
-    <message>
-        <source>Unreadable date: &apos;%1&apos;</source>
-        <translation>Unlesbares Datum: &apos;%1&apos;</translation>
+<message>
+        <source>Unreadable date: '%1'</source>
+        <translation>Unlesbares Datum: '%1'</translation>
     </message>
 </context>
 <context>
@@ -2439,7 +2438,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
         <source>: %1, %2-bit</source>
-        <comment>eg &apos;Application version: 2.5, 32-bit&apos;</comment>
+        <comment>eg 'Application version: 2.5, 32-bit'</comment>
         <translation>: %1, %2 Bit</translation>
     </message>
     <message>
@@ -2459,12 +2458,12 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     </message>
     <message>
         <source>No %1 connected</source>
-        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
+        <comment>eg. 'Orvo', 'Strel', ...</comment>
         <translation>Kein %1 angeschlossen</translation>
     </message>
     <message>
         <source>Please make sure your %1 is properly connected to the computer.</source>
-        <comment>eg. &apos;Orvo&apos;, &apos;Strel&apos;, ...</comment>
+        <comment>eg. 'Orvo', 'Strel', ...</comment>
         <translation>Bitte stellen Sie sicher, dass Ihr %1 richtig mit dem Computer verbunden ist.</translation>
     </message>
 </context>
@@ -2472,7 +2471,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     <name>TestSuiteMissingDevice</name>
     <message>
         <source>No %1 instrument found</source>
-        <comment>%1 = eg. Orvo&apos;</comment>
+        <comment>%1 = eg. Orvo'</comment>
         <translation>Kein %1-Messgerät gefunden</translation>
     </message>
 </context>
@@ -2481,7 +2480,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
     <message>
         <source>Tip:
 %1</source>
-        <comment>Dialog message. Eg: &apos;Tip: put instrument on white tile&apos;</comment>
+        <comment>Dialog message. Eg: 'Tip: put instrument on white tile'</comment>
         <translation>Tipp:
 %1</translation>
     </message>
@@ -2605,12 +2604,12 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <translation>Setzen Sie Ihren Orvo in Ihr Travo 3-Instrument ein.</translation>
     </message>
     <message>
-        <source>Mount your Orvo 3 to the Travo 3 and click &apos;Continue&apos;.</source>
+        <source>Mount your Orvo 3 to the Travo 3 and click 'Continue'.</source>
         <translation>Bringen Sie Ihren Orvo 3 am Travo 3 an und klicken Sie auf „Weiter“.</translation>
     </message>
     <message>
         <source>Mount Orvo 3 on Travo 3</source>
-        <comment>Name of &apos;test&apos;</comment>
+        <comment>Name of 'test'</comment>
         <translation>Orvo 3 am Travo 3 anbringen</translation>
     </message>
     <message>
@@ -2704,7 +2703,7 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <translation>Ziehen Sie Ihr Orvo vom Travo 3 ab und schließen Sie es direkt an den Computer oder einen USB-Hub an.</translation>
     </message>
     <message>
-        <source>Connect the Orvo directly to the computer or USB hub. Don&apos;t plugin the Orvo to the Travo 3.</source>
+        <source>Connect the Orvo directly to the computer or USB hub. Don't plugin the Orvo to the Travo 3.</source>
         <translation>Schließen Sie das Orvo direkt an den Computer oder einen USB-Hub an. Stecken Sie das Orvo nicht in das Travo 3.</translation>
     </message>
     <message>
@@ -2721,10 +2720,6 @@ Drücken Sie dann die Messtaste am Instrument.</translation>
         <source>Calibrating...</source>
         <comment>while instrument is calibrating</comment>
         <translation>Kalibrierung läuft...</translation>
-    </message>
-    <message>
-        <source>Orvo disconnected</source>
-        <translation>Orvo getrennt</translation>
     </message>
     <message>
         <source>Measure Travo 3 White Reference</source>
@@ -2773,7 +2768,11 @@ Drücken Sie die Taste des Orvo 3, um die weiße Basis zu messen.</translation>
         <comment>Name of test</comment>
         <translation>Neue weiße Basis im Travo 3 speichern</translation>
     </message>
-</context>
+<message>
+        <source>Orvo disconnected</source>
+        <translation>Orvo getrennt</translation>
+    </message>
+    </context>
 <context>
     <name>TravoSuite</name>
     <message>
@@ -2830,12 +2829,12 @@ Drücken Sie die Taste des Orvo 3, um die weiße Basis zu messen.</translation>
         <translation>Setzen Sie Ihren Orvo in Ihr Travo-Instrument ein.</translation>
     </message>
     <message>
-        <source>Mount your Orvo to the Travo and click &apos;Continue&apos;.</source>
+        <source>Mount your Orvo to the Travo and click 'Continue'.</source>
         <translation>Bringen Sie Ihren Orvo am Travo an und klicken Sie auf „Weiter“.</translation>
     </message>
     <message>
         <source>Mount Orvo on Travo</source>
-        <comment>Name of &apos;test&apos;</comment>
+        <comment>Name of 'test'</comment>
         <translation>Orvo am Travo anbringen</translation>
     </message>
     <message>
@@ -2937,7 +2936,7 @@ Drücken Sie die Taste des Orvo 3, um die weiße Basis zu messen.</translation>
         <translation>Ziehen Sie Ihr Orvo vom Travo ab und schließen Sie es direkt an den Computer oder einen USB-Hub an.</translation>
     </message>
     <message>
-        <source>Connect the Orvo directly to the computer or USB hub. Don&apos;t plugin the Orvo to the Travo.</source>
+        <source>Connect the Orvo directly to the computer or USB hub. Don't plugin the Orvo to the Travo.</source>
         <translation>Schließen Sie das Orvo direkt an den Computer oder einen USB-Hub an. Stecken Sie das Orvo nicht in das Travo.</translation>
     </message>
     <message>
@@ -2993,6 +2992,10 @@ Drücken Sie die Taste des Orvo, um die weiße Basis zu messen.</translation>
         <source>Save new White Base in Travo</source>
         <comment>Name of test</comment>
         <translation>Neue weiße Basis im Travo speichern</translation>
+    </message>
+    <message>
+        <source>The measured white spectrum is not valid.</source>
+        <translation>Das gemessene Weißspektrum ist ungültig.</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,6 @@
 #include "Tests/ProgressDialogHelper.h"
 #include "Utilities/System/Timing.h"
 
-#include <QLoggingCategory>
 #include <QStringList>
 
 #include <algorithm>
@@ -15,8 +14,6 @@ using Korvel::Utilities::Time::Timing;
 QMap<bool, QString> Orvo3TestReflectance::mTitles;
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcReflectance, "quillon.orvo3.reflectance")
 
 constexpr unsigned long cSpotGapMilliseconds = 3000;
 constexpr float cMinimumLightness = 30.0f;
@@ -106,18 +103,12 @@ void Orvo3TestReflectance::Setup()
 {
     if (SetOption(OptionKey(cWavelengthRenewOption).c_str(), "-1") != ORVO3_Success)
         throw CheckerException("WL renew");
-    mWavelengthRenewed = true;
 }
 
 void Orvo3TestReflectance::TearDown()
 {
-    // The runner calls it on the worker thread, where an exception would end the program: a
-    // failed restore leaves a trace only.
-    if (!mWavelengthRenewed)
-        return;
-    mWavelengthRenewed = false;
     if (SetOption(OptionKey(cWavelengthRenewOption).c_str(), "1") != ORVO3_Success)
-        qCWarning(lcReflectance) << "WL reset renew:" << LastError();
+        throw CheckerException("WL reset renew");
 }
 
 bool Orvo3TestReflectance::CalibrateSpot()

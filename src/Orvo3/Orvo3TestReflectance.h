@@ -62,6 +62,4 @@ private:
     SpotList mSpots;
     boost::posix_time::ptime mLastMeasurement;
     bool mStandard = true;
-    // Whether Setup changed option 32004, which TearDown then restores.
-    bool mWavelengthRenewed = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tests/CheckerException.h"
+#include "Tests/UnusableAnswer.h"
 
 #include <QString>
 
@@ -27,7 +28,7 @@ public:
 
     // privateCall(command, record) is the SDK's private entry for the instrument, lastError()
     // the SDK's "last error text - last error number". Throws CheckerException with that text
-    // when the SDK refuses a record, and with the reason when the memory size cannot be real.
+    // when the SDK refuses a record, and UnusableAnswer when the memory size cannot be real.
     template <class PrivateCall, class LastError>
     static MemoryInspection Read(PrivateCall privateCall, std::uint32_t informationCommand,
         std::uint32_t memoryCommand, LastError lastError)
@@ -39,7 +40,7 @@ public:
 
         const std::uint32_t memorySize = inspection.information.memorySize;
         if (memorySize == 0 || memorySize > MaximumMemorySize)
-            throw CheckerException(QString("Invalid memory size %1").arg(memorySize));
+            throw UnusableAnswer(QString("Invalid memory size %1").arg(memorySize));
         inspection.memory.assign(memorySize, 0xFF);
 
         MemoryRead read {};

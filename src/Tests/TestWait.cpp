@@ -25,9 +25,11 @@ void TestWait::SeeEventKeepingPress(
 {
     Update([=](State& state) {
         state.eventSeen = true;
+        // The press keeps its device too: only that device's going away replaces it.
+        if (state.lastEvent == press && !(event == gone && device == state.eventDevice))
+            return;
+        state.lastEvent = event;
         state.eventDevice = device;
-        if (state.lastEvent != press || event == gone)
-            state.lastEvent = event;
     });
 }
 

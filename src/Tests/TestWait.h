@@ -38,8 +38,9 @@ public:
 
     void PressContinue();
     void SeeEvent(const void* device, unsigned int event);
-    // As SeeEvent, but a press event stays the last event when another event follows before
-    // the waiter looks, unless the instrument went away (the gone event) after it.
+    // As SeeEvent, but a press event stays the last event, with its device, when another
+    // event (of any device) follows before the waiter looks, unless the pressed instrument
+    // went away (the gone event) after it. The waiter takes and clears what it looks at.
     void SeeEventKeepingPress(
         const void* device, unsigned int event, unsigned int press, unsigned int gone);
     void ChooseFile();

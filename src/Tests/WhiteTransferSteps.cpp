@@ -19,8 +19,11 @@ unsigned int WhiteTransferSteps::TakeInstrumentEvent(TestWait& wait, const void*
             if (!state.eventSeen)
                 return false;
             state.eventSeen = false;
-            if (state.eventDevice == instrument)
-                taken = std::exchange(state.lastEvent, 0u);
+            // Another device's event is consumed too, so that a press it left cannot hold back
+            // the instrument's next one.
+            const unsigned int event = std::exchange(state.lastEvent, 0u);
+            if (std::exchange(state.eventDevice, nullptr) == instrument)
+                taken = event;
             return true;
         },
         TestWait::NoTimeLimit, connected);

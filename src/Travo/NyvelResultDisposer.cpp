@@ -11,16 +11,8 @@ constexpr int cOptionBuffer = 1024;
 } // namespace
 
 NyvelResultDisposer::NyvelResultDisposer(NyvelSingleTest* test, bool recordAlways)
-    : ResultDisposer(test, recordAlways)
-    , mTest(test)
+    : TableResultDisposer(test, recordAlways)
 {
-}
-
-ResultDisposer::Failure NyvelResultDisposer::Describe(unsigned int result) const
-{
-    return { NyvelSingleTest::ResultStringUser(result), NyvelSingleTest::ResultString(result),
-        NyvelSingleTest::GetGlobalOption("LastErrorText"),
-        NyvelSingleTest::GetGlobalOption("LastErrorNumber") };
 }
 
 void NyvelResultDisposer::Consequences(unsigned int result)

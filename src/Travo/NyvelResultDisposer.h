@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tests/ResultDisposer.h"
+#include "Tests/TableResultDisposer.h"
 
 #include <QCoreApplication>
 
@@ -9,7 +9,7 @@ class NyvelSingleTest;
 // The result disposer of the Travo tests: the Orvo SDK's texts of a code; the tips of the
 // table's mechanical failures and the white-tile diagnostic when a calibration is refused for
 // lack of the white tile.
-class NyvelResultDisposer : public ResultDisposer
+class NyvelResultDisposer : public TableResultDisposer<NyvelSingleTest>
 {
     Q_DECLARE_TR_FUNCTIONS(NyvelResultDisposer)
 
@@ -17,11 +17,8 @@ public:
     NyvelResultDisposer(NyvelSingleTest* test, bool recordAlways);
 
 protected:
-    Failure Describe(unsigned int result) const override;
     void Consequences(unsigned int result) override;
 
 private:
     QString WhiteTileDiagnostic() const;
-
-    NyvelSingleTest* mTest;
 };

@@ -1,28 +1,14 @@
 #pragma once
 
-#include "Orvo/NyvelSingleTest.h"
-#include "Tests/TableInformation.h"
+#include "Tests/TableTestInfo.h"
+#include "Travo/TravoTable.h"
 
 // Logs the Travo table's identity and usage counters, hands its serial number to the suite for
 // the log title, and dumps the table's internal parameters for the developer. Never fails.
-class TravoTestInfo : public NyvelSingleTest
+class TravoTestInfo : public TableTestInfo<TravoTable>
 {
     Q_OBJECT
 
 public:
     explicit TravoTestInfo(NyvelSuite* suite);
-
-    bool AllowsRetry() const override;
-    QString FailTip() const override;
-    void CreateTests() override;
-    void TearDown() override;
-
-    bool InfoStep(unsigned int id);
-    bool QueryInternalParameters();
-
-    static QString KeyStringUser(unsigned int id);
-    static QString KeyString(unsigned int id);
-
-private:
-    TableInformation::Reader Reader() const;
 };

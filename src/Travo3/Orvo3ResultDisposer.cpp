@@ -13,16 +13,8 @@ constexpr int cWhiteTileValue = 30002;
 } // namespace
 
 Orvo3ResultDisposer::Orvo3ResultDisposer(Orvo3SingleTest* test, bool recordAlways)
-    : ResultDisposer(test, recordAlways)
-    , mTest(test)
+    : TableResultDisposer(test, recordAlways)
 {
-}
-
-ResultDisposer::Failure Orvo3ResultDisposer::Describe(unsigned int result) const
-{
-    return { Orvo3SingleTest::ResultStringUser(result), Orvo3SingleTest::ResultString(result),
-        Orvo3SingleTest::GetGlobalOption("LastErrorText"),
-        Orvo3SingleTest::GetGlobalOption("LastErrorNumber") };
 }
 
 void Orvo3ResultDisposer::Consequences(unsigned int result)

@@ -2,30 +2,22 @@
 
 #include "Orvo/NyvelSuite.h"
 #include "Sdk/Orvo/OrvoControl.h"
-#include "Support/BenchWindow.h"
 #include "Support/MessageBoxAnswerer.h"
-#include "Support/SelectedTests.h"
+#include "Support/SuiteBench.h"
 #include "Utilities/System/Timing.h"
 #include "tests/Sdk/SimulatedBus.h"
 
 #include <QList>
 #include <QTest>
 
-#include <memory>
 #include <vector>
 
 // The smallest world in which Orvo tests run as in the program: one Orvo on the simulated
-// bus (made once per test program) under a window that stands in for the main window. The
+// bus (made once per test program), with the window and runner of the shared bench. The
 // clock runs 100 times faster, so the button test's 30 seconds take 0.3.
-class OrvoBench : public QuillonTest::BenchWindow
+class OrvoBench : public QuillonTest::SuiteBench<NyvelSuite>
 {
 public:
-    // A suite of the given tests only, for the tests of one behaviour.
-    using SelectedTests = QuillonTest::SelectedTests<NyvelSuite>;
-    using Factory = SelectedTests::Factory;
-
-    template <class Test> static Factory Make() { return SelectedTests::Make<Test>(); }
-
     static SimulatedBus& Bus()
     {
         static SimulatedBus bus;
@@ -68,11 +60,6 @@ public:
     // Starts a suite of the given tests on the runner, for the bench's Orvo or another.
     void Start(std::vector<Factory> factories, const QString& path = OrvoPath())
     {
-        mSuite = std::make_shared<SelectedTests>(this, path, std::move(factories));
-        BenchWindow::Start(mSuite);
+        SuiteBench::Start(std::move(factories), path);
     }
-    std::shared_ptr<SelectedTests> Suite() const { return mSuite; }
-
-private:
-    std::shared_ptr<SelectedTests> mSuite;
 };

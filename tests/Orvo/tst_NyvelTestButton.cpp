@@ -123,7 +123,7 @@ private Q_SLOTS:
         OrvoBench bench;
         Timing::SetSpeedFactor(1.0);
         bench.Control().SetHands(bench.OrvoPath(), false);
-        OrvoBench::SelectedTests suite(&bench, bench.OrvoPath(), {});
+        OrvoBench::Selected suite(&bench, bench.OrvoPath(), {});
         NyvelTestButton button(&suite);
         button.CreateTests();
         button.Abort();

@@ -2,25 +2,27 @@
 #include "Orvo/NyvelTestInfo.h"
 #include "Orvo/NyvelTestOpen.h"
 #include "OrvoBench.h"
+#include "Support/InformationChecks.h"
 
-#include <QDateTime>
-#include <QLocale>
 #include <QtTest>
-
-using Options = QList<QPair<QString, QString>>;
-Q_DECLARE_METATYPE(Options)
 
 namespace {
 
-QString LocalDate(int year, int month, int day)
+// The Orvo for the information rows both handheld families share.
+struct OrvoFamily
 {
-    return QLocale::system().toString(QDate(year, month, day), QLocale::ShortFormat);
-}
-
-QDateTime Moment(qint64 seconds)
-{
-    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toLocalTime();
-}
+    using Bench = OrvoBench;
+    using Open = NyvelTestOpen;
+    using Info = NyvelTestInfo;
+    using DataFile = DeviceDataFileOrvo;
+    static constexpr const char* cSdk = "NYVEL";
+    static constexpr const char* cKnobMemorySize = Korvel::Sdk::Orvo::cKnobReportedMemorySize;
+    static constexpr const char* cKnobBytesRead = Korvel::Sdk::Orvo::cKnobReportedBytesRead;
+    static constexpr const char* cDataName = "Orvo";
+    static constexpr const char* cTitleName = "Orvo";
+    static QString Path() { return OrvoBench::OrvoPath(); }
+};
+using Checks = QuillonTest::InformationChecks<OrvoFamily>;
 
 } // namespace
 
@@ -31,79 +33,41 @@ class tst_NyvelTestInfo : public QObject
 private Q_SLOTS:
     void entries_data()
     {
-        QTest::addColumn<Options>("options");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("user");
-        QTest::addColumn<QString>("developer");
+        Checks::EntriesData();
 
-        QTest::newRow("Vesk") << Options { { "3012", "129" } } << "Type"
+        QTest::newRow("Vesk") << InformationOptions { { "3012", "129" } } << "Type"
                               << "Type: Vesk"
                               << "Type: Vesk";
-        QTest::newRow("M2 only") << Options { { "3012", "130" } } << "Type"
+        QTest::newRow("M2 only") << InformationOptions { { "3012", "130" } } << "Type"
                                  << "Type: Orvo (M2 only)"
                                  << "Type: Orvo (M2 only)";
-        QTest::newRow("unknown type") << Options { { "3012", "131" } } << "Type"
+        QTest::newRow("unknown type") << InformationOptions { { "3012", "131" } } << "Type"
                                       << "Type: Unknown"
                                       << "Type: 131";
-        QTest::newRow("no type") << Options { { "3012", "" } } << "Type"
+        QTest::newRow("no type") << InformationOptions { { "3012", "" } } << "Type"
                                  << "Type: Unknown"
                                  << "Type: Unknown";
-        QTest::newRow("serial") << Options { { "SerialNumber", "abc" } } << "Serial number Orvo"
+        QTest::newRow("serial") << InformationOptions { { "SerialNumber", "abc" } }
+                                << "Serial number Orvo"
                                 << "Serial number Orvo: abc"
                                 << "Serial number Orvo: abc";
-        QTest::newRow("lamp rounded") << Options { { "10004", "1234.56" } } << "Lamp burning time"
-                                      << "Lamp burning time: 1234.6 seconds"
-                                      << "Lamp burning time: 1234.6 seconds";
-        QTest::newRow("lamp not a number") << Options { { "10004", "abc" } } << "Lamp burning time"
-                                           << "Lamp burning time: 0.0 seconds"
-                                           << "Lamp burning time: 0.0 seconds";
-        QTest::newRow("factory calibration")
-            << Options { { "3007", "20120315" } } << "Factory calibration"
-            << "Factory calibration: " + LocalDate(2012, 3, 15)
-            << "Factory calibration: 2012-03-15";
-        QTest::newRow("factory calibration month 13")
-            << Options { { "3007", "20121315" } } << "Factory calibration"
-            << "Factory calibration: "
-            << "Factory calibration: 20121315";
-        QTest::newRow("no CPLD") << Options { { "3008", "" } } << "CPLD version"
+        QTest::newRow("lamp rounded")
+            << InformationOptions { { "10004", "1234.56" } } << "Lamp burning time"
+            << "Lamp burning time: 1234.6 seconds"
+            << "Lamp burning time: 1234.6 seconds";
+        QTest::newRow("lamp not a number")
+            << InformationOptions { { "10004", "abc" } } << "Lamp burning time"
+            << "Lamp burning time: 0.0 seconds"
+            << "Lamp burning time: 0.0 seconds";
+        QTest::newRow("no CPLD") << InformationOptions { { "3008", "" } } << "CPLD version"
                                  << "CPLD version: -"
                                  << "CPLD version: -";
-        QTest::newRow("no recertification")
-            << Options { { "13002", "0" } } << "Recertification date"
-            << "Recertification date: -"
-            << "Recertification date: -";
-        QTest::newRow("recertification empty")
-            << Options { { "13002", "" } } << "Recertification date"
-            << "Recertification date: -"
-            << "Recertification date: -";
-        QTest::newRow("recertified")
-            << Options { { "13002", "1600000000" } } << "Recertification date"
-            << "Recertification date: "
-                + QLocale::system().toString(Moment(1600000000), QLocale::ShortFormat)
-            << "Recertification date: " + Moment(1600000000).toString(Qt::ISODate);
-        QTest::newRow("no supplier") << Options { { "SupplierName", "" } } << "Supplier"
-                                     << "Supplier: ''"
-                                     << "Supplier: ''";
-        QTest::newRow("counts") << Options { { "10002", "77" } } << "Spot measurement count"
+        QTest::newRow("counts") << InformationOptions { { "10002", "77" } }
+                                << "Spot measurement count"
                                 << "Spot measurement count: 77"
                                 << "Spot measurement count: 77";
     }
-
-    void entries()
-    {
-        QFETCH(Options, options);
-        QFETCH(QString, title);
-        QFETCH(QString, user);
-        QFETCH(QString, developer);
-        OrvoBench bench;
-        for (const auto& option : options)
-            bench.Control().SetOption(bench.OrvoPath(), option.first, option.second);
-        bench.Start({ OrvoBench::Make<NyvelTestOpen>(), OrvoBench::Make<NyvelTestInfo>() });
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, 0);
-        QCOMPARE(OrvoBench::Entry(bench.Harness().UserLog(), title), user);
-        QCOMPARE(OrvoBench::Entry(bench.Harness().DeveloperLog(), title), developer);
-    }
+    void entries() { Checks::Entries(); }
 
     // Every step reports and passes; the block carries the whole memory image and names the
     // instrument; the serial number names the log.
@@ -134,55 +98,16 @@ private Q_SLOTS:
 
     void inspectionFailures_data()
     {
-        QTest::addColumn<QString>("call");
-        QTest::addColumn<QString>("knob");
-        QTest::addColumn<QVariant>("value");
-        QTest::addColumn<QString>("developer");
-        QTest::addColumn<int>("imageBytes");
-        QTest::newRow("information refused")
-            << "NYVEL_Private:1" << QString() << QVariant(52)
-            << "Instrument inspection: (NYVEL_Private failed (Error 52) - 52)" << -1;
-        QTest::newRow("memory read refused")
-            << "NYVEL_Private:2" << QString() << QVariant(52)
-            << "Instrument inspection: (NYVEL_Private failed (Error 52) - 52)" << -1;
-        QTest::newRow("memory size 0")
-            << QString() << Korvel::Sdk::Orvo::cKnobReportedMemorySize << QVariant(0)
-            << "Instrument inspection: (Invalid memory size 0)" << -1;
-        QTest::newRow("memory size beyond any instrument")
-            << QString() << Korvel::Sdk::Orvo::cKnobReportedMemorySize << QVariant(0x7FFFFFFF)
-            << "Instrument inspection: (Invalid memory size 2147483647)" << -1;
-        QTest::newRow("more bytes read than asked")
-            << QString() << Korvel::Sdk::Orvo::cKnobReportedBytesRead << QVariant(100000)
-            << "Instrument inspection: Successful" << 8192;
+        Checks::InspectionData();
         QTest::newRow("fewer bytes read: the whole memory still")
             << QString() << Korvel::Sdk::Orvo::cKnobReportedBytesRead << QVariant(10)
-            << "Instrument inspection: Successful" << 8192;
+            << "Instrument inspection: Successful" << 8192 << true;
     }
 
-    void inspectionFailures()
-    {
-        QFETCH(QString, call);
-        QFETCH(QString, knob);
-        QFETCH(QVariant, value);
-        QFETCH(QString, developer);
-        QFETCH(int, imageBytes);
-        OrvoBench bench;
-        if (!call.isEmpty())
-            bench.Control().SetResult(bench.OrvoPath(), call, value.toUInt());
-        else
-            bench.Control().SetKnob(bench.OrvoPath(), knob, value);
-        bench.Start({ OrvoBench::Make<NyvelTestOpen>(), OrvoBench::Make<NyvelTestInfo>() });
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, 0);
-        QCOMPARE(
-            OrvoBench::Entry(bench.Harness().DeveloperLog(), "Instrument inspection"), developer);
-        QCOMPARE(OrvoBench::Entry(bench.Harness().UserLog(), "Instrument inspection"),
-            imageBytes < 0 ? QString() : "Instrument inspection: Successful");
-        const auto blocks = DeviceDataFileOrvo::GetData(bench.Harness().DeveloperLog().toUtf8());
-        QCOMPARE(blocks.size(), imageBytes < 0 ? 0 : 1);
-        if (imageBytes >= 0)
-            QCOMPARE(int(blocks.first().eeprom.size()), imageBytes);
-    }
+    void inspectionFailures() { Checks::Inspection(); }
+
+    void serialNotANumberNamesTheBlockZero() { Checks::SerialNotANumber(); }
+    void withoutDeviceTheStepsAreRefused() { Checks::WithoutDevice(); }
 
     // A text that fills the whole option buffer without its terminating zero is read up to the
     // buffer's end and no further.
@@ -199,28 +124,6 @@ private Q_SLOTS:
             "Supplier: '" + QString(1024, 'k') + "'");
         QCOMPARE(OrvoBench::Entry(bench.Harness().DeveloperLog(), "Spectral Module ID"),
             "Spectral Module ID: " + QString(1024, '7'));
-    }
-
-    void serialNotANumberNamesTheBlockZero()
-    {
-        OrvoBench bench;
-        bench.Control().SetOption(bench.OrvoPath(), "SerialNumber", "abc");
-        bench.Start({ OrvoBench::Make<NyvelTestOpen>(), OrvoBench::Make<NyvelTestInfo>() });
-        QVERIFY(bench.WaitFinished());
-        QVERIFY(bench.Harness().DeveloperLog().contains("<DEVICE_DATA_BEGIN Orvo 0>"));
-        QCOMPARE(bench.Harness().title, "Orvo abc");
-    }
-
-    void withoutDeviceTheStepsAreRefused()
-    {
-        OrvoBench bench;
-        auto suite = std::make_shared<OrvoBench::SelectedTests>(&bench, "/no/such/path",
-            std::vector<OrvoBench::Factory> { OrvoBench::Make<NyvelTestInfo>() });
-        bench.Harness().Start(suite);
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, 1);
-        QVERIFY(bench.Harness().DeveloperLog().contains(
-            "FAILED with 'Device not opened in previous test'"));
     }
 };
 

@@ -125,7 +125,7 @@ void tst_NyvelTestNoise::refusedReadoutFailsTheMeasurement()
 void tst_NyvelTestNoise::noInstrument()
 {
     OrvoBench bench;
-    OrvoBench::SelectedTests suite(nullptr, "/sys/devices/gone", {});
+    OrvoBench::Selected suite(nullptr, "/sys/devices/gone", {});
     NyvelTestNoise test(&suite);
     try {
         test.CreateTests();
@@ -140,7 +140,7 @@ void tst_NyvelTestNoise::noInstrument()
 static QString Result(const std::vector<std::vector<int>>& readouts, bool& passed)
 {
     OrvoBench bench;
-    OrvoBench::SelectedTests suite(&bench, OrvoBench::OrvoPath(), {});
+    OrvoBench::Selected suite(&bench, OrvoBench::OrvoPath(), {});
     NyvelTestNoise test(&suite);
     test.CreateTests();
     test.SetRawMeasurements(readouts);
@@ -193,7 +193,7 @@ void tst_NyvelTestNoise::darkNoise()
     OrvoBench bench;
     OrvoBench::Control().SetNextMeasurements(
         OrvoBench::OrvoPath(), "Raw", { QVector<float>(NYVEL_RAW_PIXELS, level) });
-    OrvoBench::SelectedTests suite(&bench, OrvoBench::OrvoPath(), {});
+    OrvoBench::Selected suite(&bench, OrvoBench::OrvoPath(), {});
     NYVEL_OpenDevice(suite.Dev());
     NyvelTestNoise test(&suite);
     test.AddStep([&test] { return test.DarkNoise(); });

@@ -1,6 +1,7 @@
 #include "Orvo/DeviceDataFileOrvo.h"
 #include "Orvo/NyvelTestOpen.h"
 #include "OrvoBench.h"
+#include "Support/OpenChecks.h"
 
 #include <QtTest>
 #include <functional>
@@ -61,6 +62,7 @@ private Q_SLOTS:
 
         const Setup none = [](auto&, const QString&) {};
         const QString opened = "Open instrument '%1': Successful";
+        const QString refused = "Open instrument '%1': Fail";
         QTest::newRow("healthy") << none << 0 << QString()
                                  << QStringList { "Connection: Successful",
                                         "Open instrument: Successful" }
@@ -88,19 +90,19 @@ private Q_SLOTS:
             << QStringList { opened } << -1 << 'e';
         QTest::newRow("revision D")
             << Revision("D") << 1 << "Instrument revision"
-            << QStringList { "Open instrument: Successful: Fail",
+            << QStringList { "Open instrument: Fail\n",
                    "Tip:\nThis instrument revision 'D' is not supported." }
-            << QStringList { opened + ": Fail (\n    Invalid HW revision: 'D')" } << -1 << '\0';
+            << QStringList { refused + " (\n    Invalid HW revision: 'D')" } << -1 << '\0';
         QTest::newRow("revision c")
             << Revision("c") << 1 << "Instrument revision"
             << QStringList { "Tip:\nThis instrument revision 'c' is not supported." }
             << QStringList { "Invalid HW revision: 'c'" } << -1 << '\0';
         QTest::newRow("revision empty")
             << Revision("") << 1 << QString() << QStringList { "Tip:\n" + cTip }
-            << QStringList { opened + ": Fail (Invalid HW revision: '')" } << -1 << '\0';
+            << QStringList { refused + " (Invalid HW revision: '')" } << -1 << '\0';
         QTest::newRow("revision E1")
             << Revision("E1") << 1 << QString() << QStringList { "Tip:\n" + cTip }
-            << QStringList { opened + ": Fail (Invalid HW revision: 'E1')" } << -1 << '\0';
+            << QStringList { refused + " (Invalid HW revision: 'E1')" } << -1 << '\0';
 
         const QString inUse
             = "NYVEL_OpenDevice failed (Device is used by another application) - 51";
@@ -162,32 +164,16 @@ private Q_SLOTS:
     void scripted()
     {
         QFETCH(Setup, setup);
-        QFETCH(int, status);
-        QFETCH(QString, box);
-        QFETCH(QStringList, user);
-        QFETCH(QStringList, developer);
         QFETCH(int, imageBytes);
         QFETCH(char, revision);
 
         OrvoBench bench;
         setup(bench.Control(), bench.OrvoPath());
-        bench.Start({ OrvoBench::Make<NyvelTestOpen>() });
-        if (!box.isEmpty()) {
-            QMessageBox* shown = QuillonTest::MessageBoxAnswerer::WaitForBox();
-            QVERIFY(shown);
-            QCOMPARE(shown->text(), box);
-            QVERIFY(QuillonTest::MessageBoxAnswerer::Click(QMessageBox::Ok));
-        }
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, status);
-        const QString userLog = bench.Harness().UserLog();
-        const QString developerLog = bench.Harness().DeveloperLog();
-        for (const QString& text : user)
-            QVERIFY2(userLog.contains(text), qPrintable(userLog));
-        for (QString text : developer)
-            QVERIFY2(developerLog.contains(text.arg(bench.OrvoPath())), qPrintable(developerLog));
-        QVERIFY(!QuillonTest::MessageBoxAnswerer::WaitForBox(0));
+        QuillonTest::CheckOpen<NyvelTestOpen>(bench, bench.OrvoPath());
+        if (QTest::currentTestFailed())
+            return;
 
+        const QString developerLog = bench.Harness().DeveloperLog();
         const auto blocks = DeviceDataFileOrvo::GetData(developerLog.toUtf8());
         QCOMPARE(blocks.size(), imageBytes < 0 ? 0 : 1);
         if (imageBytes >= 0) {

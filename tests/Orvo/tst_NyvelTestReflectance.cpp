@@ -55,7 +55,7 @@ struct Verdict
 // Runs one check of an open test on the GUI thread; the checks need no dialog.
 template <typename Check> Verdict RunCheck(OrvoBench& bench, Check check)
 {
-    OrvoBench::SelectedTests suite(&bench, OrvoBench::OrvoPath(), {});
+    OrvoBench::Selected suite(&bench, OrvoBench::OrvoPath(), {});
     NYVEL_OpenDevice(suite.Dev());
     NyvelTestReflectance test(&suite);
     test.AddStep([&] { return check(test); });

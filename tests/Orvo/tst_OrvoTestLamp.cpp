@@ -2,6 +2,7 @@
 #include "Orvo/NyvelTestOpen.h"
 #include "Orvo/OrvoTestLamp.h"
 #include "OrvoBench.h"
+#include "Support/LampChecks.h"
 #include "Tests/CheckerException.h"
 
 #include "Support/VisibleSheet.h"
@@ -9,14 +10,17 @@
 #include <QtTest>
 
 using Korvel::Utilities::Time::Timing;
-using SpotList = NyvelTestReflectance::SpotList;
 
 namespace {
 
-SpotList Series(float lightness)
+// The Orvo for the lamp rows both handheld families share.
+struct OrvoFamily
 {
-    return SpotList(NyvelTestReflectance::NumberOfSpots, { lightness, -0.5f, 1.25f });
-}
+    using Bench = OrvoBench;
+    using Lamp = OrvoTestLamp;
+    static QString Path() { return OrvoBench::OrvoPath(); }
+};
+using Checks = QuillonTest::LampChecks<OrvoFamily>;
 
 QList<QVector<float>> Measurements(float first, float second)
 {
@@ -40,67 +44,17 @@ class tst_OrvoTestLamp : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // The means of the two series differ by d; below 1.0 passes, 1.0 itself fails.
-    void longTermDrift_data()
-    {
-        QTest::addColumn<float>("second");
-        QTest::addColumn<bool>("passed");
-        QTest::addColumn<QString>("developer");
-        QTest::newRow("identical series") << 90.0f << true << ": Successful (0.000)";
-        QTest::newRow("just below the limit") << 90.999f << true << ": Successful (0.999)";
-        QTest::newRow("at the limit") << 91.0f << false << ": Fail (1.000)";
-        QTest::newRow("beyond the limit") << 88.5f << false << ": Fail (1.500)";
-    }
-    void longTermDrift()
-    {
-        QFETCH(float, second);
-        QFETCH(bool, passed);
-        QFETCH(QString, developer);
-        OrvoBench bench;
-        OrvoBench::SelectedTests suite(&bench, bench.OrvoPath(), {});
-        OrvoTestLamp lamp(&suite);
-        QCOMPARE(lamp.CheckLongTermDrift(
-                     Series(90.0f), Series(second), OrvoTestLamp::LongTermDriftLimit),
-            passed);
-        QString user;
-        QString developerText;
-        lamp.SetStepResult(passed);
-        lamp.GetLastTestResult(user, developerText);
-        QCOMPARE(developerText, "  Reflectance long-term drift test" + developer + "\n");
-        // The user channel gets the verdict only.
-        QCOMPARE(user,
-            QString("  Reflectance long-term drift test: ") + (passed ? "Successful" : "Fail")
-                + "\n");
-    }
+    void longTermDrift_data() { Checks::DriftData(); }
+    void longTermDrift() { Checks::Drift(); }
 
-    // The step list follows the instrument's modes (a substring search) and needs the device.
     void steps_data()
     {
-        QTest::addColumn<QString>("modes");
-        QTest::addColumn<int>("steps");
-        QTest::newRow("spot among others") << "ReflectanceScan;ReflectanceSpot" << 27;
+        Checks::StepsData();
         QTest::newRow("dual spot alone") << "DualReflectanceSpot" << 27;
         QTest::newRow("no spot") << "ReflectanceScan;Emission" << 0;
     }
-    void steps()
-    {
-        QFETCH(QString, modes);
-        QFETCH(int, steps);
-        OrvoBench bench;
-        bench.Control().SetOption(bench.OrvoPath(), "AvailableMeasurementModes", modes);
-        OrvoBench::SelectedTests suite(&bench, bench.OrvoPath(), {});
-        OrvoTestLamp lamp(&suite);
-        lamp.CreateTests();
-        QCOMPARE(lamp.NumberOfSteps(), steps);
-        QVERIFY(!lamp.AllowsRetry());
-    }
-    void noDevice()
-    {
-        OrvoBench bench;
-        OrvoBench::SelectedTests suite(&bench, "/sys/devices/none", {});
-        OrvoTestLamp lamp(&suite);
-        QVERIFY_THROWS_EXCEPTION(CheckerException, lamp.CreateTests());
-    }
+    void steps() { Checks::Steps(); }
+    void noDevice() { Checks::NoDevice(); }
 
     // Two series ten minutes apart on the sped-up clock, the second one shifted by a drift at
     // and around the limit.

@@ -2,20 +2,27 @@
 #include "Orvo3/Orvo3TestInfo.h"
 #include "Orvo3/Orvo3TestOpen.h"
 #include "Orvo3TestBench.h"
+#include "Support/InformationChecks.h"
 
-#include <QDateTime>
-#include <QLocale>
 #include <QtTest>
-
-using Options = QList<QPair<QString, QString>>;
-Q_DECLARE_METATYPE(Options)
 
 namespace {
 
-QDateTime Moment(qint64 seconds)
+// The Orvo3 for the information rows both handheld families share.
+struct Orvo3Family
 {
-    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toLocalTime();
-}
+    using Bench = Orvo3TestBench;
+    using Open = Orvo3TestOpen;
+    using Info = Orvo3TestInfo;
+    using DataFile = DeviceDataFileOrvo3;
+    static constexpr const char* cSdk = "ORVO3";
+    static constexpr const char* cKnobMemorySize = Korvel::Sdk::Orvo3::cKnobReportedMemorySize;
+    static constexpr const char* cKnobBytesRead = Korvel::Sdk::Orvo3::cKnobReportedBytesRead;
+    static constexpr const char* cDataName = "Orvo3";
+    static constexpr const char* cTitleName = "Orvo 3";
+    static QString Path() { return Orvo3TestBench::Orvo3Path(); }
+};
+using Checks = QuillonTest::InformationChecks<Orvo3Family>;
 
 // The memory image the simulated Orvo3 at the path holds, read as an inspection reads it.
 std::vector<unsigned char> MemoryImage(const QString& path)
@@ -48,67 +55,24 @@ class tst_Orvo3TestInfo : public QObject
 private Q_SLOTS:
     void entries_data()
     {
-        QTest::addColumn<Options>("options");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("user");
-        QTest::addColumn<QString>("developer");
+        Checks::EntriesData();
 
-        QTest::newRow("type") << Options { { "DeviceTypeKey", "Orvo3Pro" } } << "Type"
+        QTest::newRow("type") << InformationOptions { { "DeviceTypeKey", "Orvo3Pro" } } << "Type"
                               << "Type: Orvo3Pro"
                               << "Type: Orvo3Pro";
-        QTest::newRow("LED rounded") << Options { { "10004", "3601.26" } } << "LED usage time"
-                                     << "LED usage time: 3601.3 seconds"
-                                     << "LED usage time: 3601.3 seconds";
-        QTest::newRow("LED empty") << Options { { "10004", "" } } << "LED usage time"
+        QTest::newRow("LED rounded")
+            << InformationOptions { { "10004", "3601.26" } } << "LED usage time"
+            << "LED usage time: 3601.3 seconds"
+            << "LED usage time: 3601.3 seconds";
+        QTest::newRow("LED empty") << InformationOptions { { "10004", "" } } << "LED usage time"
                                    << "LED usage time: 0.0 seconds"
                                    << "LED usage time: 0.0 seconds";
-        QTest::newRow("factory calibration")
-            << Options { { "3007", "20190315" } } << "Factory calibration"
-            << "Factory calibration: "
-                + QLocale::system().toString(QDate(2019, 3, 15), QLocale::ShortFormat)
-            << "Factory calibration: 2019-03-15";
-        QTest::newRow("factory calibration 0")
-            << Options { { "3007", "0" } } << "Factory calibration"
-            << "Factory calibration: "
-            << "Factory calibration: 0";
-        QTest::newRow("no recertification")
-            << Options { { "13002", "0" } } << "Recertification date"
-            << "Recertification date: -"
-            << "Recertification date: -";
-        QTest::newRow("recertification empty")
-            << Options { { "13002", "" } } << "Recertification date"
-            << "Recertification date: -"
-            << "Recertification date: -";
-        QTest::newRow("recertified")
-            << Options { { "13002", "1700000000" } } << "Recertification date"
-            << "Recertification date: "
-                + QLocale::system().toString(Moment(1700000000), QLocale::ShortFormat)
-            << "Recertification date: " + Moment(1700000000).toString(Qt::ISODate);
-        QTest::newRow("supplier") << Options { { "SupplierName", "" } } << "Supplier"
-                                  << "Supplier: ''"
-                                  << "Supplier: ''";
         QTest::newRow("emission counts")
-            << Options { { "10007", "12" } } << "Emission scan measurement count"
+            << InformationOptions { { "10007", "12" } } << "Emission scan measurement count"
             << "Emission scan measurement count: 12"
             << "Emission scan measurement count: 12";
     }
-
-    void entries()
-    {
-        QFETCH(Options, options);
-        QFETCH(QString, title);
-        QFETCH(QString, user);
-        QFETCH(QString, developer);
-        Orvo3TestBench bench;
-        for (const auto& option : options)
-            bench.Control().SetOption(bench.Orvo3Path(), option.first, option.second);
-        bench.Start(
-            { Orvo3TestBench::Make<Orvo3TestOpen>(), Orvo3TestBench::Make<Orvo3TestInfo>() });
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, 0);
-        QCOMPARE(bench.Entry(bench.Harness().UserLog(), title), user);
-        QCOMPARE(bench.Entry(bench.Harness().DeveloperLog(), title), developer);
-    }
+    void entries() { Checks::Entries(); }
 
     // Every step reports and passes; the block carries the memory image and is named by the
     // serial number, which also names the log.
@@ -139,80 +103,20 @@ private Q_SLOTS:
 
     void inspectionFailures_data()
     {
-        QTest::addColumn<QString>("call");
-        QTest::addColumn<QString>("knob");
-        QTest::addColumn<QVariant>("value");
-        QTest::addColumn<QString>("developer");
-        QTest::addColumn<int>("imageBytes");
-        QTest::newRow("information refused")
-            << "ORVO3_Private:1" << QString() << QVariant(52)
-            << "Instrument inspection: (ORVO3_Private failed (Error 52) - 52)" << -1;
-        QTest::newRow("memory read refused")
-            << "ORVO3_Private:2" << QString() << QVariant(52)
-            << "Instrument inspection: (ORVO3_Private failed (Error 52) - 52)" << -1;
-        QTest::newRow("memory size 0")
-            << QString() << Korvel::Sdk::Orvo3::cKnobReportedMemorySize << QVariant(0)
-            << "Instrument inspection: (Invalid memory size 0)" << -1;
-        QTest::newRow("memory size beyond any instrument")
-            << QString() << Korvel::Sdk::Orvo3::cKnobReportedMemorySize << QVariant(0x7FFFFFFF)
-            << "Instrument inspection: (Invalid memory size 2147483647)" << -1;
-        QTest::newRow("more bytes read than asked")
-            << QString() << Korvel::Sdk::Orvo3::cKnobReportedBytesRead << QVariant(100000)
-            << "Instrument inspection: Successful" << 8192;
+        Checks::InspectionData();
         // Only what was read, not the filler behind it.
         QTest::newRow("fewer bytes read")
             << QString() << Korvel::Sdk::Orvo3::cKnobReportedBytesRead << QVariant(10)
-            << "Instrument inspection: Successful" << 10;
+            << "Instrument inspection: Successful" << 10 << true;
         QTest::newRow("nothing read")
             << QString() << Korvel::Sdk::Orvo3::cKnobReportedBytesRead << QVariant(0)
-            << "Instrument inspection: (Invalid Eeprom size)" << -1;
+            << "Instrument inspection: Fail (Invalid Eeprom size)" << -1 << false;
     }
 
-    void inspectionFailures()
-    {
-        QFETCH(QString, call);
-        QFETCH(QString, knob);
-        QFETCH(QVariant, value);
-        QFETCH(QString, developer);
-        QFETCH(int, imageBytes);
-        Orvo3TestBench bench;
-        if (!call.isEmpty())
-            bench.Control().SetResult(bench.Orvo3Path(), call, value.toUInt());
-        else
-            bench.Control().SetKnob(bench.Orvo3Path(), knob, value);
-        bench.Start(
-            { Orvo3TestBench::Make<Orvo3TestOpen>(), Orvo3TestBench::Make<Orvo3TestInfo>() });
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, 0);
-        QCOMPARE(bench.Entry(bench.Harness().DeveloperLog(), "Instrument inspection"), developer);
-        QCOMPARE(bench.Entry(bench.Harness().UserLog(), "Instrument inspection"),
-            imageBytes < 0 ? QString() : "Instrument inspection: Successful");
-        const auto blocks = DeviceDataFileOrvo3::GetData(bench.Harness().DeveloperLog().toUtf8());
-        QCOMPARE(blocks.size(), imageBytes < 0 ? 0 : 1);
-        if (imageBytes >= 0)
-            QCOMPARE(int(blocks.first().eeprom.size()), imageBytes);
-    }
+    void inspectionFailures() { Checks::Inspection(); }
 
-    void serialNotANumberNamesTheBlockZero()
-    {
-        Orvo3TestBench bench;
-        bench.Control().SetOption(bench.Orvo3Path(), "SerialNumber", "abc");
-        bench.Start(
-            { Orvo3TestBench::Make<Orvo3TestOpen>(), Orvo3TestBench::Make<Orvo3TestInfo>() });
-        QVERIFY(bench.WaitFinished());
-        QVERIFY(bench.Harness().DeveloperLog().contains("<DEVICE_DATA_BEGIN Orvo3 0>"));
-        QCOMPARE(bench.Harness().title, "Orvo 3 abc");
-    }
-
-    void withoutDeviceTheStepsAreRefused()
-    {
-        Orvo3TestBench bench;
-        bench.Start({ Orvo3TestBench::Make<Orvo3TestInfo>() }, "/no/such/path");
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, 1);
-        QVERIFY(bench.Harness().DeveloperLog().contains(
-            "FAILED with 'Device not opened in previous test'"));
-    }
+    void serialNotANumberNamesTheBlockZero() { Checks::SerialNotANumber(); }
+    void withoutDeviceTheStepsAreRefused() { Checks::WithoutDevice(); }
 };
 
 QTEST_MAIN(tst_Orvo3TestInfo)

@@ -3,6 +3,7 @@
 #include "Orvo3/Orvo3TestLamp.h"
 #include "Orvo3/Orvo3TestOpen.h"
 #include "Orvo3TestBench.h"
+#include "Support/LampChecks.h"
 #include "Tests/CheckerException.h"
 #include "Utilities/System/Timing.h"
 
@@ -14,14 +15,17 @@
 #include <memory>
 
 using Korvel::Utilities::Time::Timing;
-using SpotList = Orvo3TestReflectance::SpotList;
 
 namespace {
 
-SpotList Series(float lightness)
+// The Orvo3 for the lamp rows both handheld families share.
+struct Orvo3Family
 {
-    return SpotList(Orvo3TestReflectance::NumberOfSpots, { lightness, -0.5f, 1.25f });
-}
+    using Bench = Orvo3TestBench;
+    using Lamp = Orvo3TestLamp;
+    static QString Path() { return Orvo3TestBench::Orvo3Path(); }
+};
+using Checks = QuillonTest::LampChecks<Orvo3Family>;
 
 // Ten spots around the lightness, half of them spread up and half down.
 QList<QVector<float>> SpreadSeries(float lightness, float spread)
@@ -49,70 +53,16 @@ class tst_Orvo3TestLamp : public QObject
     }
 
 private Q_SLOTS:
-    // The means of the two series differ by d; below 1.0 passes, 1.0 itself fails.
-    void longTermDrift_data()
-    {
-        QTest::addColumn<float>("second");
-        QTest::addColumn<bool>("passed");
-        QTest::addColumn<QString>("developer");
-        QTest::newRow("identical series") << 90.0f << true << ": Successful (0.000)";
-        QTest::newRow("just below the limit") << 90.999f << true << ": Successful (0.999)";
-        QTest::newRow("at the limit") << 91.0f << false << ": Fail (1.000)";
-        QTest::newRow("beyond the limit") << 88.5f << false << ": Fail (1.500)";
-    }
-    void longTermDrift()
-    {
-        QFETCH(float, second);
-        QFETCH(bool, passed);
-        QFETCH(QString, developer);
-        Orvo3TestBench bench;
-        Orvo3TestBench::Selected suite(&bench, bench.Orvo3Path(), {});
-        Orvo3TestLamp lamp(&suite);
-        QCOMPARE(lamp.CheckLongTermDrift(
-                     Series(90.0f), Series(second), Orvo3TestLamp::LongTermDriftLimit),
-            passed);
-        QString user;
-        QString developerText;
-        lamp.SetStepResult(passed);
-        lamp.GetLastTestResult(user, developerText);
-        QCOMPARE(developerText, "  Reflectance long-term drift test" + developer + "\n");
-        QCOMPARE(user,
-            QString("  Reflectance long-term drift test: ") + (passed ? "Successful" : "Fail")
-                + "\n");
-    }
+    void longTermDrift_data() { Checks::DriftData(); }
+    void longTermDrift() { Checks::Drift(); }
 
-    // The steps need the device and the spot mode among the instrument's modes.
     void steps_data()
     {
-        QTest::addColumn<QString>("modes");
-        QTest::addColumn<int>("steps");
-        QTest::newRow("spot among others") << "ReflectanceScan;ReflectanceSpot" << 27;
+        Checks::StepsData();
         QTest::newRow("no spot") << "ReflectanceScan;Emission" << -1;
     }
-    void steps()
-    {
-        QFETCH(QString, modes);
-        QFETCH(int, steps);
-        Orvo3TestBench bench;
-        bench.Control().SetOption(bench.Orvo3Path(), "AvailableMeasurementModes", modes);
-        Orvo3TestBench::Selected suite(&bench, bench.Orvo3Path(), {});
-        QVERIFY(suite.Dev());
-        Orvo3TestLamp lamp(&suite);
-        if (steps < 0) {
-            QVERIFY_THROWS_EXCEPTION(CheckerException, lamp.CreateTests());
-            return;
-        }
-        lamp.CreateTests();
-        QCOMPARE(lamp.NumberOfSteps(), steps);
-        QVERIFY(!lamp.AllowsRetry());
-    }
-    void noDevice()
-    {
-        Orvo3TestBench bench;
-        Orvo3TestBench::Selected suite(&bench, "/sys/devices/none", {});
-        Orvo3TestLamp lamp(&suite);
-        QVERIFY_THROWS_EXCEPTION(CheckerException, lamp.CreateTests());
-    }
+    void steps() { Checks::Steps(); }
+    void noDevice() { Checks::NoDevice(); }
 
     // The whole suite on the sped-up clock: two series ten minutes apart, the second one
     // shifted or spread at and around the limits.
@@ -170,10 +120,10 @@ private Q_SLOTS:
             QVERIFY(!developer.contains("long-term drift"));
         else
             QCOMPARE(bench.DeveloperEntry("Reflectance long-term drift test"), longTerm);
-        // The test's set-up renews the wavelength scale and its tear-down restores it.
+        // The test's set-up renews the wavelength scale and nothing sets it back.
         const QStringList calls
             = bench.Control().Calls(bench.Orvo3Path()).filter("ORVO3_SetOption(32004");
-        QCOMPARE(calls, QStringList({ "ORVO3_SetOption(32004, -1)", "ORVO3_SetOption(32004, 1)" }));
+        QCOMPARE(calls, QStringList({ "ORVO3_SetOption(32004, -1)" }));
         QTRY_VERIFY(bench.findChildren<Orvo3Dialog*>().isEmpty());
     }
 

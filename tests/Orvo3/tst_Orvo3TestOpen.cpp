@@ -2,7 +2,7 @@
 #include "Orvo3/Orvo3TestOpen.h"
 #include "Orvo3TestBench.h"
 #include "Support/BenchSetup.h"
-#include "Support/MessageBoxAnswerer.h"
+#include "Support/OpenChecks.h"
 
 #include <QtTest>
 #include <functional>
@@ -39,6 +39,7 @@ private Q_SLOTS:
 
         const Setup none = QuillonTest::NoSetup();
         const QString opened = "Open instrument '%1': Successful";
+        const QString refused = "Open instrument '%1': Fail";
         const QString open = "Open instrument: Successful";
         QTest::newRow("healthy") << none << false << 0 << QString()
                                  << QStringList { "Connection: Successful", open }
@@ -63,11 +64,11 @@ private Q_SLOTS:
             << QStringList { opened } << -1 << "E11";
         QTest::newRow("revision empty")
             << Option("HWRevision", "") << false << 1 << QString()
-            << QStringList { open + ": Fail", "Tip:\n" + cTip }
-            << QStringList { opened + ": Fail (Invalid HW revision: '')" } << -1 << "-";
+            << QStringList { "Open instrument: Fail\n", "Tip:\n" + cTip }
+            << QStringList { refused + " (Invalid HW revision: '')" } << -1 << "-";
         QTest::newRow("revision E1")
             << Option("HWRevision", "E1") << false << 1 << QString() << QStringList { cTip }
-            << QStringList { opened + ": Fail (Invalid HW revision: 'E1')" } << -1 << "-";
+            << QStringList { refused + " (Invalid HW revision: 'E1')" } << -1 << "-";
         QTest::newRow("heads other than 1")
             << Both(Option("32075", ""), Option("32060", "yes")) << false << 0 << QString()
             << QStringList { open } << QStringList { opened } << -1 << "?00";
@@ -86,6 +87,11 @@ private Q_SLOTS:
             << QStringList { "Tip:\nThis instrument is corrupted.\nPlease contact Korvel "
                              "Customer Service." }
             << QStringList { " - 71\n    Inspection: ORVO3_Private failed (Error 52) - 52)" } << -1
+            << "-";
+        QTest::newRow("open refused 52, memory read refused")
+            << Both(Result("ORVO3_OpenDevice", 52), Result("ORVO3_Private:2", 52)) << false << 1
+            << QString() << QStringList { "Tip:\n" + cTip }
+            << QStringList { " - 52\n    Inspection: ORVO3_Private failed (Error 52) - 52)" } << -1
             << "-";
         QTest::newRow("open refused 20")
             << Result("ORVO3_OpenDevice", 20) << false << 1 << QString()
@@ -126,43 +132,27 @@ private Q_SLOTS:
     {
         QFETCH(Setup, setup);
         QFETCH(bool, standardOnly);
-        QFETCH(int, status);
-        QFETCH(QString, box);
-        QFETCH(QStringList, user);
-        QFETCH(QStringList, developer);
         QFETCH(int, imageBytes);
         QFETCH(QString, suite);
 
         Orvo3TestBench bench;
         const QString path = standardOnly ? bench.StandardOnlyPath() : bench.Orvo3Path();
         setup(bench.Control(), path);
-        bench.Start({ Orvo3TestBench::Make<Orvo3TestOpen>() }, path);
-        if (!box.isEmpty()) {
-            QMessageBox* shown = QuillonTest::MessageBoxAnswerer::WaitForBox();
-            QVERIFY(shown);
-            QCOMPARE(shown->text(), box);
-            QVERIFY(QuillonTest::MessageBoxAnswerer::Click(QMessageBox::Ok));
-        }
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, status);
+        QuillonTest::CheckOpen<Orvo3TestOpen>(bench, path);
+        if (QTest::currentTestFailed())
+            return;
+
         const QString userLog = bench.Harness().UserLog();
         const QString developerLog = bench.Harness().DeveloperLog();
-        for (const QString& text : user)
-            QVERIFY2(userLog.contains(text), qPrintable(userLog));
-        for (const QString& text : developer)
-            QVERIFY2(developerLog.contains(text.contains("%1") ? text.arg(path) : text),
-                qPrintable(developerLog));
-        QVERIFY(!QuillonTest::MessageBoxAnswerer::WaitForBox(0));
-
         const auto blocks = DeviceDataFileOrvo3::GetData(developerLog.toUtf8());
         QCOMPARE(blocks.size(), imageBytes < 0 ? 0 : 1);
         if (imageBytes >= 0)
             QCOMPARE(int(blocks.first().eeprom.size()), imageBytes);
         // A refused open is tried once more, whatever that gives.
         const QString openLine = bench.Entry(userLog, "Open instrument");
-        const int opens = openLine.isEmpty()               ? 0
-            : openLine.startsWith("Open instrument: Fail") ? 2
-                                                           : 1;
+        const int opens = openLine.isEmpty()                   ? 0
+            : developerLog.contains("ORVO3_OpenDevice failed") ? 2
+                                                               : 1;
         QCOMPARE(bench.Control().CallNames(path).count("ORVO3_OpenDevice"), opens);
 
         const Orvo3Suite& run = *bench.Suite();

@@ -81,6 +81,25 @@ private Q_SLOTS:
         QTest::newRow("wavelength renewal refused")
             << Result("ORVO3_SetOption:32004", 10) << true << false << 1 << QStringList()
             << QStringList { "FAILED with 'WL renew'" };
+        QTest::newRow("M3 instance without the head: restore refused")
+            << Result("ORVO3_SetOption:32004", 10) << false << true << 1 << QStringList()
+            << QStringList { "FAILED with 'WL reset renew'" };
+        QTest::newRow("scan calibration refused")
+            << Both(Option("AvailableMeasurementModes", "ReflectanceScan"),
+                   Result("ORVO3_Calibrate", 10))
+            << true << false << 1 << QStringList { "Reflectance Scan calibration: Fail" }
+            << QStringList { "Reflectance Scan calibration (ORVO3_Calibrate failed (Invalid "
+                             "argument) - 10): Fail" };
+        QTest::newRow("spot trigger refused")
+            << Result("ORVO3_TriggerMeasurement", 10) << true << false << 1
+            << QStringList { "Reflectance Spot measurement 1: Fail", cChecklistStart }
+            << QStringList { "Reflectance Spot measurement 1 (ORVO3_TriggerMeasurement failed "
+                             "(Invalid argument) - 10): Fail" };
+        QTest::newRow("spot readout refused")
+            << Result("ORVO3_GetTriStimulus", 10) << true << false << 1
+            << QStringList { "Reflectance Spot measurement 1: Fail", cChecklistStart }
+            << QStringList { "Reflectance Spot measurement 1 (ORVO3_GetTriStimulus failed "
+                             "(Invalid argument) - 10): Fail" };
     }
 
     void scripted()
@@ -110,12 +129,12 @@ private Q_SLOTS:
         const QStringList calls = bench.Control().Calls(path);
         const int renewals = calls.filter("ORVO3_SetOption(32004").size();
         if (!standard && standardOnly) {
-            // No steps: nothing measured or logged, and 32004 left as it was.
+            // No steps: nothing measured or logged; only the tear-down's restore.
             QVERIFY(!developerLog.contains("Reflectance"));
-            QCOMPARE(renewals, 0);
+            QCOMPARE(renewals, 1);
         } else {
             // Setup's renewal and TearDown's restore, also after a failure.
-            QCOMPARE(renewals, developerLog.contains("WL renew") ? 1 : 2);
+            QCOMPARE(renewals, 2);
         }
         if (status == 0 && developerLog.contains("Illumination test"))
             QVERIFY(calls.contains(QString("ORVO3_SetOption(MeasurementMode, %1)")
@@ -126,16 +145,18 @@ private Q_SLOTS:
                 "ORVO3_SetOption(PrecisionCalibration, 0)");
     }
 
-    // Restoring 32004 fails after a passed test: nothing is thrown and the run passes on.
-    void restoreRefusedKeepsTheRunGoing()
+    // Restoring 32004 fails after a passed test: the run fails with the tear-down's reason.
+    void restoreRefusedFailsTheRun()
     {
         Orvo3TestBench bench;
+        bench.Control().SetResult(bench.Orvo3Path(), "ORVO3_SetOption:32004", 10, Repeat::Once, 1);
         bench.Start({ Orvo3TestBench::Make<Orvo3TestOpen>(),
             Orvo3TestBench::Make<Orvo3TestReflectance>(true) });
-        QTRY_VERIFY(bench.Control().CallNames(bench.Orvo3Path()).contains("ORVO3_Calibrate"));
-        bench.Control().SetResult(bench.Orvo3Path(), "ORVO3_SetOption:32004", 10);
         QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, 0);
+        QCOMPARE(bench.Harness().status, 1);
+        const QString log = bench.Harness().DeveloperLog();
+        QVERIFY2(log.contains("FAILED with 'WL reset renew'"), qPrintable(log));
+        QVERIFY2(log.contains("Reflectance Scan calibration: Successful"), qPrintable(log));
         QCOMPARE(
             bench.Control().Calls(bench.Orvo3Path()).filter("ORVO3_SetOption(32004").size(), 2);
     }

@@ -1,5 +1,7 @@
 #include "Tests/TestWait.h"
 
+#include "Tests/WhiteTransferSteps.h"
+
 #include "Utilities/System/Timing.h"
 
 #include <QElapsedTimer>
@@ -12,6 +14,9 @@
 using Korvel::Utilities::Time::Timing;
 using Waker = std::function<void(TestWait&)>;
 Q_DECLARE_METATYPE(Waker)
+// Events as (device, event), in the order they come.
+using Events = QList<QPair<const void*, unsigned int>>;
+Q_DECLARE_METATYPE(Events)
 Q_DECLARE_METATYPE(TestWait::Outcome)
 
 namespace {
@@ -22,6 +27,16 @@ bool ContinueOrFileOrButton(TestWait::State& state)
 }
 
 const void* const kDevice = reinterpret_cast<const void*>(0x1234);
+const void* const kOtherDevice = reinterpret_cast<const void*>(0x5678);
+constexpr unsigned int cPress = 1;
+constexpr unsigned int cGone = 18;
+constexpr unsigned int cOther = 7;
+
+unsigned int TakeEvent(TestWait& wait)
+{
+    return WhiteTransferSteps::TakeInstrumentEvent(
+        wait, kDevice, [] { return true; }, cGone);
+}
 
 } // namespace
 
@@ -127,6 +142,43 @@ private Q_SLOTS:
         };
         QCOMPARE(wait.WaitFor(ContinueOrFileOrButton, TestWait::NoTimeLimit, connected),
             TestWait::Outcome::Done);
+    }
+
+    // Events that come at once, before the waiter looks: a press of the instrument stays seen
+    // until it is taken, unless the instrument went away after it.
+    void pressKeptUntilTaken_data()
+    {
+        QTest::addColumn<Events>("events");
+        QTest::addColumn<unsigned int>("taken");
+        QTest::newRow("press, then the same device's event")
+            << Events { { kDevice, cPress }, { kDevice, cOther } } << cPress;
+        QTest::newRow("press, then another device's event")
+            << Events { { kDevice, cPress }, { kOtherDevice, cOther } } << cPress;
+        QTest::newRow("press, then another device gone")
+            << Events { { kDevice, cPress }, { kOtherDevice, cGone } } << cPress;
+        QTest::newRow("press, then the instrument gone")
+            << Events { { kDevice, cPress }, { kDevice, cGone } } << cGone;
+        QTest::newRow("another event, then the press")
+            << Events { { kOtherDevice, cOther }, { kDevice, cPress } } << cPress;
+        QTest::newRow("another device's press only") << Events { { kOtherDevice, cPress } } << 0u;
+    }
+    void pressKeptUntilTaken()
+    {
+        QFETCH(Events, events);
+        TestWait wait;
+        for (const auto& [device, event] : events)
+            wait.SeeEventKeepingPress(device, event, cPress, cGone);
+        QTEST(TakeEvent(wait), "taken");
+    }
+
+    // Another device's press, once taken, does not hold back the instrument's next one.
+    void takenPressIsGone()
+    {
+        TestWait wait;
+        wait.SeeEventKeepingPress(kOtherDevice, cPress, cPress, cGone);
+        QCOMPARE(TakeEvent(wait), 0u);
+        wait.SeeEventKeepingPress(kDevice, cPress, cPress, cGone);
+        QCOMPARE(TakeEvent(wait), cPress);
     }
 
     // Wakers racing the start of the wait, many times over: none may be lost.

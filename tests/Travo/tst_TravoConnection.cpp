@@ -1,4 +1,6 @@
 #include "Orvo/NyvelDialog.h"
+#include "Orvo/OrvoBench.h"
+#include "Support/MessageBoxAnswerer.h"
 #include "Support/VisibleSheet.h"
 #include "Travo/TravoTestInfo.h"
 #include "Travo/TravoTestMount.h"
@@ -277,13 +279,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("developer");
         QTest::newRow("already open") << 20u << 0 << "Open Orvo: Successful";
-        // The step's verdict is the status afterwards: mounted and open passes, though the
-        // entry shows the refusal.
+        // A refused open fails the step, whatever the status afterwards.
         QTest::newRow("communication error")
-            << 52u << 0
+            << 52u << 1
             << "Open Orvo: Fail (communication error - 'NYVEL_OpenDevice failed (Error 52)' - 52)";
         QTest::newRow("not mounted properly")
-            << 2004u << 0
+            << 2004u << 1
             << "Open Orvo: Fail (Orvo not mounted properly on Travo - 'NYVEL_OpenDevice failed (No "
                "Orvo mounted on the table)' - 2004)";
     }

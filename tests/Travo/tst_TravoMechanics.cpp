@@ -1,3 +1,4 @@
+#include "Support/MessageBoxAnswerer.h"
 #include "Travo/TravoTestMeasure.h"
 #include "Travo/TravoTestMove.h"
 #include "Travo/TravoTestOpen.h"

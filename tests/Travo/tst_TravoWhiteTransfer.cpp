@@ -1,10 +1,14 @@
 #include "Orvo/NyvelDialog.h"
 #include "Support/InstructionSheetUser.h"
 #include "Support/MessageBoxAnswerer.h"
+#include "Tests/WhiteTransferSteps.h"
 #include "Travo/TravoSuiteWhiteTransfer.h"
+#include "Travo/TravoWhiteTransfer.h"
 #include "TravoBench.h"
 
 #include <QtTest>
+
+#include <limits>
 
 using QuillonTest::InstructionSheetUser;
 // What the test changes on the bench before the run.
@@ -237,6 +241,24 @@ private Q_SLOTS:
         }) << "Save new White Base in Travo"
                                             << "Save new White Base in Travo: Fail (injected - 52)"
                                             << "";
+        const auto spectrum = [](int index, float value) {
+            return Script([=](TravoBench& bench) {
+                QVector<float> white(NYVEL_SPECTRUM_VALUES, 0.9f);
+                white[index] = value;
+                bench.Control().SetNextMeasurements(bench.OrvoPath(), "Spectrum", { white });
+            });
+        };
+        // A spectrum that is no white base is never stored.
+        QTest::newRow("spectrum not a number")
+            << spectrum(3, std::numeric_limits<float>::quiet_NaN())
+            << "Save new White Base in Travo"
+            << "Save new White Base in Travo: Fail (invalid white spectrum: value 3 is nan)"
+            << "";
+        QTest::newRow("spectrum infinite")
+            << spectrum(20, -std::numeric_limits<float>::infinity())
+            << "Save new White Base in Travo"
+            << "Save new White Base in Travo: Fail (invalid white spectrum: value 20 is -inf)"
+            << "";
     }
     void steps()
     {
@@ -245,6 +267,8 @@ private Q_SLOTS:
         QFETCH(QString, developer);
         QFETCH(QString, tip);
         TravoBench bench;
+        const QString before
+            = NyvelSingleTest::GetOption("NYVELT_3001", TravoBench::TableDevice(bench.TablePath()));
         script(bench);
         Run(bench);
         InstructionSheetUser user = User(bench);
@@ -259,9 +283,37 @@ private Q_SLOTS:
         QCOMPARE(entry, developer);
         if (!tip.isEmpty())
             QVERIFY(bench.Harness().UserLog().contains("Tip:\n" + tip));
+        // The table holds a new white base exactly when the run passed.
+        QCOMPARE(
+            NyvelSingleTest::GetOption("NYVELT_3001", TravoBench::TableDevice(bench.TablePath()))
+                != before,
+            passed);
         // No repeat is offered, and every handle the test opened is released.
         QVERIFY(!QuillonTest::MessageBoxAnswerer::WaitForBox(0));
         QVERIFY(Released());
+    }
+
+    // The instrument's press followed at once by another event, of the instrument or of the
+    // table, before the step looks: the step still takes the press.
+    void pressFollowedAtOnce_data()
+    {
+        QTest::addColumn<bool>("fromTable");
+        QTest::addColumn<unsigned int>("event");
+        QTest::newRow("the Orvo ready") << false << 0u + NYVEL_EVENT_READY_TO_SCAN;
+        QTest::newRow("the table attached") << true << 0u + NYVEL_EVENT_TABLE_ATTACHED;
+    }
+    void pressFollowedAtOnce()
+    {
+        QFETCH(bool, fromTable);
+        QFETCH(unsigned int, event);
+        auto* instrument = reinterpret_cast<NYVEL_Device_*>(0x10);
+        auto* table = reinterpret_cast<NYVEL_Device_*>(0x20);
+        TravoWhiteTransfer test(nullptr);
+        TravoWhiteTransfer::DeviceEventFunction(instrument, NYVEL_EVENT_BUTTON_PRESSED, &test);
+        TravoWhiteTransfer::DeviceEventFunction(fromTable ? table : instrument, event, &test);
+        QCOMPARE(WhiteTransferSteps::TakeInstrumentEvent(
+                     *test.Wait(), instrument, [] { return true; }, NYVEL_EVENT_ORVO_DISCONNECTED),
+            0u + NYVEL_EVENT_BUTTON_PRESSED);
     }
 
     // No table at the path: opening it fails with the recorder's texts.

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "Orvo3/Orvo3SingleTest.h"
 #include "Sdk/Orvo3/Orvo3Control.h"
 #include "Sdk/Orvo3/Orvo3SDK.h"
-#include "Support/BenchWindow.h"
-#include "Support/SelectedTests.h"
+#include "Support/SuiteBench.h"
+#include "Support/TableDevice.h"
 #include "Tests/TestThread.h"
 #include "Travo3/Travo3Suite.h"
 #include "Utilities/USB/USBDeviceType.h"
@@ -16,14 +15,11 @@
 // The world in which the Travo3 tests run as in the program: a Travo3 table on a hub of the
 // simulated bus, with or without an Orvo3 on the same hub, perhaps a standalone Orvo3 beside
 // it, and a window that runs suites on a runner of its own (the clock 100 times faster).
-class Travo3Bench : public QuillonTest::BenchWindow
+class Travo3Bench : public QuillonTest::SuiteBench<Travo3Suite, Orvo3Suite>
 {
 public:
     // A Travo3 suite of the given tests only.
-    using SelectedTests = QuillonTest::SelectedTests<Travo3Suite, Orvo3Suite>;
-    using Factory = SelectedTests::Factory;
-
-    template <class Test> static Factory Make() { return SelectedTests::Make<Test>(); }
+    using SelectedTests = Selected;
 
     static SimulatedBus& Bus()
     {
@@ -34,14 +30,7 @@ public:
     // The handle whose table path is the path.
     static ORVO3_Device_* TableDevice(const QString& path)
     {
-        ORVO3_Device_** devices = nullptr;
-        std::uint32_t count = 0;
-        ORVO3_GetDevices(&devices, &count);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            if (Orvo3SingleTest::GetOption("ORVO3T_DevicePath", devices[i]) == path)
-                return devices[i];
-        }
-        return nullptr;
+        return QuillonTest::TableDevice<Travo3Table>(path);
     }
 
     // orvoOnTable: an Orvo3 on the hub, which stands alone there when there is no table.
@@ -59,6 +48,8 @@ public:
         if (standaloneOrvo)
             mPlugged.standalone = Bus().AddInstrument(cUSB_Orvo3, "1-1", Bus().Root(), "3000790");
     }
+    // The run ends before the bench is unplugged.
+    ~Travo3Bench() override { Harness().End(); }
 
     QString HubPath() const { return mPlugged.hub; }
     QString TablePath() const { return mPlugged.table; }
@@ -69,8 +60,7 @@ public:
     // A suite of the given tests for the bench's table, or for the table at another path.
     void Start(std::vector<Factory> factories, const QString& path = QString())
     {
-        BenchWindow::Start(std::make_shared<SelectedTests>(
-            this, path.isEmpty() ? mPlugged.table : path, std::move(factories)));
+        SuiteBench::Start(std::move(factories), path.isEmpty() ? mPlugged.table : path);
     }
     // The runner's Travo3 start slot for the path, as the main window invokes it.
     void StartTravo3(const QString& path)
@@ -81,7 +71,7 @@ public:
     }
 
 private:
-    // Unplugged only after the runner has ended.
+    // Unplugged when the bench goes, after the run has ended.
     struct Plugged
     {
         QString hub;

@@ -104,6 +104,13 @@ private Q_SLOTS:
             << "Home position test: Fail (Orvo 3 not mounted properly on Orvo3Travo - "
                "'ORVO3_MoveToHomePosition failed (No Orvo3 mounted on the table)' - 2004)"
             << cMountingTip;
+        // The third target's position cannot be read: its entry is missing, the others stay.
+        QTest::newRow("position unreadable")
+            << "ORVO3_GetPosition" << 52u << 2 << "Position test"
+            << "Position test: Fail"
+            << "Position test: Fail (communication error - 'ORVO3_GetPosition failed (Error 52)' "
+               "- 520:0.0/0.0, 1:0.0/0.0, 3:0.0/0.0, 4:0.0/0.0)"
+            << cReconnectTip;
         QTest::newRow("foil refused")
             << "ORVO3_SetOption:ORVO3T_EnableElectrostaticFoil" << 10u << 0
             << "Electrostatic foil test"
@@ -127,7 +134,7 @@ private Q_SLOTS:
                 table, ScanningTable::StopOffsetKnob({ target.x, target.y }), QPointF());
         // The move test's own move comes first.
         Travo3Bench::Control().SetResult(table, call, code, Repeat::Once,
-            call == "ORVO3_SetPosition" && passing ? passing + 1 : 0);
+            call == "ORVO3_SetPosition" && passing ? passing + 1 : passing);
         bench.Start({ Travo3Bench::Make<Travo3TestOpen>(), Travo3Bench::Make<Travo3TestMove>() });
         QVERIFY(bench.WaitFinished());
         QCOMPARE(bench.Harness().status, 1);
@@ -135,6 +142,38 @@ private Q_SLOTS:
         QTEST(bench.DeveloperEntry(title), "developer");
         QVERIFY2(bench.Harness().UserLog().contains("Tip:\n" + tip),
             qPrintable(bench.Harness().UserLog()));
+    }
+
+    // Unplugged after the suite found it, or refused: the reopening reports why, and the test
+    // ends with it.
+    void reopenFails_data()
+    {
+        QTest::addColumn<bool>("unplugged");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("developer");
+        QTest::newRow("table unplugged")
+            << true << "Reopen: Fail (Instrument disconnected)"
+            << "Reopen test: Fail (device not connected - 'Device is not connected' - 12)";
+        QTest::newRow("open refused") << false << "Reopen: Fail"
+                                      << "Reopen test: Fail (communication error - "
+                                         "'ORVO3_OpenDevice failed (Error 52)' - 52)";
+    }
+    void reopenFails()
+    {
+        QFETCH(bool, unplugged);
+        Travo3Bench bench;
+        auto suite = std::make_shared<Travo3Bench::SelectedTests>(&bench, bench.TablePath(),
+            std::vector<Travo3Bench::Factory> { Travo3Bench::Make<Travo3TestMove>() });
+        if (unplugged)
+            Travo3Bench::Bus().Remove(bench.TablePath());
+        else
+            Travo3Bench::Control().SetResult(bench.TablePath(), "ORVO3_OpenDevice", 52);
+        bench.Start(suite);
+        QVERIFY(bench.WaitFinished());
+        QCOMPARE(bench.Harness().status, 1);
+        QTEST(bench.UserEntry("Reopen"), "user");
+        QTEST(bench.DeveloperEntry("Reopen test"), "developer");
+        QVERIFY(bench.DeveloperEntry("Home position test").isEmpty());
     }
 
     void measures()

@@ -33,6 +33,7 @@ enum class Scene {
     AbortBeforeFound, // the user aborts the sheet with the Orvo3 not yet there
     AbortAfterFound, // the user aborts instead of confirming
     TableUnplugged, // the table is pulled while the test waits
+    TableGoneAtContinue, // the table is pulled while Continue is offered
     OpenRefused // mounted and confirmed, but the Orvo3 does not open
 };
 
@@ -74,10 +75,13 @@ private Q_SLOTS:
             << Scene::AbortBeforeFound << 2 << "Mount Orvo 3 on Travo 3: Fail (Aborted)"
             << QString();
         QTest::newRow("aborted after it was found")
-            << Scene::AbortAfterFound << 2 << "Mount Orvo 3 on Travo 3: Fail (Aborted)"
+            << Scene::AbortAfterFound << 2 << "Mount Orvo 3 on Travo 3: Successful (Aborted)"
             << QString();
         QTest::newRow("table unplugged")
             << Scene::TableUnplugged << 1 << "Mount Orvo 3 on Travo 3: Fail (Aborted)" << QString();
+        QTest::newRow("table unplugged at Continue")
+            << Scene::TableGoneAtContinue << 1 << "Mount Orvo 3 on Travo 3: Successful (Aborted)"
+            << QString();
         QTest::newRow("open refused")
             << Scene::OpenRefused << 1 << "Mount Orvo 3 on Travo 3: Successful"
             << "Open Orvo 3: Fail (device is already in use - 'ORVO3_OpenDevice failed (Device is "
@@ -116,6 +120,9 @@ private Q_SLOTS:
         case Scene::AbortBeforeFound:
             QTest::mouseClick(Button(bench, "Abort"), Qt::LeftButton);
             break;
+        case Scene::TableGoneAtContinue:
+            QTRY_VERIFY_WITH_TIMEOUT(Button(bench, "Continue"), 10000);
+            [[fallthrough]];
         case Scene::TableUnplugged:
             Travo3Bench::Bus().Remove(bench.TablePath());
             break;

@@ -1,5 +1,4 @@
 #include "Core/DeviceManager.h"
-#include "Core/ResourcePaths.h"
 #include "Gui/DeviceListWidget.h"
 #include "Gui/MainWindow.h"
 #include "Gui/XBitmapButton.h"
@@ -10,7 +9,6 @@
 #include "Utilities/USB/USBDeviceType.h"
 #include "Utilities/USB/USBIdentifiers.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -94,7 +92,6 @@ private Q_SLOTS:
         QCoreApplication::setOrganizationName(QStringLiteral("Korvel"));
         QCoreApplication::setApplicationName(QStringLiteral("quillon"));
         QSettings().setValue(QStringLiteral("language"), QStringLiteral("en"));
-        QDir::setCurrent(ResourcesFolder());
         Timing::SetSpeedFactor(100.0);
     }
 

@@ -1,7 +1,9 @@
 #include "Sdk/Orvo3/Orvo3Control.h"
 #include "Support/InstructionSheetUser.h"
 #include "Support/MessageBoxAnswerer.h"
+#include "Tests/WhiteTransferSteps.h"
 #include "Travo3/Travo3SuiteWhiteTransfer.h"
+#include "Travo3/Travo3WhiteTransfer.h"
 #include "Travo3Bench.h"
 
 #include <QPushButton>
@@ -307,14 +309,11 @@ private Q_SLOTS:
         QTest::newRow("spectrum infinite")
             << spectrum(20, std::numeric_limits<float>::infinity()) << save
             << save + ": Fail (invalid white spectrum: value 20 is inf)" << invalid << QString();
-        QTest::newRow("spectrum negative") << spectrum(0, -0.1f) << save
-                                           << save
-                + ": Fail (invalid white spectrum: value 0 "
-                  "is -0.1)" << invalid << QString();
-        QTest::newRow("spectrum too high") << spectrum(35, 2.5f) << save
-                                           << save
-                + ": Fail (invalid white spectrum: value 35 "
-                  "is 2.5)" << invalid << QString();
+        // Only what is not a number is refused: the scale of the values is the instrument's.
+        QTest::newRow("spectrum negative")
+            << spectrum(0, -0.1f) << save << save + ": Successful" << QString() << QString();
+        QTest::newRow("spectrum above 2")
+            << spectrum(35, 2.5f) << save << save + ": Successful" << QString() << QString();
     }
     void steps()
     {
@@ -339,6 +338,29 @@ private Q_SLOTS:
         // No repeat is offered, and every handle the test opened is released.
         QVERIFY(!QuillonTest::MessageBoxAnswerer::WaitForBox(0));
         QVERIFY(Released());
+    }
+
+    // The instrument's press followed at once by another event, of the instrument or of the
+    // table, before the step looks: the step still takes the press.
+    void pressFollowedAtOnce_data()
+    {
+        QTest::addColumn<bool>("fromTable");
+        QTest::addColumn<unsigned int>("event");
+        QTest::newRow("the Orvo3 ready") << false << 0u + ORVO3_EventReadyToScan;
+        QTest::newRow("the table attached") << true << 0u + ORVO3_EventTableAttached;
+    }
+    void pressFollowedAtOnce()
+    {
+        QFETCH(bool, fromTable);
+        QFETCH(unsigned int, event);
+        auto* instrument = reinterpret_cast<ORVO3_Device_*>(0x10);
+        auto* table = reinterpret_cast<ORVO3_Device_*>(0x20);
+        Travo3WhiteTransfer test(nullptr);
+        Travo3WhiteTransfer::DeviceEventFunction(instrument, ORVO3_EventButtonPressed, &test);
+        Travo3WhiteTransfer::DeviceEventFunction(fromTable ? table : instrument, event, &test);
+        QCOMPARE(WhiteTransferSteps::TakeInstrumentEvent(
+                     *test.Wait(), instrument, [] { return true; }, ORVO3_EventDisconnected),
+            0u + ORVO3_EventButtonPressed);
     }
 
     // No table at the path, or none at all: the first step fails without opening anything.
@@ -457,14 +479,15 @@ private Q_SLOTS:
     }
 
     // The Orvo3 pulled while a step waits for its button: the wait ends with the disconnection
-    // instead of waiting for a press that cannot come.
+    // of the Orvo 3, for the user and the developer alike, instead of waiting for a press that
+    // cannot come.
     void unpluggedWhileWaitingForTheButton_data()
     {
         QTest::addColumn<QString>("request");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("user");
         QTest::newRow("calibration") << cCalibrationRequest << "Orvo Calibration"
-                                     << "Orvo Calibration: Fail (Orvo disconnected)";
+                                     << "Orvo Calibration: Fail (Orvo 3 disconnected)";
         QTest::newRow("white reference")
             << cWhiteRequest << "Measure Travo 3 White Reference"
             << "Measure Travo 3 White Reference: Fail (Orvo 3 disconnected)";
@@ -482,7 +505,7 @@ private Q_SLOTS:
         bench.Bus().Remove(bench.OrvoPath());
         QVERIFY(bench.WaitFinished());
         QCOMPARE(bench.Harness().status, 1);
-        QCOMPARE(bench.DeveloperEntry(title), title + ": Fail (Orvo disconnected)");
+        QCOMPARE(bench.DeveloperEntry(title), user);
         QCOMPARE(bench.UserEntry(title), user);
         QVERIFY(Released());
     }

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Tests/CheckerException.h"
+
+#include <QString>
+
+#include <vector>
+
+// The open test that both handheld families share, over the family's test base: the connection
+// step, and the open step with, when the instrument refuses to open, its memory image in the log
+// (or why it could not be read), a second open whatever that gives, and a box for a corrupted or
+// busy instrument. Family is the family's open test: it names its SDK calls and codes, its
+// Inspection reader and DataFile packer, its English texts (translated by Family::tr), its
+// LastError, and Opened, what an opened instrument is checked for (throws to refuse it).
+template <class Family, class FamilyTest> class HandheldOpen : public FamilyTest
+{
+public:
+    using FamilyTest::FamilyTest;
+
+    bool AllowsRetry() const override { return false; }
+    QString FailTip() const override { return this->DefaultFailTip(); }
+    void TearDown() override { }
+
+    void CreateTests() override
+    {
+        this->AddStep([this] { return Connection(); });
+        this->AddStep([this] { return Open(); });
+    }
+
+    // The device-data block of the instrument's memory, or an empty text; then failure tells
+    // why.
+    QString DeviceInspection(QString& failure)
+    {
+        typename Family::Inspection inspection;
+        try {
+            inspection = Family::Inspection::Read(this->Dev());
+        } catch (const CheckerException& error) {
+            failure = QString::fromUtf8(error.what());
+            return QString();
+        }
+        // Only what the instrument wrote; the directory in the image names the instrument.
+        const std::vector<unsigned char> image = inspection.WrittenMemory();
+        bool found = false;
+        const unsigned int serial = Family::DataFile::ExtractSerialNumber(image, found);
+        return Family::DataFile::CreateDeviceData(inspection.ToData(serial, image), failure);
+    }
+
+private:
+    bool Connection()
+    {
+        this->SetTitleString(Family::tr(Family::cConnection), Family::cConnection);
+        const auto status = Family::GetConnectionStatus(this->Dev());
+        const bool passed = status == Family::cStatusConnected
+            || status == (Family::cStatusConnected | Family::cStatusOpen);
+        this->AppendStepResult(passed);
+        if (status == 0) {
+            this->AppendStepString(" (" + Family::tr(Family::cDisconnected) + ")",
+                QStringLiteral(" (") + Family::cDisconnected + ")");
+        } else if (status == (Family::cStatusConnected | Family::cStatusOpen)) {
+            this->AppendStepString(QString(), " (Device was already open)");
+            Family::CloseDevice(this->Dev());
+        } else if (status != Family::cStatusConnected) {
+            this->AppendStepString(QString(), this->SdkErrorDetail());
+        }
+        return passed;
+    }
+
+    bool Open()
+    {
+        this->SetTitleString(Family::tr(Family::cOpen), Family::cOpen);
+        this->AppendStepString(QString(), " '" + this->GetOption("DevicePath") + "'");
+        const auto result = Family::OpenDevice(this->Dev());
+        if (result == Family::cSuccess) {
+            // A revision the program refuses is the step's only verdict.
+            static_cast<Family&>(*this).Opened();
+            this->AppendStepResult(true);
+            return true;
+        }
+
+        QString message = Family::LastError();
+        QString failure;
+        const QString block = DeviceInspection(failure);
+        if (block.isEmpty())
+            message += "\n  Inspection: " + failure;
+        else
+            this->GetParentSuite()->AddDeviceData(block);
+        Family::OpenDevice(this->Dev());
+
+        if (result == Family::cCorrupted) {
+            this->SetCustomFailTip(Family::tr(Family::cCorruptedTip));
+            this->ShowMessage(Family::tr(Family::cCorruptedTitle), this->CustomFailTip());
+        } else if (result == Family::cInUse) {
+            this->SetCustomFailTip(Family::tr(Family::cInUseTip));
+            this->ShowMessage(Family::tr(Family::cInUseTitle), this->CustomFailTip());
+        }
+        throw CheckerException(message);
+    }
+};
