@@ -113,6 +113,7 @@ private Q_SLOTS:
                                                   << true << Act();
         QTest::newRow("pressed and released, the dial left where it is")
             << false << Act([path](DabloBench& bench) {
+                   QVERIFY(PressPhaseBegun());
                    QVERIFY(Press(path));
                    QVERIFY(Shows(bench, cDown));
                    QVERIFY(Press(path));
@@ -121,6 +122,7 @@ private Q_SLOTS:
             << "Substrate position: Fail"
             << "substrate position: Fail (Wrong position: calibration position)" << true << Act();
         QTest::newRow("the dial right, no press") << false << Act([path](DabloBench& bench) {
+            QVERIFY(PressPhaseBegun());
             QVERIFY(Press(path));
             QVERIFY(Shows(bench, cDown));
             DabloSdk::TurnDial(path, 0);
