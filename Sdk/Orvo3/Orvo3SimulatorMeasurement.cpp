@@ -53,10 +53,7 @@ ORVO3_ResultType Orvo3Simulator::Trigger(ORVO3_Device_* device)
     const ORVO3_ResultType code = view.orvo->Measure(shown);
     if (code != ORVO3_Success)
         return Fail(code, ErrorText(code));
-    if (const auto values = mControl.TakeMeasurement(path, QStringLiteral("TriStimulus")))
-        view.orvo->SetTriStimulus(*values);
-    if (const auto values = mControl.TakeMeasurement(path, QStringLiteral("Spectrum")))
-        view.orvo->SetSpectrum(*values);
+    TakeMeasurement(path, *view.orvo);
     return ORVO3_Success;
 }
 
