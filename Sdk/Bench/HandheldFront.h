@@ -3,9 +3,13 @@
 #include "Sdk/Bench/BenchControl.h"
 #include "Sdk/Bench/BusMonitor.h"
 #include "Sdk/Bench/EventDispatcher.h"
+#include "Sdk/Bench/ScreenProbe.h"
 #include "Sdk/Bench/SdkCalls.h"
 #include "Sdk/Bench/UsbInstrument.h"
+#include "Utilities/System/Timing.h"
 
+#include <QColor>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +26,7 @@ namespace Korvel::Sdk::Bench {
 // The front that the simulated handheld SDKs (an instrument alone or on its table) share: the
 // SDK's one mutex, the call log, the bench, the lists handed out, the global options, the event
 // thread, the hands and the bus. Traits name the family's bench, device handle, hands, status
-// bits, the prefix of its function names and the conversion of its C strings.
+// bits, measuring knobs, the prefix of its function names and the conversion of its C strings.
 template <typename Traits> class HandheldFront
 {
 protected:
@@ -122,6 +126,20 @@ protected:
         mBench.ForgetAll();
         mGlobals.clear();
         mCalls.ClearError();
+    }
+
+    // Measures for the knob's time with the mutex released; gives the colour the screen shows
+    // at the measuring spot of an emission measurement. The screen is read on the GUI thread,
+    // which must not find the SDK locked meanwhile.
+    QColor Measure(Lock& lock, const QString& path, bool emission)
+    {
+        const QPoint spot = mControl.Knob(path, Traits::cKnobSpot, QPoint(250, 299)).toPoint();
+        const unsigned long duration = mControl.Knob(path, Traits::cKnobDuration, 100).toUInt();
+        lock.unlock();
+        const QColor shown = emission ? ScreenProbe::ColourAt(spot) : QColor();
+        Utilities::Time::Timing::Sleep(duration);
+        lock.lock();
+        return shown;
     }
 
     // Measured values that a test set replace what the instrument measured.

@@ -1,11 +1,7 @@
 #include "Sdk/Orvo/OrvoSimulator.h"
 
 #include "Sdk/Bench/OptionText.h"
-#include "Sdk/Bench/ScreenProbe.h"
 #include "Sdk/Orvo/OrvoControl.h"
-#include "Utilities/System/Timing.h"
-
-#include <QPoint>
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +10,6 @@
 namespace Korvel::Sdk::Orvo {
 
 using Bench::BenchControl;
-using Korvel::Utilities::Time::Timing;
 
 namespace {
 
@@ -372,14 +367,8 @@ std::uint32_t OrvoSimulator::Trigger(NYVEL_Device_* device)
         return Fail(NYVEL_ERR_NOT_CALIBRATED, ErrorText(NYVEL_ERR_NOT_CALIBRATED));
     const QString path = view.orvo->Usb().path;
     const bool emission = view.orvo->Mode() == QLatin1String("EmissionSpot");
-    const QPoint spot = mControl.Knob(path, cKnobMeasuringSpot, QPoint(250, 299)).toPoint();
     const double drift = mControl.Knob(path, cKnobLampDriftPerHour, 0.3).toDouble();
-    const unsigned long duration = mControl.Knob(path, cKnobMeasurementMilliseconds, 100).toUInt();
-    // The screen is read on the GUI thread, which must not find the SDK locked meanwhile.
-    lock.unlock();
-    const QColor shown = emission ? Bench::ScreenProbe::ColourAt(spot) : QColor();
-    Timing::Sleep(duration);
-    lock.lock();
+    const QColor shown = Measure(lock, path, emission);
     view = mBench.Look(device);
     if (!view.present || !view.orvo || !view.orvo->IsOpen())
         return Fail(NYVEL_ERR_DEVICE_NOT_CONNECTED, ErrorText(NYVEL_ERR_DEVICE_NOT_CONNECTED));

@@ -4,6 +4,7 @@
 #include "Sdk/Orvo/NyvelDevice.h"
 #include "Sdk/Orvo/NyvelSDK.h"
 #include "Sdk/Orvo/OrvoBench.h"
+#include "Sdk/Orvo/OrvoControl.h"
 #include "Sdk/Orvo/OrvoHands.h"
 
 #include <QStringList>
@@ -23,6 +24,8 @@ struct OrvoFrontTraits
     static constexpr std::uint32_t cConnected = NYVEL_STATUS_CONNECTED;
     static constexpr std::uint32_t cOpen = NYVEL_STATUS_OPEN;
     static constexpr std::uint32_t cTable = NYVEL_STATUS_TABLE;
+    static constexpr const char* cKnobSpot = cKnobMeasuringSpot;
+    static constexpr const char* cKnobDuration = cKnobMeasurementMilliseconds;
     static constexpr std::uint32_t cTableOpen = NYVEL_STATUS_TABLE_OPEN;
     static QString Text(const char* text) { return QString::fromLatin1(text); }
 };

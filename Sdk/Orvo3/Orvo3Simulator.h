@@ -2,6 +2,7 @@
 
 #include "Sdk/Bench/HandheldFront.h"
 #include "Sdk/Orvo3/Orvo3Bench.h"
+#include "Sdk/Orvo3/Orvo3Control.h"
 #include "Sdk/Orvo3/Orvo3Device.h"
 #include "Sdk/Orvo3/Orvo3Hands.h"
 #include "Sdk/Orvo3/Orvo3RawSource.h"
@@ -29,6 +30,8 @@ struct Orvo3FrontTraits
     static constexpr std::uint32_t cConnected = ORVO3_StatusConnected;
     static constexpr std::uint32_t cOpen = ORVO3_StatusOpen;
     static constexpr std::uint32_t cTable = ORVO3_StatusTable;
+    static constexpr const char* cKnobSpot = cKnobMeasuringSpot;
+    static constexpr const char* cKnobDuration = cKnobMeasurementMilliseconds;
     static constexpr std::uint32_t cTableOpen = ORVO3_StatusTableOpen;
     static QString Text(const char* text) { return QString::fromUtf8(text); }
 };
