@@ -70,6 +70,9 @@ def main():
         return 77
     source, build = os.path.realpath(sys.argv[1]), os.path.realpath(sys.argv[2])
     ninja = sys.argv[3]
+    if not os.path.exists(os.path.join(build, "build.ninja")):
+        print("%s holds no build.ninja: configure and build with Ninja first" % build)
+        return 1
     lines = open(os.path.join(build, "build.ninja")).read().splitlines()
     faults = []
 
@@ -120,8 +123,11 @@ def main():
             if known and other != target and other not in ALLOWED[target]:
                 fault("%s links %s" % (target, other))
 
-    deps = subprocess.run([ninja, "-C", build, "-t", "deps"], capture_output=True, text=True,
-                          check=True).stdout
+    run = subprocess.run([ninja, "-C", build, "-t", "deps"], capture_output=True, text=True)
+    if run.returncode != 0:
+        print("cannot read the dependency log: %s" % run.stderr.strip())
+        return 1
+    deps = run.stdout
     recorded = set()
     obj = None
     for line in deps.splitlines():
