@@ -3,6 +3,7 @@
 #include "Sdk/Bench/BenchControl.h"
 #include "Sdk/Bench/BusMonitor.h"
 #include "Sdk/Bench/EventDispatcher.h"
+#include "Sdk/Bench/OptionText.h"
 #include "Sdk/Bench/ScreenProbe.h"
 #include "Sdk/Bench/SdkCalls.h"
 #include "Sdk/Bench/UsbInstrument.h"
@@ -26,7 +27,7 @@ namespace Korvel::Sdk::Bench {
 // The front that the simulated handheld SDKs (an instrument alone or on its table) share: the
 // SDK's one mutex, the call log, the bench, the lists handed out, the global options, the event
 // thread, the hands and the bus. Traits name the family's bench, device handle, hands, status
-// bits, measuring knobs, the prefix of its function names and the conversion of its C strings.
+// bits, measuring knobs, the prefix of its function names and its string encoding.
 template <typename Traits> class HandheldFront
 {
 protected:
@@ -103,6 +104,13 @@ protected:
     virtual std::optional<QString> GlobalValue(const QString& key) const = 0;
 
     static QString Text(const char* text) { return Traits::Text(text); }
+    // Copies an option's value into the caller's buffer in the SDK's encoding.
+    static std::uint32_t CopyOption(const QString& value, char* buffer, std::uint32_t* size)
+    {
+        return CopyOptionText(Traits::Bytes(value), buffer, size) == OptionCopy::TooSmall
+            ? Traits::cBadBuffer
+            : 0;
+    }
     // The SDK's name of the function.
     static QString Function(const char* name)
     {

@@ -1,6 +1,5 @@
 #include "Sdk/Orvo/OrvoSimulator.h"
 
-#include "Sdk/Bench/OptionText.h"
 #include "Sdk/Orvo/OrvoControl.h"
 
 #include <algorithm>
@@ -21,13 +20,6 @@ constexpr unsigned long cLampRestoreMilliseconds = 3000;
 // The white tile of the table, and how near the Orvo must sit over it to calibrate.
 constexpr NYVEL_Point cTableWhiteTile { 110.2f, 120.0f };
 constexpr float cWhiteTileReach = 1.0f;
-
-std::uint32_t CopyOption(const QString& value, char* buffer, std::uint32_t* size)
-{
-    const auto copy = Bench::CopyOptionText(value.toLatin1(), buffer, size);
-    return copy == Bench::OptionCopy::TooSmall ? std::uint32_t(NYVEL_ERR_BAD_BUFFER)
-                                               : std::uint32_t(NYVEL_OK);
-}
 
 } // namespace
 

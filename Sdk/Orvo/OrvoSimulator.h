@@ -28,6 +28,8 @@ struct OrvoFrontTraits
     static constexpr const char* cKnobDuration = cKnobMeasurementMilliseconds;
     static constexpr std::uint32_t cTableOpen = NYVEL_STATUS_TABLE_OPEN;
     static QString Text(const char* text) { return QString::fromLatin1(text); }
+    static QByteArray Bytes(const QString& text) { return text.toLatin1(); }
+    static constexpr std::uint32_t cBadBuffer = NYVEL_ERR_BAD_BUFFER;
 };
 
 // The simulated Orvo SDK behind the C functions: finds the Orvos and Travo tables on the USB

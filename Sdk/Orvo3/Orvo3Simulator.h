@@ -34,6 +34,8 @@ struct Orvo3FrontTraits
     static constexpr const char* cKnobDuration = cKnobMeasurementMilliseconds;
     static constexpr std::uint32_t cTableOpen = ORVO3_StatusTableOpen;
     static QString Text(const char* text) { return QString::fromUtf8(text); }
+    static QByteArray Bytes(const QString& text) { return text.toUtf8(); }
+    static constexpr std::uint32_t cBadBuffer = ORVO3_BadBuffer;
 };
 
 // The simulated Orvo3 SDK behind the C functions: finds the Orvo3s and Travo3 tables on the USB

@@ -1,7 +1,5 @@
 #include "Sdk/Orvo3/Orvo3Simulator.h"
 
-#include "Sdk/Bench/OptionText.h"
-
 // The simulator's options: of a device, of its table and the SDK's global ones.
 namespace Korvel::Sdk::Orvo3 {
 
@@ -12,13 +10,6 @@ namespace {
 const QString cTablePrefix = QStringLiteral("ORVO3T_");
 const QString cSdkVersion = QStringLiteral("3.2.1.740");
 const QString cTableSdkVersion = QStringLiteral("1.4.0.212");
-
-ORVO3_ResultType CopyOption(const QString& value, char* buffer, std::uint32_t* size)
-{
-    return Bench::CopyOptionText(value.toUtf8(), buffer, size) == Bench::OptionCopy::TooSmall
-        ? ORVO3_BadBuffer
-        : ORVO3_Success;
-}
 
 } // namespace
 
