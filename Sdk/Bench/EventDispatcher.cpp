@@ -1,5 +1,7 @@
 #include "Sdk/Bench/EventDispatcher.h"
 
+#include <utility>
+
 namespace Korvel::Sdk::Bench {
 
 EventDispatcher::EventDispatcher()
@@ -35,7 +37,7 @@ void EventDispatcher::Post(void* device, unsigned int event)
 {
     {
         std::lock_guard<std::mutex> lock(mMutex);
-        mQueue.push_back({ device, event });
+        mQueue.push_back({ device, event, Utilities::Time::ClockHold::Now() });
     }
     mChanged.notify_all();
 }
@@ -47,7 +49,7 @@ void EventDispatcher::Run()
         mChanged.wait(lock, [this] { return mStopping || !mQueue.empty(); });
         if (mStopping)
             return;
-        const Event event = mQueue.front();
+        const Event event = std::move(mQueue.front());
         mQueue.pop_front();
         if (!mCallback)
             continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Utilities/System/ClockHold.h"
+
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -11,7 +13,8 @@ namespace Korvel::Sdk::Bench {
 // The SDK thread that calls a stand-in's one device-event callback. Events are delivered in the
 // order posted. Replacing or removing the callback returns only when no call of the old one is
 // still running, so a test may free its context right after unregistering (a callback that
-// unregisters itself does not wait for itself).
+// unregisters itself does not wait for itself). A sped-up clock stands still while an event is on
+// its way, so that the program sees it before any later time-out.
 class EventDispatcher
 {
 public:
@@ -32,6 +35,7 @@ private:
     {
         void* device;
         unsigned int event;
+        Utilities::Time::ClockHold hold;
     };
 
     void Run();

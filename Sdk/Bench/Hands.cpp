@@ -28,7 +28,7 @@ void Hands::Schedule(const QString& name, unsigned long milliseconds, Action act
     QMutexLocker lock(&mMutex);
     const boost::posix_time::ptime due
         = Timing::NowMicroseconds() + boost::posix_time::milliseconds(milliseconds);
-    mPending[name] = { due, std::move(action) };
+    mPending[name] = { due, std::move(action), Utilities::Time::ClockHold(due) };
     mChanged.wakeAll();
 }
 
@@ -60,14 +60,15 @@ void Hands::Run()
         }
         const boost::posix_time::ptime now = Timing::NowMicroseconds();
         if (next->second.due > now) {
-            const auto left = (next->second.due - now).total_milliseconds() + 1;
-            Timing::Wait(mChanged, mMutex, static_cast<unsigned long>(left));
+            Timing::WaitUntil(mChanged, mMutex, next->second.due);
             continue;
         }
-        const Action action = std::move(next->second.action);
+        Pending taken = std::move(next->second);
         mPending.erase(next);
         lock.unlock();
-        action();
+        taken.action();
+        // The clock runs on only after the action, and after what it planned, is in place.
+        taken.hold.Release();
         lock.relock();
     }
 }

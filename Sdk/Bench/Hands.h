@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Utilities/System/ClockHold.h"
+
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
 #include <QMutex>
@@ -14,7 +16,9 @@ namespace Korvel::Sdk::Bench {
 
 // The user's hands on a bench: actions that a simulated instrument does by itself a while
 // after the program began to wait for them (the button pressed, the ruler scanned). Times are
-// clock milliseconds; actions run on the hands' own thread, one at a time, in order of time.
+// clock milliseconds; actions run on the hands' own thread, one at a time, in order of time. A
+// sped-up clock stands still at a pending action's time until the action is done, so that the
+// hands act before any later time-out however slowly their thread runs.
 class Hands
 {
 public:
@@ -35,6 +39,7 @@ private:
     {
         boost::posix_time::ptime due;
         Action action;
+        Utilities::Time::ClockHold hold;
     };
 
     void Run();

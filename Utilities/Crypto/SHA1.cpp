@@ -143,7 +143,9 @@ void Finish(
     // two.
     unsigned char tail[2 * cBlockSize] = {};
     const unsigned int tailLength = length % cBlockSize;
-    std::memcpy(tail, rest + cBlockSize * fullBlocks, tailLength);
+    // An empty message comes as a null pointer, which memcpy may not be given.
+    if (tailLength > 0)
+        std::memcpy(tail, rest + cBlockSize * fullBlocks, tailLength);
     tail[tailLength] = 0x80;
     const unsigned int tailSize = tailLength < cLengthOffset ? cBlockSize : 2 * cBlockSize;
     const std::uint64_t bits = (prefixLength + length) * 8;

@@ -4,9 +4,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QList>
 #include <QSemaphore>
 #include <QThread>
 #include <memory>
+
+namespace {
+// The sheets whose box is open; GUI thread only.
+QList<KorvelMessageBoxSheet*>& OpenSheets()
+{
+    static QList<KorvelMessageBoxSheet*> sheets;
+    return sheets;
+}
+} // namespace
 
 KorvelMessageBoxSheet::KorvelMessageBoxSheet(QSemaphore* done)
     : mDone(done)
@@ -15,7 +25,10 @@ KorvelMessageBoxSheet::KorvelMessageBoxSheet(QSemaphore* done)
     qRegisterMetaType<QMessageBox::StandardButtons>("QMessageBox::StandardButtons");
 }
 
-KorvelMessageBoxSheet::~KorvelMessageBoxSheet() = default;
+KorvelMessageBoxSheet::~KorvelMessageBoxSheet()
+{
+    OpenSheets().removeOne(this);
+}
 
 int KorvelMessageBoxSheet::Ask(const ShowCall& show)
 {
@@ -29,7 +42,13 @@ int KorvelMessageBoxSheet::Ask(const ShowCall& show)
     connect(sheet, &QObject::destroyed, [done] {});
     sheet->moveToThread(QCoreApplication::instance()->thread());
     QMetaObject::invokeMethod(
-        sheet, [sheet, show] { show(*sheet, QApplication::activeWindow()); }, Qt::QueuedConnection);
+        sheet,
+        [sheet, show] {
+            show(*sheet, QApplication::activeWindow());
+            if (!sheet->mBox)
+                sheet->mDone->release();
+        },
+        Qt::QueuedConnection);
     done->acquire();
     const int answer = sheet->GetAnswer();
     sheet->deleteLater();
@@ -65,7 +84,26 @@ void KorvelMessageBoxSheet::Show()
     mBox->setAttribute(Qt::WA_DeleteOnClose);
     connect(mBox, &QObject::destroyed, this, &KorvelMessageBoxSheet::MsgBoxDestroyed);
     connect(mBox, &QMessageBox::buttonClicked, this, &KorvelMessageBoxSheet::Finished);
+    OpenSheets().append(this);
     mBox->open();
+}
+
+void KorvelMessageBoxSheet::CloseAll()
+{
+    // A closed sheet leaves the list: a copy.
+    const QList<KorvelMessageBoxSheet*> sheets = OpenSheets();
+    for (KorvelMessageBoxSheet* sheet : sheets)
+        sheet->CloseUnanswered();
+}
+
+void KorvelMessageBoxSheet::CloseUnanswered()
+{
+    // The asker goes on now; the box, cut off from the sheet, goes once it has closed.
+    KorvelMessageBox* box = mBox;
+    disconnect(box, nullptr, this, nullptr);
+    box->reject();
+    box->deleteLater();
+    MsgBoxDestroyed(box);
 }
 
 int KorvelMessageBoxSheet::GetAnswer() const
@@ -94,6 +132,7 @@ void KorvelMessageBoxSheet::Finished(QAbstractButton* button)
 
 void KorvelMessageBoxSheet::MsgBoxDestroyed(QObject*)
 {
+    OpenSheets().removeOne(this);
     mBox = nullptr;
     if (mDone)
         mDone->release();

@@ -25,8 +25,12 @@ public:
     // Worker thread only: creates a sheet on the GUI thread and there calls show, which calls one
     // of the show functions with the given parent, the window active at that moment; blocks
     // until the box is gone and returns the answer. The parent is looked up on the GUI thread,
-    // so a window that went meanwhile is never taken.
+    // so a window that went meanwhile is never taken. A show call that opens no box (its asker
+    // has stopped) answers 0 at once.
     static int Ask(const ShowCall& show);
+    // GUI thread: closes every box a sheet shows, unanswered, so that each asker goes on with
+    // the answer 0 at once, whether its box has a parent or none.
+    static void CloseAll();
 
 public slots:
     void ShowOk(QWidget* parent, const QString& title, const QString& text);
@@ -40,6 +44,8 @@ private slots:
     void MsgBoxDestroyed(QObject* dlg);
 
 private:
+    void CloseUnanswered();
+
     QSemaphore* mDone;
     KorvelMessageBox* mBox = nullptr;
     int mAnswer = 0;

@@ -6,6 +6,7 @@
 #include "Gui/DeviceListWidget.h"
 #include "Gui/HelpPages.h"
 #include "Gui/KorvelMessageBox.h"
+#include "Gui/KorvelMessageBoxSheet.h"
 #include "Gui/UpdateCheck.h"
 #include "Gui/XBitmapButton.h"
 #include "Tests/StopRequestEvent.h"
@@ -299,6 +300,8 @@ bool MainWindow::event(QEvent* xEvent)
     if (xEvent->type() == Quillon::StopRequestEvent) {
         emit Abort();
         if (mRunning) {
+            // The run has stopped asking: the boxes it shows are answered by nobody.
+            KorvelMessageBoxSheet::CloseAll();
             mStatusLabel->setText(tr("Aborting..."));
             mOverallBar->setRange(0, 0);
             mSingleBar->setRange(0, 0);

@@ -3,6 +3,7 @@
 #include "Core/DeviceManager.h"
 #include "Core/ResourcePaths.h"
 #include "Gui/DeviceListWidget.h"
+#include "Gui/KorvelMessageBoxSheet.h"
 #include "Tests/StopRequestEvent.h"
 #include "Tests/TestThread.h"
 
@@ -117,9 +118,11 @@ void MainWindow::StopRunAndWait()
 {
     emit Abort();
     while (mWorkerThread && !mWorkerThread->wait(QDeadlineTimer(cWorkerPollMilliseconds))) {
-        // A box the stopped run still shows is closed unanswered, so the run can end.
+        // A box the stopped run still shows is closed unanswered, so the run can end: the
+        // window's own and every box a test asks, with a parent or none.
         for (QMessageBox* box : findChildren<QMessageBox*>())
             box->reject();
+        KorvelMessageBoxSheet::CloseAll();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 }

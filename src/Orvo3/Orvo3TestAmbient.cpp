@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const cAmbientMode = "AmbientLightSpot";
+constexpr const char* cAmbientMode = "AmbientLightSpot";
 // Seconds of calibration a repetition needs left.
 constexpr int cRetryCalibrationLeft = 120;
 constexpr ORVO3_ResultType cUsbPowerProblem = 53;

@@ -196,10 +196,13 @@ QString SingleTest::DisReconnectMsg()
               "Customer Service if this doesn't solve the issue.");
 }
 
+// The box opens on the GUI thread, where a stop closes the boxes shown: a stopped test opens
+// none.
 int SingleTest::ShowMessage(const QString& xTitle, const QString& xText)
 {
     return KorvelMessageBoxSheet::Ask([&](KorvelMessageBoxSheet& sheet, QWidget* parent) {
-        sheet.ShowOk(parent, xTitle, xText);
+        if (!IsAborting())
+            sheet.ShowOk(parent, xTitle, xText);
     });
 }
 
@@ -207,6 +210,7 @@ int SingleTest::ShowQuestion(
     const QString& xTitle, const QString& xText, const QString& xYes, const QString& xNo)
 {
     return KorvelMessageBoxSheet::Ask([&](KorvelMessageBoxSheet& sheet, QWidget* parent) {
-        sheet.ShowQuestion(parent, xTitle, xText, xYes, xNo);
+        if (!IsAborting())
+            sheet.ShowQuestion(parent, xTitle, xText, xYes, xNo);
     });
 }

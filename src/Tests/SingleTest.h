@@ -63,7 +63,8 @@ public:
 
     static QString DisReconnectMsg();
 
-    // Worker thread only: show a box on the GUI thread and block until the user has closed it.
+    // Worker thread only: show a box on the GUI thread and block until the user has closed it;
+    // a stopped test gets 0 and no box.
     int ShowMessage(const QString& xTitle, const QString& xText);
     int ShowQuestion(
         const QString& xTitle, const QString& xText, const QString& xYes, const QString& xNo);

@@ -192,10 +192,13 @@ bool SuiteRunner::AskForRetry()
     if (!tip.isEmpty())
         text += QLatin1String("\n\n") + TipParagraph(tip);
     const QString title = QCoreApplication::translate("TestThread", "Test failed");
-    const int answer
-        = KorvelMessageBoxSheet::Ask([&](KorvelMessageBoxSheet& sheet, QWidget* parent) {
-              sheet.Show(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-          });
+    // The question opens on the GUI thread, where a stop closes the boxes shown: after a stop
+    // it opens none.
+    const int answer = KorvelMessageBoxSheet::Ask([&](KorvelMessageBoxSheet& sheet,
+                                                      QWidget* parent) {
+        if (!mAbortRequested)
+            sheet.Show(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    });
     return answer == QMessageBox::Yes;
 }
 

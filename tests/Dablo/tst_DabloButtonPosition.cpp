@@ -49,6 +49,13 @@ int ButtonReads()
     return DabloBench::Control().Calls(BenchControl::cGlobal).filter("DABLO_ButtonPressed").size();
 }
 
+// Once the press phase has begun: it reads the button after it forgot what came before, so an
+// action before that read is not the phase's.
+bool PressPhaseBegun()
+{
+    return QTest::qWaitFor([] { return ButtonReads() >= 3; }, 20000);
+}
+
 // Presses, and releases once the test has read the button.
 bool Press(const QString& path)
 {
@@ -89,8 +96,7 @@ private Q_SLOTS:
                                   << "Button: Fail (Timeout - not pressed: button not pressed)"
                                   << true;
         QTest::newRow("a press too quick to see") << false << Act([](DabloBench&) {
-            // Once the press phase has read the button and waits.
-            QVERIFY(QTest::qWaitFor([] { return ButtonReads() >= 3; }, 20000));
+            QVERIFY(PressPhaseBegun());
             DabloSdk::TapButton(DabloBench::DabloPath());
         }) << 1 << "Button"
                                                   << "Button: Fail"
@@ -116,6 +122,7 @@ private Q_SLOTS:
                                                      "Current position: substrate position)"
                                                   << true;
         QTest::newRow("unplugged: the SDK's code") << false << Act([](DabloBench&) {
+            QVERIFY(PressPhaseBegun());
             DabloBench::Control().SetResult(BenchControl::cGlobal, "DABLO_ButtonPressed",
                 DABLO_DeviceNotConnected, Repeat::Always);
             DabloBench::Control().FireEvent(

@@ -23,6 +23,9 @@ private Q_SLOTS:
     void sheetAnswers_data();
     void sheetAnswers();
     void parentFromTheGuiThread();
+    void closeAllLeavesEveryBoxUnanswered_data();
+    void closeAllLeavesEveryBoxUnanswered();
+    void showOpeningNoBoxAnswersAtOnce();
     void minimumWidth_data();
     void minimumWidth();
     void cautionMark_data();
@@ -112,6 +115,59 @@ void tst_KorvelMessageBox::parentFromTheGuiThread()
     QCOMPARE(box->parentWidget(), &window);
     QVERIFY(MessageBoxAnswerer::Click("OK"));
     QVERIFY(worker.WaitFinished());
+}
+
+void tst_KorvelMessageBox::closeAllLeavesEveryBoxUnanswered_data()
+{
+    QTest::addColumn<bool>("active");
+    QTest::newRow("box of the active window") << true;
+    QTest::newRow("box without a parent") << false;
+}
+
+// Closing every box lets each asker go with no answer, also one whose box has no parent
+// because no window was active.
+void tst_KorvelMessageBox::closeAllLeavesEveryBoxUnanswered()
+{
+    QFETCH(bool, active);
+    QWidget window;
+    if (active) {
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    QTRY_COMPARE(QApplication::activeWindow(), active ? &window : nullptr);
+    int answer = -1;
+    QuillonTest::WorkerCall worker([&] {
+        answer = KorvelMessageBoxSheet::Ask([](KorvelMessageBoxSheet& sheet, QWidget* parent) {
+            sheet.Show(
+                parent, "Title", "Text", QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        });
+    });
+    const QPointer<QMessageBox> box = MessageBoxAnswerer::WaitForBox();
+    QVERIFY(box);
+    QCOMPARE(box->parentWidget(), active ? &window : nullptr);
+    KorvelMessageBoxSheet::CloseAll();
+    QVERIFY(worker.WaitFinished());
+    QCOMPARE(answer, 0);
+    QTRY_VERIFY(box.isNull());
+}
+
+// An asker that stopped opens no box and gets no answer, at once.
+void tst_KorvelMessageBox::showOpeningNoBoxAnswersAtOnce()
+{
+    KorvelMessageBoxSheet* asked = nullptr;
+    int answer = -1;
+    QuillonTest::WorkerCall worker([&] {
+        answer = KorvelMessageBoxSheet::Ask(
+            [&](KorvelMessageBoxSheet& sheet, QWidget*) { asked = &sheet; });
+    });
+    const bool answered = worker.WaitFinished();
+    if (!answered && asked) {
+        // A box to close, so that the worker goes.
+        asked->ShowOk(nullptr, "Title", "Text");
+        KorvelMessageBoxSheet::CloseAll();
+    }
+    QVERIFY(answered);
+    QCOMPARE(answer, 0);
 }
 
 void tst_KorvelMessageBox::minimumWidth_data()

@@ -429,7 +429,10 @@ private slots:
         if (unsaved)
             mWindow->Log(QStringLiteral("result\n"), QStringLiteral("values\n"));
         bool asked = false;
-        QTimer::singleShot(0, this, [&] {
+        // The answer comes while the question is open; a close that asks nothing returns before
+        // the timer fires, and the timer goes with this function's locals.
+        QObject answering;
+        QTimer::singleShot(0, &answering, [&] {
             if (MessageBoxAnswerer::WaitForBox(unsaved ? 5000 : 0)) {
                 asked = true;
                 MessageBoxAnswerer::Click(

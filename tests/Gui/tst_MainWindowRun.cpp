@@ -17,9 +17,11 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -40,6 +42,8 @@ void ConfirmFile(QFileDialog* xDialog, const QString& xPath)
 
 constexpr double kClockSpeed = 100;
 constexpr int kRunTimeoutMs = 120000;
+// A stopped run ends within this real time, also on a loaded machine.
+constexpr int kStopTimeoutMs = 60000;
 const QString kSeparator(26, QLatin1Char('*'));
 } // namespace
 
@@ -110,6 +114,36 @@ private:
         return QuillonTest::WindowFinder::WaitForFileDialog(*mWindow);
     }
 
+    // The developer channel of the window's log, for a failure's message: saved to a file.
+    QString DeveloperLog(MainWindow& xWindow)
+    {
+        const QString path = mLogFolder.filePath(QStringLiteral("failure.log"));
+        xWindow.SaveLogFile(path);
+        QFile file(path);
+        const QString saved
+            = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        const QString middle = QStringLiteral("\n\n") + kSeparator + QStringLiteral("\n\n");
+        return saved.mid(saved.indexOf(middle) + middle.size());
+    }
+
+    // Destroys the window, which stops a run and waits for it. A destruction that waits longer
+    // than a stopped run takes is ended by closing every box; false then, with the log.
+    bool DestroyWindow(QString& xLog)
+    {
+        MainWindow* window = mWindow.get();
+        bool overran = false;
+        QTimer bound;
+        bound.setSingleShot(true);
+        connect(&bound, &QTimer::timeout, [&] {
+            overran = true;
+            xLog = DeveloperLog(*window);
+            QuillonTest::MessageBoxAnswerer::CloseAll();
+        });
+        bound.start(kStopTimeoutMs);
+        mWindow.reset();
+        return !overran;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -133,7 +167,12 @@ private slots:
         QTRY_VERIFY(Manager()->DeviceCache().size() == 7 && TileOf(4) >= 0 && TileOf(11) >= 0);
     }
 
-    void cleanup() { mWindow.reset(); }
+    void cleanup()
+    {
+        QString log;
+        if (mWindow && !DestroyWindow(log))
+            QFAIL(qPrintable(QStringLiteral("destroying the window hung:\n") + log));
+    }
 
     // Quitting during a run stops it and waits for its worker, which knows the window: when
     // the window is gone, the worker has reset the SDKs.
@@ -287,6 +326,51 @@ private slots:
         QCOMPARE(Label("singleLabel")->text(), QStringLiteral("Single test"));
         QCOMPARE(Label("statusLabel")->text(), suite);
         Korvel::Sdk::Orvo::Control().SetHands(vesk, true);
+    }
+
+    // Once the button test's sheet has closed, no window is active, and the repeat question
+    // comes up without a parent; nobody sees it. Stop ends the run with ABORT all the same, and
+    // destroying the window ends it too.
+    void unparentedRepeatQuestionEndsTheRun_data()
+    {
+        QTest::addColumn<bool>("destroy");
+        QTest::newRow("Stop") << false;
+        QTest::newRow("destroying the window") << true;
+    }
+
+    void unparentedRepeatQuestionEndsTheRun()
+    {
+        QFETCH(bool, destroy);
+        QTRY_VERIFY(TileOf(2) >= 0);
+        // Nobody presses the button: the button test runs out of time and fails.
+        const QString vesk = Manager()->DeviceCache().at(TileOf(2)).usbPath;
+        BenchControl& orvo = Korvel::Sdk::Orvo::Control();
+        orvo.SetHands(vesk, false);
+        const auto hands = qScopeGuard([&] { orvo.SetHands(vesk, true); });
+        ClickTile(TileOf(2));
+        Action(QStringLiteral("&Start Test"))->trigger();
+        QPointer<QMessageBox> question = QuillonTest::MessageBoxAnswerer::WaitForBox(kRunTimeoutMs);
+        if (!question)
+            QFAIL(qPrintable(DeveloperLog(*mWindow)));
+        QCOMPARE(question->text(), QStringLiteral("Test failed"));
+        QVERIFY2(!question->parentWidget(), "a window is active: the question has a parent");
+
+        if (destroy) {
+            orvo.ClearCalls(BenchControl::cGlobal);
+            QString log;
+            if (!DestroyWindow(log))
+                QFAIL(qPrintable(QStringLiteral("destroying the window hung:\n") + log));
+            const QStringList calls = orvo.Calls(BenchControl::cGlobal);
+            QVERIFY(!calls.isEmpty());
+            QCOMPARE(calls.last(), QStringLiteral("NYVEL_SetGlobalOption(Reset, All)"));
+        } else {
+            Action(QStringLiteral("&Stop Test"))->trigger();
+            if (!QTest::qWaitFor(
+                    [&] { return !Label("resultPicture")->pixmap().isNull(); }, kStopTimeoutMs))
+                QFAIL(qPrintable(DeveloperLog(*mWindow)));
+            QVERIFY2(LogText().contains(QStringLiteral("*** ABORT ***")), qPrintable(LogText()));
+        }
+        QVERIFY(!question || !question->isVisible());
     }
 
     void pluggingUpdatesTheStrip()

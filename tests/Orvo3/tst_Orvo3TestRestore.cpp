@@ -74,7 +74,7 @@ private Q_SLOTS:
         if (cancelFirst) {
             fileDialog->reject();
             QTest::qWait(200);
-            QVERIFY(!bench.Harness().WaitFinished(0) && Sheet(bench));
+            QVERIFY(!bench.Harness().Finished() && Sheet(bench));
             QTest::mouseClick(Button(Sheet(bench), "Restore"), Qt::LeftButton);
             fileDialog = Sheet(bench)->findChild<QFileDialog*>();
             QVERIFY(fileDialog);

@@ -18,6 +18,8 @@ BenchWindow::BenchWindow()
 
 BenchWindow::~BenchWindow()
 {
+    // What the run still does on its way out runs on the sped-up clock too.
+    mHarness.End();
     Timing::SetSpeedFactor(1.0);
 }
 
@@ -30,7 +32,7 @@ void BenchWindow::Start(std::shared_ptr<TestSuite> xSuite)
 
 bool BenchWindow::WaitFinished()
 {
-    return mHarness.WaitFinished(120000);
+    return mHarness.WaitFinished(RunnerHarness::cLongestRunMs);
 }
 
 RunnerHarness& BenchWindow::Harness()

@@ -22,7 +22,7 @@ public:
 
     // A new run, whose log and outcome are the harness's.
     void Start(std::shared_ptr<TestSuite> xSuite);
-    // Generous: a run ends as soon as it can, but a loaded machine may slow it tenfold.
+    // At most a minute of real time, then the developer log is printed.
     bool WaitFinished();
     RunnerHarness& Harness();
 

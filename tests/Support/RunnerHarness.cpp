@@ -44,10 +44,21 @@ RunnerHarness::RunnerHarness(QWidget* xUiParent)
 
 RunnerHarness::~RunnerHarness()
 {
+    End();
+}
+
+void RunnerHarness::End()
+{
+    if (mThread.isFinished())
+        return;
     // A test that failed half-way must not leave the worker waiting for a stop or an answer.
     Abort();
     MessageBoxAnswerer::CloseAll();
     mThread.quit();
+    // Turning the event loop: the worker may still show something, and the clock keeps pace.
+    if (!QTest::qWaitFor([this] { return mThread.isFinished(); }, cLongestRunMs))
+        qFatal("The worker did not end after the stop. Developer log:\n%s",
+            qPrintable(DeveloperLog()));
     mThread.wait();
 }
 
@@ -74,7 +85,17 @@ TestThread* RunnerHarness::Worker() const
 
 bool RunnerHarness::WaitFinished(int xRealTimeoutMs)
 {
-    return QTest::qWaitFor([this] { return status >= 0; }, xRealTimeoutMs);
+    if (QTest::qWaitFor([this] { return Finished(); }, xRealTimeoutMs))
+        return true;
+    qWarning().noquote() << "The run did not end within" << xRealTimeoutMs
+                         << "ms. Developer log:" << Qt::endl
+                         << DeveloperLog();
+    return false;
+}
+
+bool RunnerHarness::Finished() const
+{
+    return status >= 0;
 }
 
 void RunnerHarness::Abort()

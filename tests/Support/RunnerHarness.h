@@ -19,7 +19,12 @@ class RunnerHarness : public QObject
     Q_OBJECT
 
 public:
+    // Real milliseconds after which a run that has not ended counts as hung; a loaded machine
+    // may slow a run tenfold.
+    static constexpr int cLongestRunMs = 60000;
+
     explicit RunnerHarness(QWidget* xUiParent = nullptr);
+    // Ends as End does.
     ~RunnerHarness() override;
 
     // Runs the suite on the worker thread (queued, as a start slot is called).
@@ -27,8 +32,13 @@ public:
     using Slot = void (TestThread::*)(QString);
     // Invokes a start slot of the runner, queued, as the main window does.
     void StartSlot(Slot xSlot, const QString& xPath);
-    // Waits on the GUI thread, turning its event loop, until finished has arrived.
+    // Waits on the GUI thread, turning its event loop, until finished has arrived; prints the
+    // developer log when it has not.
     bool WaitFinished(int xRealTimeoutMs = 10000);
+    bool Finished() const;
+    // Stops the run, closes what it shows and ends the worker thread; a worker that does not
+    // end within cLongestRunMs ends the test program with the developer log.
+    void End();
     // The stop request, called on the GUI thread as the main window's Stop does.
     void Abort();
     // The runner, for a test that queues work on its thread.

@@ -1,6 +1,7 @@
 #include "Support/WorkerCall.h"
 
 #include "Support/MessageBoxAnswerer.h"
+#include "Support/RunnerHarness.h"
 
 #include <QTest>
 
@@ -15,6 +16,9 @@ WorkerCall::WorkerCall(const std::function<void()>& xCall)
 WorkerCall::~WorkerCall()
 {
     MessageBoxAnswerer::CloseAll();
+    // Turning the event loop, so that the sped-up clock keeps running for the call.
+    if (!WaitFinished(RunnerHarness::cLongestRunMs))
+        qFatal("The worker call did not return");
     mThread->wait();
 }
 

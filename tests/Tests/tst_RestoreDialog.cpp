@@ -137,7 +137,9 @@ private Q_SLOTS:
     void chosenFile()
     {
         QFETCH(bool, readable);
-        const QByteArray bytes("NYVELRST\0\1 exact bytes \xff\x00 end", 31);
+        // Every byte of the literal but its terminating zero, the inner zeros included.
+        static const char raw[] = "NYVELRST\0\1 exact bytes \xff\x00 end";
+        const QByteArray bytes(raw, sizeof raw - 1);
         const QString name
             = readable ? WriteFile("chosen.dump", bytes) : mFolder.filePath("gone.dump");
         QFileDialog* fileDialog = nullptr;

@@ -1,3 +1,4 @@
+#include "Gui/KorvelMessageBoxSheet.h"
 #include "Support/MessageBoxAnswerer.h"
 #include "Support/RunnerHarness.h"
 #include "Support/ScriptedSuite.h"
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void stopWhileAStepStartsIsSeen();
     void stopBeforeTheFirstStep();
     void stopAfterRepeatIsAnswered();
+    void stoppedTestOpensNoMoreBoxes();
     void failingTearDownStillAsks();
     void stopWhileStepsAreCreated();
 };
@@ -391,6 +393,25 @@ void tst_TestThread::stopAfterRepeatIsAnswered()
     QCOMPARE(a->tearDownCalls.load(), 1);
     QVERIFY(!harness.DeveloperLog().contains("Repeating"));
     QVERIFY(!harness.UserLog().contains("Repeating"));
+}
+
+// Stop closes a test's question, as the window's Stop does; the message the test shows after
+// it opens no box, so the run ends with ABORT without anyone answering.
+void tst_TestThread::stoppedTestOpensNoMoreBoxes()
+{
+    RunnerHarness harness;
+    auto suite = std::make_shared<ScriptedSuite>();
+    AddTest(*suite, "A")->Then([](ScriptedTest& test) {
+        test.ShowQuestion("Screen type", "Which screen?", "LCD", "CRT");
+        test.ShowMessage("Calibrate", "Put it on a plan surface.");
+        return ScriptedTest::Passing("asked")(test);
+    });
+    harness.Start(suite);
+    QVERIFY(MessageBoxAnswerer::WaitForBox());
+    harness.Abort();
+    KorvelMessageBoxSheet::CloseAll();
+    QVERIFY2(harness.WaitFinished(), "the message after the stop waits for an answer");
+    QCOMPARE(harness.status, int(Quillon::TestAbort));
 }
 
 // A tear-down that throws after a failed step does not keep the repeat question away.

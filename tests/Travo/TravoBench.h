@@ -4,8 +4,8 @@
 #include "Orvo/OrvoBench.h"
 #include "Sdk/Orvo/NyvelSDK.h"
 #include "Sdk/Orvo/OrvoControl.h"
-#include "Support/SelectedTests.h"
 #include "Support/RunnerHarness.h"
+#include "Support/SelectedTests.h"
 #include "Tests/TestThread.h"
 #include "Travo/TravoSuite.h"
 #include "Utilities/System/Timing.h"
@@ -70,7 +70,11 @@ public:
         resize(800, 600);
         show();
     }
-    ~TravoBench() override { Korvel::Utilities::Time::Timing::SetSpeedFactor(1.0); }
+    ~TravoBench() override
+    {
+        mHarness.End();
+        Korvel::Utilities::Time::Timing::SetSpeedFactor(1.0);
+    }
 
     QString TablePath() const { return mPlugged.table; }
     QString OrvoPath() const { return mPlugged.orvo; }
@@ -86,8 +90,7 @@ public:
             this, path.isEmpty() ? mPlugged.table : path, std::move(factories));
         mHarness.Start(mSuite);
     }
-    // Generous: a run ends as soon as it can, but a loaded machine may slow it tenfold.
-    bool WaitFinished() { return mHarness.WaitFinished(120000); }
+    bool WaitFinished() { return mHarness.WaitFinished(QuillonTest::RunnerHarness::cLongestRunMs); }
     // The runner's Travo start slot for the path, as the main window invokes it.
     void StartTravo(const QString& path)
     {

@@ -69,7 +69,7 @@ struct Events
         auto* events = static_cast<Events*>(context);
         QMutexLocker lock(&events->mutex);
         events->seen.append({ device, event });
-        events->foreignThread = QThread::currentThread() != qApp->thread();
+        events->foreignThread = QThread::currentThread() != QCoreApplication::instance()->thread();
         events->changed.wakeAll();
     }
     // Whether the device reports the event within the real milliseconds; the default leaves a

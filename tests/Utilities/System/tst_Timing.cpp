@@ -1,11 +1,17 @@
+#include "Utilities/System/ClockHold.h"
 #include "Utilities/System/Timing.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QSemaphore>
 #include <QTest>
+#include <QThread>
 #include <QWaitCondition>
+#include <atomic>
 #include <boost/date_time/posix_time/posix_time.hpp>
+#include <memory>
 
+using Korvel::Utilities::Time::ClockHold;
 using Korvel::Utilities::Time::Timing;
 namespace pt = boost::posix_time;
 
@@ -112,6 +118,68 @@ private Q_SLOTS:
         QVERIFY(!Timing::Wait(condition, mutex, 3000));
         QVERIFY(timer.elapsed() < 200);
         QVERIFY(Timing::MillisecondsSince(start) >= 5000);
+    }
+
+    // A sped-up clock stands still at a hold until it is released, however long that takes in
+    // real time: a wait that runs out later does not run out meanwhile.
+    void holdKeepsLaterTimeOutsWaiting()
+    {
+        Timing::SetSpeedFactor(100.0);
+        const pt::ptime due = Timing::NowMicroseconds() + pt::milliseconds(500);
+        ClockHold hold(due);
+        QMutex mutex;
+        QWaitCondition condition;
+        std::atomic<bool> timedOut { false };
+        std::atomic<bool> done { false };
+        std::unique_ptr<QThread> waiter(QThread::create([&] {
+            QMutexLocker lock(&mutex);
+            timedOut = !Timing::WaitUntil(condition, mutex, due + pt::milliseconds(1));
+            done = true;
+        }));
+        waiter->start();
+        QTRY_VERIFY(Timing::NowMicroseconds() == due);
+        QVERIFY(!done);
+        hold.Release();
+        QTRY_VERIFY(done);
+        waiter->wait();
+        QVERIFY(timedOut);
+        QVERIFY(Timing::NowMicroseconds() > due);
+    }
+
+    // The program's clock in real time knows no holds.
+    void realTimeIgnoresHolds()
+    {
+        const ClockHold hold = ClockHold::Now();
+        const pt::ptime held = Timing::NowMicroseconds();
+        QTRY_VERIFY(Timing::NowMicroseconds() > held);
+    }
+
+    // A sped-up clock runs only while the thread that sped it up turns its event loop or waits
+    // on the clock: while that thread is busy elsewhere, no time-out runs out before it can act.
+    void clockKeepsPaceWithItsSetter()
+    {
+        Timing::SetSpeedFactor(100.0);
+        QSemaphore looked;
+        std::atomic<bool> standing { false };
+        std::unique_ptr<QThread> watcher(QThread::create([&] {
+            QElapsedTimer timer;
+            timer.start();
+            pt::ptime last = Timing::NowMicroseconds();
+            while (!standing && timer.elapsed() < 2000) {
+                QThread::msleep(5);
+                const pt::ptime now = Timing::NowMicroseconds();
+                standing = now == last;
+                last = now;
+            }
+            looked.release();
+        }));
+        watcher->start();
+        // Blocked here, this thread turns no event loop.
+        looked.acquire();
+        watcher->wait();
+        QVERIFY(standing);
+        const pt::ptime stood = Timing::NowMicroseconds();
+        QTRY_VERIFY(Timing::MillisecondsSince(stood) > 1000);
     }
 
     void clockNeverRunsBackwardsWhenSlowedAgain()
