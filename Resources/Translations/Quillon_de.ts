@@ -2355,6 +2355,10 @@ Bitte wenden Sie sich an den Korvel-Kundendienst.</translation>
         <source>Calibration date</source>
         <translation>Kalibrierdatum</translation>
     </message>
+    <message>
+        <source>Unreadable date: &apos;%1&apos;</source>
+        <translation>Unlesbares Datum: &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>TableInformation</name>

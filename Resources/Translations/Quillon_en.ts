@@ -2306,6 +2306,10 @@ Please contact Korvel Customer Service.</source>
         <source>Calibration date</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unreadable date: &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TableInformation</name>

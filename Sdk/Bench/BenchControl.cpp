@@ -98,6 +98,7 @@ void BenchControl::Reset()
     QMutexLocker lock(&mMutex);
     mInstruments.clear();
     mHandsDelay = 1500;
+    mCallWatcher = nullptr;
 }
 
 std::optional<QString> BenchControl::Option(const QString& path, const QString& key) const
@@ -183,8 +184,21 @@ QVariant BenchControl::Knob(
 
 void BenchControl::Record(const QString& path, const QString& call)
 {
+    std::function<void(const QString&, const QString&)> watcher;
+    {
+        QMutexLocker lock(&mMutex);
+        mInstruments[path].calls.append(call);
+        watcher = mCallWatcher;
+    }
+    if (watcher)
+        watcher(path, call);
+}
+
+void BenchControl::SetCallWatcher(
+    std::function<void(const QString& path, const QString& call)> watcher)
+{
     QMutexLocker lock(&mMutex);
-    mInstruments[path].calls.append(call);
+    mCallWatcher = std::move(watcher);
 }
 
 void BenchControl::SetEventSink(std::function<void(const QString& path, unsigned int event)> sink)

@@ -63,6 +63,9 @@ public:
     // Calls(path) reduced to the function names.
     QStringList CallNames(const QString& path) const;
     void ClearCalls(const QString& path);
+    // Called on the calling thread, inside the SDK call, each time a call is recorded: a test
+    // can act at a moment within a step, such as stopping the run.
+    void SetCallWatcher(std::function<void(const QString& path, const QString& call)> watcher);
     // Forgets every setting and every record (for example between two test functions).
     void Reset();
 
@@ -103,6 +106,7 @@ private:
     QHash<QString, Instrument> mInstruments;
     unsigned long mHandsDelay = 1500;
     std::function<void(const QString&, unsigned int)> mEventSink;
+    std::function<void(const QString&, const QString&)> mCallWatcher;
 };
 
 } // namespace Korvel::Sdk::Bench

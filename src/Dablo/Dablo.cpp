@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <typeinfo>
 
 static_assert(sizeof(DABLO_PRI_AccessBlock) == 8, "the access block's layout");
 static_assert(sizeof(DABLO_PRI_ChipIdBlock) == 64, "the chip identifier block's layout");
@@ -20,12 +21,20 @@ std::string Option(const char* key)
     return DABLO_GetOption(key);
 }
 
+// The conversion would take a minus sign as counting back from the top of the range.
+std::uint32_t CountOption(const char* key)
+{
+    const std::string text = Option(key);
+    if (text.find('-') != std::string::npos)
+        throw boost::bad_lexical_cast(typeid(std::string), typeid(std::uint32_t));
+    return boost::lexical_cast<std::uint32_t>(text);
+}
+
 } // namespace
 
 Dablo::Dablo(int device)
     : mTickDuration(boost::lexical_cast<double>(Option("TickDuration")))
-    , mMinimalIntegrationTickCount(
-          boost::lexical_cast<std::uint32_t>(Option("MinimalIntegrationTickCount")))
+    , mMinimalIntegrationTickCount(CountOption("MinimalIntegrationTickCount"))
     , mChipId(QString::fromStdString(Option("ChipId")))
     , mDevice(device)
 {

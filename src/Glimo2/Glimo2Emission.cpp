@@ -2,9 +2,11 @@
 
 #include "Glimo2/Glimo2.h"
 #include "Tests/CheckerException.h"
+#include "Tests/ConnectedDevicePaths.h"
 #include "Tests/EmissionDialogUIHelper.h"
 #include "Tests/SheetOpener.h"
 #include "Tests/TestWait.h"
+#include "Utilities/USB/USBDeviceType.h"
 
 #include <QMessageBox>
 
@@ -87,7 +89,7 @@ bool Glimo2Emission::PlaceInstrumentOnDisplay()
         *this, &EmissionDialogUIHelper::CreateDlg, EmissionDialog::Glimo2, GetUserName());
     // The colorimeter has no button: only the sheet's Continue counts.
     const auto outcome = mEmission.WaitForPlacement(
-        *mDialog, cNoButtonEvent, [] { return !Glimo2Suite::UsbConnectionNames().isEmpty(); });
+        *mDialog, cNoButtonEvent, [] { return AnyConnected(Korvel::Utilities::USB::cUSB_Glimo2); });
     const bool placed = outcome == TestWait::Outcome::Done && !IsAborting();
     AppendStepResult(placed);
     if (outcome == TestWait::Outcome::Disconnected)

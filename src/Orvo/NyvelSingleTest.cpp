@@ -221,10 +221,23 @@ DeviceEventGuard NyvelSingleTest::GuardDeviceEvents(NYVEL_DeviceEventHandler xHa
         [] { NYVEL_RegisterDeviceEventHandler(nullptr, nullptr); });
 }
 
-void NyvelSingleTest::SeeSuiteDeviceEvent(NYVEL_Device_* device, unsigned int event, void* context)
+NyvelSingleTest* NyvelSingleTest::SuiteDeviceTest(NYVEL_Device_* device, void* context)
 {
     auto* test = static_cast<NyvelSingleTest*>(context);
     if (!test || !test->GetParentSuite() || device != test->GetParentSuite()->Dev())
-        return;
-    test->Wait()->SeeEvent(device, event);
+        return nullptr;
+    return test;
+}
+
+void NyvelSingleTest::SeeSuiteDeviceEvent(NYVEL_Device_* device, unsigned int event, void* context)
+{
+    if (NyvelSingleTest* test = SuiteDeviceTest(device, context))
+        test->Wait()->SeeEvent(device, event);
+}
+
+void NyvelSingleTest::SeeSuitePress(NYVEL_Device_* device, unsigned int event, void* context)
+{
+    if (NyvelSingleTest* test = SuiteDeviceTest(device, context))
+        test->Wait()->SeeEventKeepingPress(
+            device, event, NYVEL_EVENT_BUTTON_PRESSED, NYVEL_EVENT_ORVO_DISCONNECTED);
 }

@@ -47,9 +47,16 @@ public:
     DeviceEventGuard GuardDeviceEvents(NYVEL_DeviceEventHandler xHandler);
     // The usual callback: every event of the suite's device reaches the test's wait.
     static void SeeSuiteDeviceEvent(NYVEL_Device_* device, unsigned int event, void* context);
+    // As SeeSuiteDeviceEvent, but a press stays the last event when another event follows
+    // before the test looks, unless the instrument went away after it: for waits on a press.
+    static void SeeSuitePress(NYVEL_Device_* device, unsigned int event, void* context);
 
     static QString ResultString(unsigned int code);
     static QString ResultStringUser(unsigned int code);
     static QString EventString(unsigned int event);
     static QString EventStringUser(unsigned int event);
+
+private:
+    // The test of the context when the event's device is its suite's device, else null.
+    static NyvelSingleTest* SuiteDeviceTest(NYVEL_Device_* device, void* context);
 };

@@ -49,7 +49,7 @@ bool NyvelTestButton::Init()
 bool NyvelTestButton::ButtonTest()
 {
     SetTitleString(tr("Button", "Name of 'button test'"), "Button");
-    const DeviceEventGuard events = GuardDeviceEvents(&NyvelSingleTest::SeeSuiteDeviceEvent);
+    const DeviceEventGuard events = GuardDeviceEvents(&NyvelSingleTest::SeeSuitePress);
     mDialog->SetHelpText(
         tr("Please make sure the Orvo instrument is placed properly on the matching white "
            "tile.\nThen press the measurement button on the instrument."));

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "Orvo/NyvelSingleTest.h"
-#include "Tests/EmissionTest.h"
-
-#include <memory>
-
-class EmissionDialogUIHelper;
+#include "Orvo/NyvelHandheld.h"
+#include "Tests/HandheldEmission.h"
 
 // The Orvo's screen test: calibrated for emission on its white tile, the instrument measures
 // six colour patches that the emission sheet shows under it, and the shared colour check
@@ -22,13 +18,6 @@ public:
     void CreateTests() override;
     void TearDown() override;
 
-    static void DeviceEventFunction(NYVEL_Device_* device, unsigned int event, void* context);
-
 private:
-    bool Calibrate();
-    bool PlaceNYVELOnScreen();
-    bool Measure(int index);
-
-    EmissionTest mEmission;
-    std::unique_ptr<EmissionDialogUIHelper> mDialog;
+    HandheldEmission<NyvelHandheld> mEmission;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Orvo/NyvelSingleTest.h"
+#include "Tests/HandheldNoise.h"
 
 #include <vector>
 
@@ -11,7 +12,7 @@ class NyvelTestNoise : public NyvelSingleTest
     Q_OBJECT
 
 public:
-    static constexpr int NumberOfReadouts = 10;
+    static constexpr int NumberOfReadouts = HandheldNoise::NumberOfReadouts;
 
     explicit NyvelTestNoise(NyvelSuite* suite);
 
@@ -20,17 +21,11 @@ public:
     void TearDown() override;
 
     std::vector<int> TriggerRawMeasurement();
-    // The mean of each pixel over the first ten readouts (fewer when fewer were taken).
-    void CreateMeanSpectrum(std::vector<double>& mean) const;
-    double CalculateStandardDeviation(const std::vector<double>& mean) const;
-
-    bool ElectronicNoiseMeasurement();
-    bool ElectronicNoiseResult();
     bool DarkNoise();
 
     // Test side: the readouts that the result step judges.
     void SetRawMeasurements(const std::vector<std::vector<int>>& readouts);
 
 private:
-    std::vector<std::vector<int>> mRawMeasurements;
+    HandheldNoise mNoise;
 };

@@ -1,10 +1,10 @@
 #include "Orvo/NyvelTestZebra.h"
 
 #include "Orvo/NyvelDialogUIHelper.h"
-#include "Orvo/NyvelSuite.h"
+#include "Orvo/NyvelHandheld.h"
 #include "Tests/CheckerException.h"
+#include "Tests/HandheldPositioning.h"
 #include "Tests/SheetOpener.h"
-#include "Tests/TestWait.h"
 
 #include <QStringList>
 
@@ -21,6 +21,8 @@ constexpr float cMinimumIntegrationSeconds = 0.01f;
 constexpr std::size_t cTooFewPositions = 10;
 constexpr float cShortestScan = 0.2f;
 constexpr float cLongestScan = 1.0f;
+
+using Positioning = HandheldPositioning<NyvelHandheld>;
 
 } // namespace
 
@@ -39,9 +41,7 @@ bool NyvelTestZebra::AllowsRetry() const
 
 void NyvelTestZebra::CreateTests()
 {
-    if (!IsDevValid())
-        throw CheckerException("Device not opened in previous test");
-    if (GetOption("HasZebraRulerSensor") != QLatin1String("1"))
+    if (!Positioning::HasRulerSensor(*this))
         return;
     AddStep([this] { return InitTest(); });
     AddStep([this] { return ZebraScanTest(); });
@@ -68,7 +68,7 @@ bool NyvelTestZebra::ZebraScanTest()
     if (SetOption("MeasurementMode", "DualReflectanceScan") != NYVEL_OK)
         return SdkFailure();
     // Earlier events are forgotten before the callback can report, so an early press counts.
-    const DeviceEventGuard events = GuardDeviceEvents(&NyvelTestZebra::DeviceEventFunction);
+    const DeviceEventGuard events = GuardDeviceEvents(&NyvelSingleTest::SeeSuitePress);
     const QString help = QStringList { tr("Place Orvo on the left end of the aluminum ruler."),
         tr("Press and hold the button."),
         tr("Slide the Orvo to the right end of the aluminum ruler"),
@@ -76,12 +76,8 @@ bool NyvelTestZebra::ZebraScanTest()
                              .join(QLatin1Char('\n'));
     mDialog->SetHelpText(help);
 
-    // Other events wake the wait and it goes on; an instrument that is gone ends it, with its
-    // disconnection event or without one.
-    const auto outcome = Wait()->WaitFor(
-        [](TestWait::State& state) { return state.lastEvent == NYVEL_EVENT_BUTTON_PRESSED; },
-        TestWait::NoTimeLimit, [this] { return IsOrvoOpen(); });
-    const unsigned int lastEvent = Wait()->Peek().lastEvent;
+    unsigned int lastEvent = 0;
+    const auto outcome = Positioning::WaitForPress(*this, lastEvent);
 
     unsigned int result = NoScan;
     if (outcome == TestWait::Outcome::Done && lastEvent == NYVEL_EVENT_BUTTON_PRESSED) {
@@ -118,22 +114,7 @@ bool NyvelTestZebra::ZebraScanTest()
                 "help after test failed"));
     }
 
-    AppendStepResult(false);
-    if (outcome == TestWait::Outcome::Stopped || IsAborting()) {
-        AppendStepString(QStringLiteral(" (") + tr("Aborted", "test aborted") + QLatin1Char(')'),
-            QStringLiteral(" (Aborted)"));
-    } else if (outcome == TestWait::Outcome::Disconnected
-        || lastEvent == NYVEL_EVENT_ORVO_DISCONNECTED) {
-        AppendStepString(QStringLiteral(" (") + EventStringUser(NYVEL_EVENT_ORVO_DISCONNECTED)
-                + QLatin1Char(')'),
-            QStringLiteral(" (") + EventString(NYVEL_EVENT_ORVO_DISCONNECTED) + QLatin1Char(')'));
-    } else {
-        AppendStepString(QStringLiteral(" (") + ResultStringUser(result) + QLatin1Char(')'),
-            QStringLiteral(" (") + ResultString(result) + QStringLiteral(" - '")
-                + GetGlobalOption("LastErrorText") + QStringLiteral("' - ")
-                + GetGlobalOption("LastErrorNumber") + QStringLiteral(" - Event: '")
-                + EventString(lastEvent) + QStringLiteral("')"));
-    }
+    Positioning::AppendFailure(*this, outcome, lastEvent, result, tr("Aborted", "test aborted"));
     return false;
 }
 
@@ -158,14 +139,4 @@ unsigned int NyvelTestZebra::DoZebraScan(std::vector<float>& positions)
     // An instrument may report more positions than the buffer holds; only those are real.
     positions.resize(std::min(written, cPositionCapacity));
     return result;
-}
-
-void NyvelTestZebra::DeviceEventFunction(NYVEL_Device_* device, unsigned int event, void* context)
-{
-    auto* test = static_cast<NyvelTestZebra*>(static_cast<NyvelSingleTest*>(context));
-    if (!test || !test->GetParentSuite() || device != test->GetParentSuite()->Dev())
-        return;
-    // A press stays seen when another event follows before the test looks.
-    test->Wait()->SeeEventKeepingPress(
-        device, event, NYVEL_EVENT_BUTTON_PRESSED, NYVEL_EVENT_ORVO_DISCONNECTED);
 }

@@ -29,7 +29,6 @@ public:
     // The positions the instrument recorded during the scan; returns the SDK's result.
     unsigned int DoZebraScan(std::vector<float>& positions);
 
-    static void DeviceEventFunction(NYVEL_Device_* device, unsigned int event, void* context);
 
 private:
     std::unique_ptr<NyvelDialogUIHelper> mDialog;

@@ -126,12 +126,25 @@ DeviceEventGuard Orvo3SingleTest::GuardDeviceEvents(ORVO3_DeviceEventHandler xHa
         [] { ORVO3_RegisterDeviceEventHandler(nullptr, nullptr); });
 }
 
-void Orvo3SingleTest::SeeSuiteDeviceEvent(ORVO3_Device_* device, unsigned int event, void* context)
+Orvo3SingleTest* Orvo3SingleTest::SuiteDeviceTest(ORVO3_Device_* device, void* context)
 {
     auto* test = static_cast<Orvo3SingleTest*>(context);
     if (!test || !test->GetParentSuite() || device != test->Dev())
-        return;
-    test->Wait()->SeeEvent(device, event);
+        return nullptr;
+    return test;
+}
+
+void Orvo3SingleTest::SeeSuiteDeviceEvent(ORVO3_Device_* device, unsigned int event, void* context)
+{
+    if (Orvo3SingleTest* test = SuiteDeviceTest(device, context))
+        test->Wait()->SeeEvent(device, event);
+}
+
+void Orvo3SingleTest::SeeSuitePress(ORVO3_Device_* device, unsigned int event, void* context)
+{
+    if (Orvo3SingleTest* test = SuiteDeviceTest(device, context))
+        test->Wait()->SeeEventKeepingPress(
+            device, event, ORVO3_EventButtonPressed, ORVO3_EventDisconnected);
 }
 
 bool Orvo3SingleTest::CheckLastError() const

@@ -41,6 +41,9 @@ public:
     DeviceEventGuard GuardDeviceEvents(ORVO3_DeviceEventHandler xHandler);
     // A device-event handler that records the events of the suite's device into the wait.
     static void SeeSuiteDeviceEvent(ORVO3_Device_* device, unsigned int event, void* context);
+    // As SeeSuiteDeviceEvent, but a press stays the last event when another event follows
+    // before the test looks, unless the instrument went away after it: for waits on a press.
+    static void SeeSuitePress(ORVO3_Device_* device, unsigned int event, void* context);
 
     // The device option "LastError" is not empty.
     bool CheckLastError() const;
@@ -61,4 +64,8 @@ public:
     static QString ResultStringUser(unsigned int code);
     static QString EventString(unsigned int event);
     static QString EventStringUser(unsigned int event);
+
+private:
+    // The test of the context when the event's device is its suite's device, else null.
+    static Orvo3SingleTest* SuiteDeviceTest(ORVO3_Device_* device, void* context);
 };

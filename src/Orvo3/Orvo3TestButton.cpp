@@ -98,7 +98,7 @@ bool Orvo3TestButton::ButtonTest()
         return true;
     }
     SetTitleString(tr("Button", "Name of 'button test'"), "Button");
-    const DeviceEventGuard events = GuardDeviceEvents(&Orvo3SingleTest::SeeSuiteDeviceEvent);
+    const DeviceEventGuard events = GuardDeviceEvents(&Orvo3SingleTest::SeeSuitePress);
     mDialog->SetHelpText(HelpText());
     mDialog->StartProgressTimer();
     if (mType == TestType::M3Head || mType == TestType::AmbientHead)

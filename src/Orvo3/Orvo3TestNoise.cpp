@@ -1,21 +1,14 @@
 #include "Orvo3/Orvo3TestNoise.h"
 
 #include "Tests/CheckerException.h"
-#include "Tests/NoiseStatistics.h"
-#include "Utilities/System/Timing.h"
 
 #include <cstdint>
 #include <numeric>
-
-using Korvel::Utilities::Time::Timing;
 
 namespace {
 
 constexpr std::uint32_t cRawMode = 3;
 constexpr float cIntegrationSeconds = 0.02f;
-constexpr unsigned long cReadoutGapMilliseconds = 10;
-constexpr double cNoiseLimit = 10.0;
-constexpr double cDarkLimit = 300.0;
 // Older revisions also get the dark check of one readout.
 constexpr char cFirstRevisionWithoutDarkCheck = 'E';
 
@@ -23,6 +16,8 @@ constexpr char cFirstRevisionWithoutDarkCheck = 'E';
 
 Orvo3TestNoise::Orvo3TestNoise(Orvo3Suite* suite)
     : Orvo3SingleTest(tr("Noise Tests"), QStringLiteral("Noise Tests"), suite)
+    , mNoise(*this, [this] { return Perform1RawMeasurement(); },
+          { tr("Dark measurement"), tr("Noise measurements"), tr("Noise result") })
 {
 }
 
@@ -36,9 +31,9 @@ void Orvo3TestNoise::CreateTests()
     if (!IsDevValid())
         throw CheckerException("Device not opened in previous test");
     if (DeviceRevision() < cFirstRevisionWithoutDarkCheck)
-        AddStep([this] { return DarkNoise(); });
-    AddStep([this] { return ElectronicNoiseMeasurement(); });
-    AddStep([this] { return ElectronicNoiseResult(); });
+        AddStep([this] { return mNoise.DarkNoise(); });
+    AddStep([this] { return mNoise.ElectronicNoiseMeasurement(); });
+    AddStep([this] { return mNoise.ElectronicNoiseResult(); });
 }
 
 void Orvo3TestNoise::TearDown() { }
@@ -75,54 +70,7 @@ std::vector<int> Orvo3TestNoise::Perform1RawMeasurement()
     return pixels;
 }
 
-bool Orvo3TestNoise::DarkNoise()
-{
-    SetTitleString(tr("Dark measurement"), QStringLiteral("Dark measurement"));
-    const std::vector<int> pixels = Perform1RawMeasurement();
-    const double mean
-        = std::accumulate(pixels.cbegin(), pixels.cend(), 0.0) / double(pixels.size());
-    const bool passed = -cDarkLimit < mean && mean < cDarkLimit;
-    AppendStepResult(passed);
-    AppendStepString(QString(), QStringLiteral(" (dark noise: %1)").arg(mean, 0, 'f', 3));
-    return passed;
-}
-
-bool Orvo3TestNoise::ElectronicNoiseMeasurement()
-{
-    SetTitleString(tr("Noise measurements"), QStringLiteral("Noise measurements"));
-    for (int i = 0; i < NumberOfReadouts; ++i) {
-        mMeasurements.push_back(Perform1RawMeasurement());
-        Timing::Sleep(cReadoutGapMilliseconds);
-    }
-    AppendStepResult(true);
-    return true;
-}
-
-void Orvo3TestNoise::CreateMeanSpectrum(std::vector<double>& mean) const
-{
-    NoiseStatistics::MeanSpectrum(mMeasurements, NumberOfReadouts, mean);
-}
-
-double Orvo3TestNoise::CalculateStandardDeviation(const std::vector<double>& mean) const
-{
-    return NoiseStatistics::MeanDeviation(mMeasurements, mean);
-}
-
-bool Orvo3TestNoise::ElectronicNoiseResult()
-{
-    SetTitleString(tr("Noise result"), QStringLiteral("Noise result"));
-    if (mMeasurements.empty())
-        throw CheckerException("No spot measurements in previous test");
-    std::vector<double> mean(mMeasurements.front().size(), 0.0);
-    CreateMeanSpectrum(mean);
-    const double result = CalculateStandardDeviation(mean);
-    const bool passed = result < cNoiseLimit;
-    AppendStepResult(passed);
-    AppendStepString(QString(), QStringLiteral(" (electronic noise: %1)").arg(result, 0, 'f', 3));
-    return passed;
-}
-
 void Orvo3TestNoise::SetRawMeasurements(const std::vector<std::vector<int>>& readouts)
 {
-    mMeasurements = readouts;
+    mNoise.SetRawMeasurements(readouts);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Orvo3/Orvo3SingleTest.h"
+#include "Tests/HandheldNoise.h"
 
 #include <vector>
 
@@ -11,7 +12,7 @@ class Orvo3TestNoise : public Orvo3SingleTest
     Q_OBJECT
 
 public:
-    static constexpr int NumberOfReadouts = 10;
+    static constexpr int NumberOfReadouts = HandheldNoise::NumberOfReadouts;
 
     explicit Orvo3TestNoise(Orvo3Suite* suite);
 
@@ -21,18 +22,12 @@ public:
 
     // One readout's 128 pixels less its dark level.
     std::vector<int> Perform1RawMeasurement();
-    void CreateMeanSpectrum(std::vector<double>& mean) const;
-    double CalculateStandardDeviation(const std::vector<double>& mean) const;
     // The dark level of a readout's six dark values, rounded.
     static int DarkLevel(const std::vector<int>& dark);
-
-    bool DarkNoise();
-    bool ElectronicNoiseMeasurement();
-    bool ElectronicNoiseResult();
 
     // Test side: the readouts that the result step judges.
     void SetRawMeasurements(const std::vector<std::vector<int>>& readouts);
 
 private:
-    std::vector<std::vector<int>> mMeasurements;
+    HandheldNoise mNoise;
 };

@@ -1,10 +1,10 @@
 #include "Orvo3/Orvo3TestZebra.h"
 
 #include "Orvo3/Orvo3DialogUIHelper.h"
-#include "Orvo3/RawMeasurementHelper.h"
+#include "Orvo3/Orvo3Handheld.h"
 #include "Tests/CheckerException.h"
+#include "Tests/HandheldPositioning.h"
 #include "Tests/SheetOpener.h"
-#include "Tests/TestWait.h"
 
 #include <QByteArray>
 
@@ -19,6 +19,8 @@ constexpr int cThrownSamplesBuffer = 100;
 // At most this many positions: the instrument was moved too fast to judge the scan.
 constexpr std::size_t cTooFewPositions = 10;
 constexpr float cShortestDistance = 20.0f; // centimetres, forth and back
+
+using Positioning = HandheldPositioning<Orvo3Handheld>;
 
 } // namespace
 
@@ -37,9 +39,7 @@ bool Orvo3TestZebra::AllowsRetry() const
 
 void Orvo3TestZebra::CreateTests()
 {
-    if (!IsDevValid())
-        throw CheckerException("Device not opened in previous test");
-    if (GetOption("HasZebraRulerSensor") != QLatin1String("1"))
+    if (!Positioning::HasRulerSensor(*this))
         return;
     AddStep([this] { return InitTest(); });
     AddStep([this] { return ZebraScanTest(); });
@@ -65,20 +65,13 @@ bool Orvo3TestZebra::ZebraScanTest()
     if (!IsDevValid())
         throw CheckerException("Device not opened in previous test");
     // The guard forgets the last event before it registers, so an early press is not lost.
-    const DeviceEventGuard events = GuardDeviceEvents(&Orvo3TestZebra::DeviceEventFunction);
+    const DeviceEventGuard events = GuardDeviceEvents(&Orvo3SingleTest::SeeSuitePress);
     mDialog->SetHelpText(tr("Place Orvo 3 on the left end of the aluminum ruler.\nPress and hold "
                             "the button.\nSlide the Orvo 3 to the right end of the aluminum "
                             "ruler\nand back to the left end.\nRelease the button."));
 
-    // Other events wake the wait and it goes on; an instrument that is gone ends it, with its
-    // disconnection event or without one.
-    const auto outcome = Wait()->WaitFor(
-        [](TestWait::State& state) {
-            return state.lastEvent == ORVO3_EventButtonPressed
-                || state.lastEvent == ORVO3_EventDisconnected;
-        },
-        TestWait::NoTimeLimit, [this] { return IsOrvo3Open(); });
-    const unsigned int lastEvent = Wait()->Peek().lastEvent;
+    unsigned int lastEvent = 0;
+    const auto outcome = Positioning::WaitForPress(*this, lastEvent);
 
     unsigned int result = NoScan;
     if (outcome == TestWait::Outcome::Done && lastEvent == ORVO3_EventButtonPressed) {
@@ -115,17 +108,7 @@ bool Orvo3TestZebra::ZebraScanTest()
                 "help after test failed"));
     }
 
-    AppendStepResult(false);
-    if (outcome == TestWait::Outcome::Stopped || IsAborting()) {
-        AppendStepString(QStringLiteral(" (") + tr("Aborted", "test aborted") + QLatin1Char(')'),
-            QStringLiteral(" (Aborted)"));
-    } else if (outcome == TestWait::Outcome::Disconnected || lastEvent == ORVO3_EventDisconnected) {
-        AppendStepString(
-            QStringLiteral(" (") + EventStringUser(ORVO3_EventDisconnected) + QLatin1Char(')'),
-            QStringLiteral(" (") + EventString(ORVO3_EventDisconnected) + QLatin1Char(')'));
-    } else {
-        RawMeasurementHelper::AppendSdkFailure(*this, result, lastEvent);
-    }
+    Positioning::AppendFailure(*this, outcome, lastEvent, result, tr("Aborted", "test aborted"));
     return false;
 }
 
@@ -156,22 +139,12 @@ unsigned int Orvo3TestZebra::measureRawWithoutThrownSamples(ORVO3_PRI_RawMeasure
     const std::string key = OptionKey(30013);
     QByteArray thrown(cThrownSamplesBuffer, '\0');
     std::uint32_t size = std::uint32_t(thrown.size());
-    const bool read = ORVO3_GetOption(Dev(), key.c_str(), thrown.data(), &size) == ORVO3_Success;
+    // An option that cannot be read could not be put back: it is left as it is, and no scan.
+    if (const unsigned int read = ORVO3_GetOption(Dev(), key.c_str(), thrown.data(), &size))
+        return read;
     thrown.back() = '\0';
     ORVO3_SetOption(Dev(), key.c_str(), "0");
     const unsigned int result = ORVO3_Private(Dev(), cRawMode, &request);
-    // Only a value that was read goes back: a failed read has no value to restore.
-    if (read)
-        ORVO3_SetOption(Dev(), key.c_str(), thrown.constData());
+    ORVO3_SetOption(Dev(), key.c_str(), thrown.constData());
     return result;
-}
-
-void Orvo3TestZebra::DeviceEventFunction(ORVO3_Device_* device, unsigned int event, void* context)
-{
-    auto* test = static_cast<Orvo3TestZebra*>(context);
-    if (!test || !test->GetParentSuite() || device != test->GetParentSuite()->Dev())
-        return;
-    // A press stays seen when another event follows before the test looks.
-    test->Wait()->SeeEventKeepingPress(
-        device, event, ORVO3_EventButtonPressed, ORVO3_EventDisconnected);
 }

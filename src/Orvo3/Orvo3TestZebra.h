@@ -29,10 +29,9 @@ public:
     bool ZebraScanTest();
     // The positions the instrument recorded during the scan; returns the SDK's result.
     unsigned int DoZebraScan(std::vector<float>& positions);
-    // Sends the request with the instrument's option 30013 at 0 meanwhile.
+    // Sends the request with the instrument's option 30013 at 0 meanwhile; when the option
+    // cannot be read, returns that result and sends nothing.
     unsigned int measureRawWithoutThrownSamples(ORVO3_PRI_RawMeasure& request);
-
-    static void DeviceEventFunction(ORVO3_Device_* device, unsigned int event, void* context);
 
 private:
     std::unique_ptr<Orvo3DialogUIHelper> mDialog;

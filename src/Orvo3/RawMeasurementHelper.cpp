@@ -1,6 +1,7 @@
 #include "Orvo3/RawMeasurementHelper.h"
 
-#include "Orvo3/Orvo3SingleTest.h"
+#include "Orvo3/Orvo3Handheld.h"
+#include "Tests/HandheldPositioning.h"
 
 #include <QByteArray>
 #include <QString>
@@ -106,7 +107,8 @@ double RawMeasurementHelper::levelMax(int first, int last) const
     if (mRecords.empty())
         return 0.0;
     return Mean(mRecords, [first, last](const RawData& record) {
-        const int dark = DarkLevel(record);
+        // Wider than a pixel: a bright pixel less a negative dark level leaves the int range.
+        const std::int64_t dark = DarkLevel(record);
         double peak = 0.0;
         const int end = std::min(last, int(record.pixels.size()));
         for (int i = std::max(first - 1, 0); i < end; ++i)
@@ -178,10 +180,5 @@ double RawMeasurementHelper::rawToCelcius(int raw)
 void RawMeasurementHelper::AppendSdkFailure(
     Orvo3SingleTest& test, unsigned int code, unsigned int event)
 {
-    test.AppendStepString(
-        QStringLiteral(" (") + Orvo3SingleTest::ResultStringUser(code) + QLatin1Char(')'),
-        QStringLiteral(" (") + Orvo3SingleTest::ResultString(code) + QStringLiteral(" - '")
-            + Orvo3SingleTest::GetGlobalOption("LastErrorText") + QStringLiteral("' - ")
-            + Orvo3SingleTest::GetGlobalOption("LastErrorNumber") + QStringLiteral(" - Event: '")
-            + Orvo3SingleTest::EventString(event) + QStringLiteral("')"));
+    HandheldPositioning<Orvo3Handheld>::AppendSdkFailure(test, code, event);
 }

@@ -33,7 +33,8 @@ StrelChartPrint::Result StrelChartPrint::Print(QPrinter& printer)
     QPainter painter;
     if (!painter.begin(&printer))
         return Result::PrinterNotReady;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The instrument reads fine line pairs, which a compressed picture would blur.
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
     painter.drawImage(Placement(chart.size(), printer.logicalDpiX(), printer.width()), chart);
     painter.end();
     return Result::Printed;

@@ -3,7 +3,9 @@
 #include "Sdk/Strel/StrelSDK.h"
 #include "Strel/StrelPrintDialog.h"
 #include "Strel/StrelPrintDialogUIHelper.h"
+#include "Tests/ConnectedDevicePaths.h"
 #include "Tests/SheetOpener.h"
+#include "Utilities/USB/USBDeviceType.h"
 
 namespace {
 
@@ -28,16 +30,22 @@ bool StrelTestHardware::AllowsRetry() const
 
 void StrelTestHardware::CreateTests()
 {
-    AddStep([this] { return IlluminationLED(); });
-    AddStep([this] { return XMotor(); });
-    AddStep([this] { return HomeSensor(); });
-    AddStep([this] { return LineSensor(); });
-    AddStep([this] { return SpectralSensor(); });
-    AddStep([this] { return NoPaperInDevice(); });
-    AddStep([this] { return PrintChartDlg(); });
-    AddStep([this] { return PaperDetection(); });
-    AddStep([this] { return YMotor(); });
-    AddStep([this] { return xyScale(); });
+    for (const auto step : { &StrelTestHardware::IlluminationLED, &StrelTestHardware::XMotor,
+             &StrelTestHardware::HomeSensor, &StrelTestHardware::LineSensor,
+             &StrelTestHardware::SpectralSensor, &StrelTestHardware::NoPaperInDevice,
+             &StrelTestHardware::PrintChartDlg, &StrelTestHardware::PaperDetection,
+             &StrelTestHardware::YMotor, &StrelTestHardware::xyScale })
+        AddStep([this, step] { return Run(step); });
+}
+
+bool StrelTestHardware::Run(bool (StrelTestHardware::*step)())
+{
+    mAbortedWritten = false;
+    const bool passed = (this->*step)();
+    // A stop during a step that does not wait is written too, once, when the step ends.
+    if (IsAborting() && !mAbortedWritten)
+        AppendAborted();
+    return passed;
 }
 
 void StrelTestHardware::Setup()
@@ -158,7 +166,7 @@ bool StrelTestHardware::PaperDetection()
 bool StrelTestHardware::NextSheetState(int& state)
 {
     const auto outcome
-        = mDialog->GetState(state, [] { return !StrelSuite::UsbConnectionNames().isEmpty(); });
+        = mDialog->GetState(state, [] { return AnyConnected(Korvel::Utilities::USB::cUSB_Strel); });
     if (outcome == TestWait::Outcome::Done)
         return true;
     AppendStepResult(false);
@@ -171,6 +179,7 @@ bool StrelTestHardware::NextSheetState(int& state)
 
 void StrelTestHardware::AppendAborted()
 {
+    mAbortedWritten = true;
     AppendStepString(" (" + tr("Aborted", "test aborted") + ")", " (Aborted)");
 }
 

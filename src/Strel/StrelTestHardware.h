@@ -35,6 +35,9 @@ private:
     bool YMotor();
     bool xyScale();
 
+    // Runs the step; the step's texts say " (Aborted)" when the run was stopped meanwhile.
+    bool Run(bool (StrelTestHardware::*step)());
+
     // A self-diagnosis step: the title and the check of the option.
     bool CheckStep(const QString& title, const char* developerTitle, const char* key);
     // A check of the inserted chart; a failure sends the mechanics home at once.
@@ -45,4 +48,6 @@ private:
     void AppendAborted();
 
     std::unique_ptr<StrelPrintDialogUIHelper> mDialog;
+    // The running step's texts say " (Aborted)" already.
+    bool mAbortedWritten = false;
 };

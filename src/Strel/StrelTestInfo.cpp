@@ -1,5 +1,7 @@
 #include "Strel/StrelTestInfo.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // Bits of the device type option.
@@ -108,7 +110,13 @@ bool StrelTestInfo::CalibrationDate()
     SetTitleString(tr("Calibration date"), "Calibration date");
     // The option holds year and month, two digits each: "1403" is 03/2014.
     const QString text = GetOption("24107");
-    const bool whole = text.size() < 2;
-    AppendText((whole ? text : text.right(2)) + "/20" + (whole ? text : text.left(2)));
+    static const QRegularExpression yearMonth(QStringLiteral("^[0-9]{2}(0[1-9]|1[0-2])$"));
+    if (!yearMonth.match(text).hasMatch()) {
+        AppendStepResult(false);
+        AppendStepString(" (" + tr("Unreadable date: '%1'").arg(text) + ")",
+            QStringLiteral(" (Unreadable date: '%1')").arg(text));
+        return false;
+    }
+    AppendText(text.right(2) + "/20" + text.left(2));
     return true;
 }

@@ -184,9 +184,18 @@ private Q_SLOTS:
         QVERIFY(bright.first()[70] > dark.first()[70] + 1000);
     }
 
+    void timingThatIsNoNumber_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::newRow("letters") << "12a";
+        // Not taken as 4294967295 ticks.
+        QTest::newRow("negative") << "-1";
+    }
+
     void timingThatIsNoNumber()
     {
-        Control().SetOption(BenchControl::cGlobal, "MinimalIntegrationTickCount", "12a");
+        QFETCH(QString, count);
+        Control().SetOption(BenchControl::cGlobal, "MinimalIntegrationTickCount", count);
         QVERIFY_THROWS_EXCEPTION(boost::bad_lexical_cast, Dablo(0));
     }
 

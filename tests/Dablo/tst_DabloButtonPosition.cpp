@@ -3,11 +3,16 @@
 #include "Dablo/DabloDeviceInfo.h"
 #include "DabloBench.h"
 #include "Support/VisibleSheet.h"
+#include "Tests/TestWait.h"
 #include "Utilities/System/Timing.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+
+#include <memory>
+#include <optional>
+#include <utility>
 
 using Korvel::Sdk::Bench::BenchControl;
 using Korvel::Sdk::Bench::Repeat;
@@ -86,15 +91,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("developer");
         QTest::addColumn<bool>("repeatQuestion");
+        // What the instrument answers, scripted before the run or at a call the test makes, so
+        // that no outcome depends on when a hand acts.
+        QTest::addColumn<Act>("before");
 
         const QString path = DabloBench::DabloPath();
         QTest::newRow("the hands") << true << Act([](DabloBench&) {}) << 0 << "Ambient position"
                                    << "Ambient position: Successful"
-                                   << "ambient position: Successful" << false;
+                                   << "ambient position: Successful" << false << Act();
         QTest::newRow("no press") << false << Act([](DabloBench&) {}) << 1 << "Button"
                                   << "Button: Fail (Timeout)"
                                   << "Button: Fail (Timeout - not pressed: button not pressed)"
-                                  << true;
+                                  << true << Act();
         QTest::newRow("a press too quick to see") << false << Act([](DabloBench&) {
             QVERIFY(PressPhaseBegun());
             DabloSdk::TapButton(DabloBench::DabloPath());
@@ -102,7 +110,7 @@ private Q_SLOTS:
                                                   << "Button: Fail"
                                                   << "Button: Fail (Button at 'not pressed': "
                                                      "button was pressed)"
-                                                  << true;
+                                                  << true << Act();
         QTest::newRow("pressed and released, the dial left where it is")
             << false << Act([path](DabloBench& bench) {
                    QVERIFY(Press(path));
@@ -111,7 +119,7 @@ private Q_SLOTS:
                })
             << 1 << "Substrate position"
             << "Substrate position: Fail"
-            << "substrate position: Fail (Wrong position: calibration position)" << true;
+            << "substrate position: Fail (Wrong position: calibration position)" << true << Act();
         QTest::newRow("the dial right, no press") << false << Act([path](DabloBench& bench) {
             QVERIFY(Press(path));
             QVERIFY(Shows(bench, cDown));
@@ -120,7 +128,7 @@ private Q_SLOTS:
                                                   << "Substrate position: Fail (Timeout)"
                                                   << "substrate position: Fail (Timeout - "
                                                      "Current position: substrate position)"
-                                                  << true;
+                                                  << true << Act();
         QTest::newRow("unplugged: the SDK's code") << false << Act([](DabloBench&) {
             QVERIFY(PressPhaseBegun());
             DabloBench::Control().SetResult(BenchControl::cGlobal, "DABLO_ButtonPressed",
@@ -131,14 +139,86 @@ private Q_SLOTS:
                                                    << "Button: Fail"
                                                    << "Button: Fail (device not connected at "
                                                       "'not pressed')"
-                                                   << true;
+                                                   << true << Act();
         QTest::newRow("the sheet's Abort") << false << Act([](DabloBench& bench) {
             for (auto* button : Sheet(bench)->findChildren<QPushButton*>())
                 if (button->text() == "Abort")
                     QTest::mouseClick(button, Qt::LeftButton);
         }) << 2 << "Button"
                                            << ""
-                                           << "" << false;
+                                           << "" << false << Act();
+        const auto held = [path](std::optional<DABLO_ResultType> third) {
+            return Act([path, third](DabloBench&) {
+                DabloSdk::PressButton(path);
+                // The test reads the button once to forget it, then its state, then waits.
+                if (third)
+                    DabloBench::Control().SetResult(
+                        BenchControl::cGlobal, "DABLO_ButtonPressed", *third, Repeat::Once, 2);
+            });
+        };
+        QTest::newRow("held at the start, never released")
+            << false << Act() << 1 << "Button"
+            << "Button: Fail (Timeout)"
+            << "Button: Fail (Timeout - initial down: button pressed)" << true
+            << held(std::nullopt);
+        QTest::newRow("held at the start, then an SDK error")
+            << false << Act() << 1 << "Button"
+            << "Button: Fail"
+            << "Button: Fail (communication error at 'not pressed')" << true
+            << held(DABLO_CommunicationError);
+        QTest::newRow("held at the start, then a press seen in passing")
+            << false << Act() << 1 << "Button"
+            << "Button: Fail"
+            << "Button: Fail (Button at 'not pressed': button was pressed)" << true
+            << held(DABLO_ButtonWasPressed);
+        // Not pressed at first, pressed from the press phase on.
+        const auto pressedFromThePressPhase = [] {
+            DabloBench::Control().SetResult(BenchControl::cGlobal, "DABLO_ButtonPressed",
+                DABLO_ButtonIsPressed, Repeat::Always, 2);
+        };
+        QTest::newRow("pressed, never released")
+            << false << Act() << 1 << "Button"
+            << "Button: Fail (Timeout)"
+            << "Button: Fail (Timeout - not released: button pressed)" << true
+            << Act([pressedFromThePressPhase](DabloBench&) { pressedFromThePressPhase(); });
+        QTest::newRow("pressed, then an SDK error")
+            << false << Act() << 1 << "Button"
+            << "Button: Fail"
+            << "Button: Fail (communication error at 'not released')" << true
+            << Act([pressedFromThePressPhase](DabloBench&) {
+                   pressedFromThePressPhase();
+                   // The fourth read is the release phase's first.
+                   auto reads = std::make_shared<int>(0);
+                   DabloBench::Control().SetCallWatcher(
+                       [reads](const QString&, const QString& call) {
+                           if (call == "DABLO_ButtonPressed()" && ++*reads == 4)
+                               DabloBench::Control().SetResult(BenchControl::cGlobal,
+                                   "DABLO_ButtonPressed", DABLO_CommunicationError, Repeat::Always);
+                       });
+               });
+        // At the first position step's switch of the button mode.
+        const auto atThePositionSteps = [](std::function<void(DabloBench&)> action) {
+            return Act([action](DabloBench& bench) {
+                auto done = std::make_shared<bool>(false);
+                DabloBench::Control().SetCallWatcher(
+                    [action, done, &bench](const QString&, const QString& call) {
+                        if (call == "DABLO_SetOption(UseAdvancedButtonPressMode, no)"
+                            && !std::exchange(*done, true))
+                            action(bench);
+                    });
+            });
+        };
+        QTest::newRow("the dial unreadable in a position step")
+            << true << Act() << 1 << "Substrate position"
+            << "Substrate position: Fail"
+            << "substrate position: Fail (communication error)" << true
+            << atThePositionSteps([](DabloBench&) {
+                   DabloBench::Control().SetResult(BenchControl::cGlobal, "DABLO_GetSensorPosition",
+                       DABLO_CommunicationError, Repeat::Always);
+               });
+        QTest::newRow("a stop in a position step")
+            << true << Act() << 2 << "Substrate position" << QString() << QString() << false
+            << atThePositionSteps([](DabloBench& bench) { bench.Harness().Abort(); });
     }
 
     void run()
@@ -150,17 +230,24 @@ private Q_SLOTS:
         QFETCH(QString, user);
         QFETCH(QString, developer);
         QFETCH(bool, repeatQuestion);
+        QFETCH(Act, before);
 
         DabloBench bench;
         bench.Control().SetHands(bench.DabloPath(), hands);
+        if (before)
+            before(bench);
+        // Whatever happens below, the watcher goes with this bench.
+        const std::shared_ptr<void> unwatch(
+            nullptr, [](void*) { DabloBench::Control().SetCallWatcher(nullptr); });
         bench.Start(
             { DabloBench::Make<DabloDeviceInfo>(), DabloBench::Make<DabloButtonPosition>() });
-        if (!hands) {
+        if (!hands && !before) {
             QTRY_VERIFY(Sheet(bench));
             QCOMPARE(Sheet(bench)->windowTitle(), "Button and Sensor Position Test");
             QVERIFY(Shows(bench, cPress));
         }
-        act(bench);
+        if (act)
+            act(bench);
         if (repeatQuestion) {
             QMessageBox* question = QuillonTest::MessageBoxAnswerer::WaitForBox(20000);
             QVERIFY2(question, qPrintable(bench.Harness().DeveloperLog()));
@@ -180,10 +267,26 @@ private Q_SLOTS:
         QCOMPARE(calls.filter("MessageHandler").last(), "DABLO_RemoveDeviceMessageHandler(null)");
         QCOMPARE(calls.filter("UseAdvancedButtonPressMode").last(),
             "DABLO_SetOption(UseAdvancedButtonPressMode, no)");
-        if (hands) {
+        // A stopped step ends without a verdict.
+        if (status == 2)
+            QVERIFY2(log.contains("  " + developerTitle + "\n"), qPrintable(log));
+        if (hands && status == 0) {
             QCOMPARE(DabloSdk::DialPosition(bench.DabloPath()), 1);
             QCOMPARE(log.count(": Successful"), 7);
         }
+    }
+
+    // A device message wakes the waiting step only when it carries the suite's instrument.
+    void deviceMessageOfAnotherInstrument()
+    {
+        DabloBench bench;
+        QuillonTest::SelectedTests<DabloSuite> suite(&bench, bench.DabloPath(), {});
+        suite.SetSerial("5000124");
+        DabloButtonPosition test(&suite);
+        DabloButtonPosition::MyDeviceMessageFunction(DABLO_MessageButtonPressed, "5000125", &test);
+        QVERIFY(!test.Wait()->Peek().eventSeen);
+        DabloButtonPosition::MyDeviceMessageFunction(DABLO_MessageButtonPressed, "5000124", &test);
+        QVERIFY(test.Wait()->Peek().eventSeen);
     }
 
     // A repeat is offered only while the instrument whose chip the suite knows is connected.

@@ -42,6 +42,16 @@ private Q_SLOTS:
             << "Prepare emission measurement"
             << "Prepare emission measurement: Fail (Wrong position)"
             << "Prepare emission measurement: Fail (Wrong position: projector position)";
+        QTest::newRow("the dial at the calibration position")
+            << "Marro" << 1 << ""
+            << "Prepare emission measurement"
+            << "Prepare emission measurement: Fail (Wrong position)"
+            << "Prepare emission measurement: Fail (Wrong position: calibration position)";
+        QTest::newRow("the dial at the ambient position")
+            << "Marro" << 3 << ""
+            << "Prepare emission measurement"
+            << "Prepare emission measurement: Fail (Wrong position)"
+            << "Prepare emission measurement: Fail (Wrong position: ambient position)";
         QTest::newRow("the dial unreadable")
             << "Marro" << 0 << "DABLO_GetSensorPosition"
             << "Prepare emission measurement"
@@ -52,6 +62,11 @@ private Q_SLOTS:
             << "Prepare emission measurement"
             << "Prepare emission measurement: Fail"
             << "Prepare emission measurement: Fail (option ColorSpaceDescription.Type refused)";
+        QTest::newRow("a trigger refused")
+            << "Marro" << 0 << "DABLO_TriggerMeasurement"
+            << "White measurement"
+            << "White measurement: Fail"
+            << "White measurement: Fail (DABLO_TriggerMeasurement refused)";
         QTest::newRow("a measurement refused")
             << "Marro" << 0 << "DABLO_GetTriStimulus"
             << "White measurement"
@@ -99,6 +114,24 @@ private Q_SLOTS:
         QCOMPARE(DabloBench::Entry(bench.Harness().UserLog(), title), user);
         QVERIFY2(DabloBench::Entry(bench.Harness().DeveloperLog(), title).startsWith(developer),
             qPrintable(bench.Harness().DeveloperLog()));
+        QTRY_VERIFY(bench.findChildren<EmissionDialog*>().isEmpty());
+    }
+
+    // Closing the sheet stops the run: the placement fails and nothing is measured.
+    void closingTheSheetAborts()
+    {
+        DabloBench bench;
+        bench.Control().SetHands(bench.DabloPath(), false);
+        bench.Start({ DabloBench::Make<DabloDeviceInfo>(), DabloBench::Make<DabloEmission>() });
+        QTRY_VERIFY(QuillonTest::VisibleSheet<EmissionDialog>(bench));
+        QTest::keyClick(QuillonTest::VisibleSheet<EmissionDialog>(bench), Qt::Key_Escape);
+        QVERIFY(bench.WaitFinished());
+        QCOMPARE(bench.Harness().status, 2);
+        const QString title = "Prepare Dablo for emission measurement";
+        QCOMPARE(DabloBench::Entry(bench.Harness().DeveloperLog(), title), title + ": Fail");
+        QVERIFY(
+            !bench.Control().CallNames(BenchControl::cGlobal).contains("DABLO_TriggerMeasurement"));
+        QVERIFY(!QuillonTest::MessageBoxAnswerer::WaitForBox(0));
         QTRY_VERIFY(bench.findChildren<EmissionDialog*>().isEmpty());
     }
 

@@ -3,8 +3,7 @@
 #include "Glimo2/Glimo2.h"
 #include "Glimo2/Glimo2Suite.h"
 #include "Sdk/Cadro/CadroControl.h"
-#include "Support/BenchWindow.h"
-#include "Support/SelectedTests.h"
+#include "Support/SuiteBench.h"
 #include "Utilities/USB/USBDeviceType.h"
 #include "tests/Sdk/SimulatedBus.h"
 
@@ -14,18 +13,13 @@
 // The smallest world in which Glimo tests run as in the program: one colorimeter of the given
 // serial on the simulated bus (the only one; the serial makes its version and edition), under a
 // window that stands in for the main window.
-class GlimoBench : public QuillonTest::BenchWindow
+class GlimoBench : public QuillonTest::SuiteBench<Glimo2Suite>
 {
 public:
-    using SelectedTests = QuillonTest::SelectedTests<Glimo2Suite>;
-    using Factory = SelectedTests::Factory;
-
     // A version 2, a version 1, a Glimo Nimo of version 1.
     static constexpr const char* VersionTwo = "7000031";
     static constexpr const char* VersionOne = "7000035";
     static constexpr const char* NimoVersionOne = "7000038";
-
-    template <class Test> static Factory Make() { return SelectedTests::Make<Test>(); }
 
     static SimulatedBus& Bus()
     {
@@ -47,13 +41,10 @@ public:
     // A suite of the given tests only, with a closed colorimeter as the suite makes it.
     void Start(std::vector<Factory> factories)
     {
-        mSuite = std::make_shared<SelectedTests>(this, mPath, std::move(factories));
-        mSuite->SetGlimo2(std::make_shared<Glimo2>());
-        BenchWindow::Start(mSuite);
+        SuiteBench::Start(std::move(factories), mPath,
+            [](Selected& suite) { suite.SetGlimo2(std::make_shared<Glimo2>()); });
     }
-    std::shared_ptr<SelectedTests> Suite() const { return mSuite; }
 
 private:
     QString mPath;
-    std::shared_ptr<SelectedTests> mSuite;
 };

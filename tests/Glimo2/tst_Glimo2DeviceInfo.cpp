@@ -31,11 +31,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nimoCode");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<int>("status");
+        // The firmware text the colorimeter gives; null for its own.
+        QTest::addColumn<QString>("firmware");
         QTest::addColumn<QStringList>("user");
         QTest::addColumn<QStringList>("developer");
 
         QTest::newRow("version 2")
             << GlimoBench::VersionTwo << QString() << QString() << int(Quillon::TestPass)
+            << QString()
             << QStringList { "Connection: Successful", "Serial number: 7000031", "Firmware: 2.10",
                    "Device type: Glimo (Version 2)",
                    "Measurement Modes: [Emission, Ambient Light]" }
@@ -44,20 +47,25 @@ private Q_SLOTS:
                    "Measurement Modes: [Emission, Ambient Light]" };
         QTest::newRow("Nimo, version 1")
             << GlimoBench::NimoVersionOne << QString() << QString() << int(Quillon::TestPass)
+            << QString()
             << QStringList { "Serial number: 7000038", "Firmware: 1.07",
                    "Device type: Glimo Nimo (Version 1)", "Measurement Modes: [Emission]" }
             << QStringList { "Serial number: 7000038", "Firmware: 1.07",
                    "Device type: Glimo Nimo (Version 1)", "Measurement Modes: [Emission]" };
         QTest::newRow("decimal serial")
-            << "0700042" << QString() << QString() << int(Quillon::TestPass)
+            << "0700042" << QString() << QString() << int(Quillon::TestPass) << QString()
             << QStringList { "Serial number: 700042" } << QStringList { "Serial number: 700042" };
+        // Logged as it is: the title and the separator alone.
+        QTest::newRow("empty firmware text")
+            << GlimoBench::VersionTwo << QString() << QString() << int(Quillon::TestPass) << ""
+            << QStringList { "Firmware: " } << QStringList { "Firmware: " };
         // Neither code opens it: the run ends at once, with the second try's code.
         QTest::newRow("codes refused")
             << GlimoBench::NimoVersionOne << "Nm3y" << QString() << int(Quillon::TestFail)
-            << QStringList { "Connection: Fail (Unsupported Glimo2)" }
+            << QString() << QStringList { "Connection: Fail (Unsupported Glimo2)" }
             << QStringList { "Connection: Fail (Unsupported Glimo2: Can't open Glimo2 (code -3))" };
         QTest::newRow("open refused")
-            << GlimoBench::VersionTwo << QString() << "-12" << int(Quillon::TestFail)
+            << GlimoBench::VersionTwo << QString() << "-12" << int(Quillon::TestFail) << QString()
             << QStringList { "Connection: Fail (Unsupported Glimo2)" }
             << QStringList {
                    "Connection: Fail (Unsupported Glimo2: Can't open Glimo2 (code -12))"
@@ -71,6 +79,7 @@ private Q_SLOTS:
         QFETCH(QString, nimoCode);
         QFETCH(QString, refusal);
         QFETCH(int, status);
+        QFETCH(QString, firmware);
         QFETCH(QStringList, user);
         QFETCH(QStringList, developer);
         GlimoBench bench(serial);
@@ -79,6 +88,9 @@ private Q_SLOTS:
         if (!refusal.isEmpty())
             GlimoBench::Control().SetResult(BenchControl::cGlobal, "cadroOpenUSBChromaPW",
                 std::uint32_t(refusal.toInt()), Repeat::Always);
+        if (!firmware.isNull())
+            GlimoBench::Control().SetKnob(
+                bench.Path(), Korvel::Sdk::Cadro::cKnobFirmware, QString(firmware));
         bench.Start({ GlimoBench::Make<Glimo2DeviceInfo>() });
         QVERIFY(bench.WaitFinished());
         QCOMPARE(bench.Harness().status, status);

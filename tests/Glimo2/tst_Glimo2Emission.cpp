@@ -54,7 +54,6 @@ class tst_Glimo2Emission : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QDir::setCurrent(QStringLiteral(QUILLON_SHARE_DIR)); }
     void cleanup() { MessageBoxAnswerer::CloseAll(); }
 
     void measuresTheShownPatches_data()
@@ -72,6 +71,10 @@ private Q_SLOTS:
             << GlimoBench::VersionOne << "LCD"
             << QStringList { "Calibrate on plan surface: Successful" }
             << QStringList { "cadroSelectCalibration(1)", "cadroSetDarkCurrentEx()" };
+        QTest::newRow("version 1, CRT")
+            << GlimoBench::VersionOne << "CRT"
+            << QStringList { "Calibrate on plan surface: Successful" }
+            << QStringList { "cadroSelectCalibration(0)", "cadroSetDarkCurrentEx()" };
         QTest::newRow("Nimo version 1, CRT")
             << GlimoBench::NimoVersionOne << "CRT"
             << QStringList { "Calibrate on plan surface: Successful" }
@@ -184,6 +187,26 @@ private Q_SLOTS:
         QCOMPARE(bench.DeveloperEntry(title), entry);
         QCOMPARE(bench.UserEntry(title), title + ": Fail");
         QTRY_VERIFY(bench.findChildren<EmissionDialog*>().isEmpty());
+    }
+
+    // The screen question closed without either button: a CRT, calibrated as one.
+    void screenQuestionClosed()
+    {
+        GlimoBench bench(GlimoBench::VersionTwo);
+        Start(bench);
+        QMessageBox* box = MessageBoxAnswerer::WaitForBox(cTimeout);
+        QVERIFY(box);
+        QCOMPARE(box->text(), "Screen type");
+        // The window's close, not the Escape key (which the CRT button answers).
+        QVERIFY(box->close());
+        QVERIFY(GlimoUser::ClickContinue());
+        QVERIFY(bench.WaitFinished());
+        QCOMPARE(bench.DeveloperEntry("Screen type"), "Screen type: CRT");
+        QCOMPARE(bench.UserEntry("Screen type"), "Screen type: CRT");
+        QCOMPARE(bench.DeveloperEntry("Calibrate on white"), "Calibrate on white: Successful");
+        QCOMPARE(CalibrationCalls(),
+            QStringList({ "cadroSelectCalibration(0)", "cadroMeasMonFreqAndSetIntTime(100)" }));
+        QCOMPARE(bench.Harness().status, int(Quillon::TestPass));
     }
 
     // A repetition asks for the screen type again and judges six new measurements.

@@ -1,5 +1,4 @@
 #include "Core/DeviceManager.h"
-#include "Core/ResourcePaths.h"
 #include "Gui/MainWindow.h"
 #include "Gui/XBitmapButton.h"
 #include "Support/GlimoUser.h"
@@ -37,7 +36,6 @@ private Q_SLOTS:
         QCoreApplication::setOrganizationName(QStringLiteral("Korvel"));
         QCoreApplication::setApplicationName(QStringLiteral("quillon"));
         QSettings().setValue(QStringLiteral("language"), QStringLiteral("en"));
-        QDir::setCurrent(ResourcesFolder());
         Timing::SetSpeedFactor(100.0);
     }
     void cleanupTestCase() { Timing::SetSpeedFactor(1.0); }

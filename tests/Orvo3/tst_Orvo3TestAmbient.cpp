@@ -162,17 +162,39 @@ private slots:
         QVERIFY(!log.contains("Ambient test:"));
     }
 
-    void headMissing()
+    void measurementFails_data()
     {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<std::uint32_t>("code");
+        QTest::addColumn<QString>("tip");
+        const QString head = "Ambient light measuring head not detected\n";
+        const QString checklist = "Are the measurement head and the white tile clean?\n";
+        QTest::newRow("head missing at the trigger") << "ORVO3_TriggerMeasurement" << 23u << head;
+        QTest::newRow("trigger refused") << "ORVO3_TriggerMeasurement" << 52u << checklist;
+        QTest::newRow("head missing at the readout") << "ORVO3_GetTriStimulus" << 23u << head;
+        QTest::newRow("readout refused") << "ORVO3_GetTriStimulus" << 14u << checklist;
+    }
+    void measurementFails()
+    {
+        QFETCH(QString, call);
+        QFETCH(std::uint32_t, code);
+        QFETCH(QString, tip);
         Orvo3TestBench bench;
-        bench.Control().SetResult(Orvo3TestBench::Orvo3Path(), "ORVO3_TriggerMeasurement", 23);
+        bench.Control().SetResult(Orvo3TestBench::Orvo3Path(), call, code);
         Start(bench);
         QVERIFY(MessageBoxAnswerer::Click(QMessageBox::No, 20000));
         QVERIFY(bench.WaitFinished());
+        QCOMPARE(bench.Harness().status, int(Quillon::TestFail));
         const QString log = bench.Harness().UserLog();
-        QVERIFY2(log.contains("  Ambient test: Fail\n\n\nTip:\nAmbient light measuring head not "
-                              "detected\n"),
-            qPrintable(log));
+        QVERIFY2(log.contains("  Ambient test: Fail\n\n\nTip:\n" + tip), qPrintable(log));
+        const QString developer = bench.Harness().DeveloperLog();
+        // The SDK's error comes before the verdict.
+        const int start = developer.indexOf("  Ambient test (");
+        const QString entry = developer.mid(start, developer.indexOf('\n', start) - start);
+        QVERIFY2(start >= 0 && entry.startsWith("  Ambient test (" + call + " failed (")
+                && entry.endsWith(QString(" - %1): Fail").arg(code)),
+            qPrintable(developer));
+        QVERIFY(!developer.contains("(X="));
     }
 
     void repeat_data()

@@ -13,6 +13,7 @@
 
 #include <QtTest>
 
+using Korvel::Sdk::Bench::Repeat;
 using Korvel::Utilities::Time::Timing;
 using Type = Orvo3TestButton::TestType;
 // What the hands (or the user) do once the sheet shows.
@@ -40,6 +41,15 @@ bool SheetWaits(Orvo3TestBench& bench)
     return QTest::qWaitFor(
         [&bench] { return Sheet(bench) && Sheet(bench)->findChild<QProgressBar*>()->isVisible(); },
         10000);
+}
+
+// A second Orvo3 on the bus, made once, whose hands stay still.
+QString OtherOrvo3(Orvo3TestBench& bench)
+{
+    static const QString path = Orvo3TestBench::Bus().AddInstrument(
+        Korvel::Utilities::USB::cUSB_Orvo3, "1-4", Orvo3TestBench::Bus().Root(), "3100779");
+    bench.Control().SetHands(path, false);
+    return path;
 }
 
 } // namespace
@@ -70,6 +80,24 @@ private Q_SLOTS:
             << false << Act([](Orvo3TestBench& bench) { Fire(bench, 1); }) << 0
             << "Button: Successful"
             << "Button: Successful" << false << 10.0;
+        // The press, and at once another event: the press still counts.
+        QTest::newRow("press, then another event") << false << Act([](Orvo3TestBench& bench) {
+            Fire(bench, 1);
+            Fire(bench, 2);
+        }) << 0 << "Button: Successful"
+                                                   << "Button: Successful" << false << 10.0;
+        QTest::newRow("press of another instrument")
+            << false
+            << Act([](Orvo3TestBench& bench) { bench.Control().FireEvent(OtherOrvo3(bench), 1); })
+            << 1 << "Button: Fail (Timeout)"
+            << "Button: Fail (Timeout)" << true << 10.0;
+        // Gone without its event: the connection check sees it, and no repeat is offered.
+        QTest::newRow("gone without an event") << false << Act([](Orvo3TestBench& bench) {
+            bench.Control().SetResult(
+                bench.Orvo3Path(), "ORVO3_GetConnectionStatus", 0, Repeat::Always);
+        }) << 1 << "Button: Fail (Orvo 3 disconnected)"
+                                               << "Button: Fail (device disconnected)" << false
+                                               << 10.0;
         QTest::newRow("no press") << false << nothing << 1 << "Button: Fail (Timeout)"
                                   << "Button: Fail (Timeout)" << true << 100.0;
         QTest::newRow("ready and attached only wake") << false << Act([](Orvo3TestBench& bench) {

@@ -127,37 +127,61 @@ private Q_SLOTS:
             "ORVO3_RegisterDeviceEventHandler(null)");
     }
 
-    // A value that could not be read is not written back.
+    // An option that cannot be read is left as it is: the step fails before any scan.
     void thrownSamplesUnread()
     {
         Orvo3TestBench bench;
         const QString path = Orvo3TestBench::Orvo3Path();
         bench.Control().SetResult(path, "ORVO3_GetOption:30013", 11);
         Start(bench);
+        QVERIFY(MessageBoxAnswerer::Click(QMessageBox::No, 20000));
         QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, int(Quillon::TestPass));
-        QCOMPARE(bench.Control().Calls(path).filter("ORVO3_SetOption(30013").join(' '),
-            QString("ORVO3_SetOption(30013, 0)"));
+        QCOMPARE(bench.Harness().status, int(Quillon::TestFail));
+        const QStringList calls = bench.Control().Calls(path);
+        QVERIFY2(calls.filter("ORVO3_SetOption(30013").isEmpty(), qPrintable(calls.join('\n')));
+        QVERIFY(!calls.contains("ORVO3_Private(3)"));
+        const QString developer = Orvo3TestBench::Entry(bench.Harness().DeveloperLog(), cTitle);
+        QVERIFY2(developer.startsWith(cTitle + ": Fail (")
+                && developer.endsWith(" - Event: 'Orvo 3 button pressed')"),
+            qPrintable(developer));
     }
 
-    void notMoved()
+    void scanRefused_data()
     {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("developer"); // how the developer's reason starts
+        QTest::newRow("not moved") << 67 << " (Instrument not moved)"
+                                   << " (device not moved - '";
+        QTest::newRow("communication error") << 52 << QString() << " (communication error - '";
+        QTest::newRow("unknown code") << 4711 << QString() << " (4711 - '";
+    }
+    // A scan the SDK refuses: its texts; only "not moved" asks to put it on the ruler.
+    void scanRefused()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, user);
+        QFETCH(QString, developer);
         Orvo3TestBench bench;
-        bench.Control().SetResult(Orvo3TestBench::Orvo3Path(), "ORVO3_Private:3", 67);
+        bench.Control().SetResult(Orvo3TestBench::Orvo3Path(), "ORVO3_Private:3", code);
         Start(bench);
         QMessageBox* question = MessageBoxAnswerer::WaitForBox(20000);
         QVERIFY(question);
-        QVERIFY(question->informativeText().contains("No movement of your Orvo 3 detected. Make "
-                                                     "sure you placed your Orvo 3 on the "
-                                                     "aluminum ruler."));
+        QCOMPARE(question->informativeText().contains("No movement of your Orvo 3 detected. Make "
+                                                      "sure you placed your Orvo 3 on the "
+                                                      "aluminum ruler."),
+            code == 67);
         QVERIFY(MessageBoxAnswerer::Click(QMessageBox::No));
         QVERIFY(bench.WaitFinished());
-        QCOMPARE(Orvo3TestBench::Entry(bench.Harness().UserLog(), cTitle),
-            cTitle + ": Fail (Instrument not moved)");
-        const QString developer = Orvo3TestBench::Entry(bench.Harness().DeveloperLog(), cTitle);
-        QVERIFY2(
-            developer.startsWith(cTitle + ": Fail (device not moved - '"), qPrintable(developer));
-        QVERIFY2(developer.endsWith(" - Event: 'Orvo 3 button pressed')"), qPrintable(developer));
+        QCOMPARE(bench.Harness().status, int(Quillon::TestFail));
+        const QString userEntry = Orvo3TestBench::Entry(bench.Harness().UserLog(), cTitle);
+        if (!user.isEmpty())
+            QCOMPARE(userEntry, cTitle + ": Fail" + user);
+        else
+            QVERIFY2(userEntry.startsWith(cTitle + ": Fail"), qPrintable(userEntry));
+        const QString entry = Orvo3TestBench::Entry(bench.Harness().DeveloperLog(), cTitle);
+        QVERIFY2(entry.startsWith(cTitle + ": Fail" + developer), qPrintable(entry));
+        QVERIFY2(entry.endsWith(" - Event: 'Orvo 3 button pressed')"), qPrintable(entry));
     }
 
     // An instrument that counts more positions than the buffer holds: only the buffer is judged.

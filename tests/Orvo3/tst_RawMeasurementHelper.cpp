@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 using Korvel::Sdk::Bench::Repeat;
@@ -151,7 +152,6 @@ private slots:
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
         QTest::addColumn<double>("level");
-        const std::vector<int> dark(6, 600);
         QTest::newRow("first pixel of the window") << Pixels { { 39, 2600 } } << 40 << 60 << 2000.0;
         QTest::newRow("last pixel of the window") << Pixels { { 59, 2601 } } << 40 << 60 << 2001.0;
         QTest::newRow("just before the window") << Pixels { { 38, 9000 } } << 40 << 60 << 0.0;
@@ -170,6 +170,16 @@ private slots:
         // Pixels left at 0 lie below the dark level and count as no light.
         const RawMeasurementHelper helper = WithRecords(none, std::vector<int>(6, 600), pixels);
         QCOMPARE(helper.levelMax(first, last), level);
+    }
+
+    // A pixel at the top of the range over a negative dark level is still the brightest.
+    void levelMaxOverNegativeDark()
+    {
+        ORVO3_Device_* none = nullptr;
+        const int top = std::numeric_limits<std::int32_t>::max();
+        const RawMeasurementHelper helper
+            = WithRecords(none, std::vector<int>(6, -600), Pixels { { 5, top } });
+        QCOMPARE(helper.levelMax(1, 128), double(top) + 600.0);
     }
 
     void means()

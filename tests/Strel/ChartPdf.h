@@ -36,6 +36,9 @@ public:
             && mText.contains(QStringLiteral("/Height %1").arg(chart.height()));
     }
 
+    // A picture compressed with loss (JPEG) would blur the chart's fine line pairs.
+    bool HasLossyImage() const { return mText.contains(QLatin1String("/DCTDecode")); }
+
 private:
     QString mText;
 };

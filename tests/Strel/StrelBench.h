@@ -3,8 +3,7 @@
 #include "Sdk/Strel/StrelControl.h"
 #include "Sdk/Strel/StrelSDK.h"
 #include "Strel/StrelSuite.h"
-#include "Support/BenchWindow.h"
-#include "Support/SelectedTests.h"
+#include "Support/SuiteBench.h"
 #include "Utilities/USB/USBDeviceType.h"
 #include "tests/Sdk/SimulatedBus.h"
 
@@ -14,14 +13,9 @@
 // The smallest world in which Strel tests run as in the program: one chart reader on the
 // simulated bus (made once per test program), empty and with its settings reset, under a window
 // that stands in for the main window.
-class StrelBench : public QuillonTest::BenchWindow
+class StrelBench : public QuillonTest::SuiteBench<StrelSuite>
 {
 public:
-    using SelectedTests = QuillonTest::SelectedTests<StrelSuite>;
-    using Factory = SelectedTests::Factory;
-
-    template <class Test> static Factory Make() { return SelectedTests::Make<Test>(); }
-
     static SimulatedBus& Bus()
     {
         static SimulatedBus bus;
@@ -52,11 +46,6 @@ public:
 
     void Start(std::vector<Factory> factories)
     {
-        mSuite = std::make_shared<SelectedTests>(this, StrelPath(), std::move(factories));
-        BenchWindow::Start(mSuite);
+        SuiteBench::Start(std::move(factories), StrelPath());
     }
-    std::shared_ptr<SelectedTests> Suite() const { return mSuite; }
-
-private:
-    std::shared_ptr<SelectedTests> mSuite;
 };

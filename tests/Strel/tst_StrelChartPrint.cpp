@@ -59,6 +59,7 @@ private Q_SLOTS:
         const ChartPdf pdf(path);
         QCOMPARE(pdf.Pages(), 1);
         QVERIFY(pdf.HasChartOnly());
+        QVERIFY(!pdf.HasLossyImage());
     }
 
     // A printer that cannot be painted on gets nothing, not even an empty page.

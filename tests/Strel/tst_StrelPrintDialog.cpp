@@ -166,6 +166,7 @@ private Q_SLOTS:
         const ChartPdf pdf(path);
         QCOMPARE(pdf.Pages(), 1);
         QVERIFY(pdf.HasChartOnly());
+        QVERIFY(!pdf.HasLossyImage());
     }
 
     // A cancelled print dialog, or a printer that cannot print, leave the print page; Print

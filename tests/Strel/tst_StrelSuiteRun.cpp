@@ -1,5 +1,4 @@
 #include "Core/DeviceManager.h"
-#include "Core/ResourcePaths.h"
 #include "Gui/DeviceListWidget.h"
 #include "Gui/LogFileName.h"
 #include "Gui/MainWindow.h"
@@ -65,7 +64,6 @@ private Q_SLOTS:
     {
         QVERIFY(mFolder.isValid());
         QuillonTest::UseProgramSettings(mFolder.path());
-        QDir::setCurrent(ResourcesFolder());
         mStrel
             = mBus.AddInstrument(Korvel::Utilities::USB::cUSB_Strel, "1-1", mBus.Root(), "1000601");
         Timing::SetSpeedFactor(100.0);

@@ -4,10 +4,12 @@
 #include "Support/ButtonPresser.h"
 #include "Support/MessageBoxAnswerer.h"
 #include "Support/VisibleSheet.h"
+#include "Support/WorkerCall.h"
 
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 using Korvel::Sdk::Bench::BenchControl;
 using Korvel::Sdk::Bench::Repeat;
@@ -254,6 +256,72 @@ private Q_SLOTS:
             "Print Strel test chart: Fail (Aborted)");
         QVERIFY(!MessageBoxAnswerer::WaitForBox(100));
         QVERIFY(!VisibleSheet<StrelPrintDialog>(bench));
+    }
+
+    void stopDuringAStepThatDoesNotWait_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("a self-diagnosis check") << "STREL_GetOption(24110)"
+                                                << "Spectral sensor";
+        QTest::newRow("the paper check") << "STREL_IsChartInserted()"
+                                         << "No paper in device";
+    }
+
+    // Stop while a step asks the instrument: the step's texts say so, and the run ends with
+    // ABORT and no question.
+    void stopDuringAStepThatDoesNotWait()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, title);
+        StrelBench bench;
+        bench.Control().SetCallWatcher([&bench, call](const QString&, const QString& made) {
+            if (made == call)
+                bench.Harness().Abort();
+        });
+        const std::shared_ptr<void> unwatch(
+            nullptr, [](void*) { StrelBench::Control().SetCallWatcher(nullptr); });
+        bench.Start({ StrelBench::Make<StrelTestHardware>() });
+        QVERIFY(bench.WaitFinished());
+        QCOMPARE(bench.Harness().status, 2);
+        QCOMPARE(bench.DeveloperEntry(title), title + ": Successful (Aborted)");
+        QCOMPARE(bench.UserEntry(title), title + ": Successful (Aborted)");
+        QVERIFY(!MessageBoxAnswerer::WaitForBox(100));
+    }
+
+    // The sheet closed after the print step saw the insert page and before the paper
+    // detection looks: the detection fails as aborted without waiting.
+    void paperDetectionFindsTheSheetClosed()
+    {
+        StrelBench bench;
+        bench.Control().SetHands(bench.StrelPath(), false);
+        StrelSuite suite(&bench, bench.StrelPath());
+        StrelTestHardware test(&suite);
+        test.CreateTests();
+        const int print = 6;
+        const int detection = 7;
+        QString user;
+        QString developer;
+        {
+            ButtonPresser skip("Skip");
+            QuillonTest::WorkerCall step([&] { test.ExecuteStep(print); });
+            QVERIFY(step.WaitFinished(30000));
+        }
+        QVERIFY(test.GetLastTestResult(user, developer));
+        QCOMPARE(developer.trimmed(), "Print Strel test chart: Successful");
+        StrelPrintDialog* sheet = WaitForSheet(bench, "Cancel");
+        QVERIFY(sheet);
+        QTest::mouseClick(VisibleButton(*sheet, "Cancel"), Qt::LeftButton);
+        {
+            QuillonTest::WorkerCall step([&] { test.ExecuteStep(detection); });
+            QVERIFY(step.WaitFinished(30000));
+        }
+        QVERIFY(!test.GetLastTestResult(user, developer));
+        QCOMPARE(developer.trimmed(), "Paper detection: Fail (Aborted)");
+        QCOMPARE(user.trimmed(), "Paper detection: Fail (Aborted)");
+        QVERIFY(!bench.Control().Calls(BenchControl::cGlobal).contains("STREL_IsChartInserted()"));
+        QuillonTest::WorkerCall tearDown([&] { test.TearDown(); });
+        QVERIFY(tearDown.WaitFinished(30000));
     }
 
     // The chart reader unplugged while the print sheet waits: the wait ends, the step says why.

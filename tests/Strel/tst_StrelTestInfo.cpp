@@ -42,13 +42,26 @@ private Q_SLOTS:
         QTest::newRow("calibration date") << Options { { "24107", "1403" } } << "Calibration date"
                                           << "Calibration date: 03/2014"
                                           << "Calibration date: 03/2014";
+        // A date the program cannot read fails its step and says what the instrument answered.
         QTest::newRow("calibration date empty") << Options { { "24107", "" } } << "Calibration date"
-                                                << "Calibration date: /20"
-                                                << "Calibration date: /20";
+                                                << "Calibration date: Fail (Unreadable date: '')"
+                                                << "Calibration date: Fail (Unreadable date: '')";
         QTest::newRow("calibration date short")
-            << Options { { "24107", "7" } } << "Calibration date"
-            << "Calibration date: 7/207"
-            << "Calibration date: 7/207";
+            << Options { { "24107", "1" } } << "Calibration date"
+            << "Calibration date: Fail (Unreadable date: '1')"
+            << "Calibration date: Fail (Unreadable date: '1')";
+        QTest::newRow("calibration date long")
+            << Options { { "24107", "14031" } } << "Calibration date"
+            << "Calibration date: Fail (Unreadable date: '14031')"
+            << "Calibration date: Fail (Unreadable date: '14031')";
+        QTest::newRow("calibration month 13")
+            << Options { { "24107", "1413" } } << "Calibration date"
+            << "Calibration date: Fail (Unreadable date: '1413')"
+            << "Calibration date: Fail (Unreadable date: '1413')";
+        QTest::newRow("calibration date not digits")
+            << Options { { "24107", "14a3" } } << "Calibration date"
+            << "Calibration date: Fail (Unreadable date: '14a3')"
+            << "Calibration date: Fail (Unreadable date: '14a3')";
         QTest::newRow("white tile") << Options { { "24106", "WT123" } } << "White tile ID"
                                     << "White tile ID: WT123"
                                     << "White tile ID: WT123";
@@ -65,7 +78,8 @@ private Q_SLOTS:
             << "Serial number Strel: ../x";
     }
 
-    // Every line of a passing run, as the instrument answered it.
+    // Every line of a run, as the instrument answered it; an answer the program cannot use
+    // fails the run.
     void entries()
     {
         QFETCH(Options, options);
@@ -77,7 +91,7 @@ private Q_SLOTS:
             bench.SetOption(option.first, option.second);
         bench.Start({ StrelBench::Make<StrelTestInfo>() });
         QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, 0);
+        QCOMPARE(bench.Harness().status, developer.contains(": Fail") ? 1 : 0);
         QCOMPARE(bench.UserEntry(title), user);
         QCOMPARE(bench.DeveloperEntry(title), developer);
     }
@@ -93,8 +107,23 @@ private Q_SLOTS:
         QCOMPARE(bench.UserEntry("Calibration data"), "Calibration data: Successful");
         QCOMPARE(bench.DeveloperEntry("Serial number Strel"), "Serial number Strel: 1000601");
         QCOMPARE(bench.Harness().title, "Strel 1000601");
-        for (const char* title : { "Type", "White tile ID", "Firmware version" })
-            QVERIFY2(bench.DeveloperEntry(title).size() > QString(title).size() + 2, title);
+        // The other entries as the instrument answered.
+        const QString type = StrelSingleTest::GetOption("24102");
+        const QHash<QString, QString> names
+            = { { "0", "UVCut" }, { "1", "" }, { "2", "A3+UVCut" }, { "3", "A3+" } };
+        QVERIFY2(names.contains(type), qPrintable(type));
+        QCOMPARE(bench.DeveloperEntry("Type"), "Type: " + names[type] + " (" + type + ")");
+        QCOMPARE(bench.UserEntry("Type"), "Type: " + names[type]);
+        QCOMPARE(bench.DeveloperEntry("White tile ID"),
+            "White tile ID: " + StrelSingleTest::GetOption("24106"));
+        QCOMPARE(bench.DeveloperEntry("Firmware version"),
+            "Firmware version: " + StrelSingleTest::GetOption("24101"));
+        const QString date = StrelSingleTest::GetOption("24107");
+        QCOMPARE(date.size(), 4);
+        QCOMPARE(bench.DeveloperEntry("Calibration date"),
+            "Calibration date: " + date.right(2) + "/20" + date.left(2));
+        for (const char* title : { "White tile ID", "Firmware version", "Calibration date" })
+            QCOMPARE(bench.UserEntry(title), bench.DeveloperEntry(title));
     }
 
     void failures_data()
@@ -103,15 +132,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("boxTitle");
         QTest::addColumn<QString>("tip");
+        // The explanation the developer gets: the power check reads it once the user has
+        // closed the box, the calibration check with its verdict, before the box.
+        QTest::addColumn<QString>("information");
         QTest::newRow("not responding") << "24104"
                                         << "Device power"
                                         << "Strel is not responding"
-                                        << "Please power on your Strel.";
+                                        << "Please power on your Strel."
+                                        << "changed while the box showed";
         QTest::newRow("calibration data corrupt")
             << "24103"
             << "Calibration data"
             << "Strel corrupt"
-            << "This instrument is corrupted.\nPlease contact Korvel Customer Service.";
+            << "This instrument is corrupted.\nPlease contact Korvel Customer Service."
+            << "sensor board silent";
     }
 
     // A box tells the user, then the run fails without a repeat question; the developer gets
@@ -122,6 +156,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QString, boxTitle);
         QFETCH(QString, tip);
+        QFETCH(QString, information);
         StrelBench bench;
         bench.SetOption(key, "no");
         bench.SetOption("ExtendedErrorInformation", "sensor board silent");
@@ -131,10 +166,11 @@ private Q_SLOTS:
         QVERIFY(box);
         QCOMPARE(box->text(), boxTitle);
         QCOMPARE(box->informativeText(), tip);
+        bench.SetOption("ExtendedErrorInformation", "changed while the box showed");
         QVERIFY(MessageBoxAnswerer::Click(QMessageBox::Ok));
         QVERIFY(bench.WaitFinished());
         QCOMPARE(bench.Harness().status, 1);
-        QCOMPARE(bench.DeveloperEntry(title), title + ": Fail (sensor board silent - 41)");
+        QCOMPARE(bench.DeveloperEntry(title), title + ": Fail (" + information + " - 41)");
         QVERIFY(
             bench.Harness().UserLog().contains("  " + title + ": Fail\n\n\nTip:\n" + tip + "\n"));
         QVERIFY(!bench.Harness().UserLog().contains("Serial number Strel"));

@@ -27,10 +27,14 @@ public:
     }
 
     // Starts a suite of the given tests for the instrument at the path; its log and
-    // outcome are the harness's.
-    void Start(std::vector<Factory> factories, const QString& path)
+    // outcome are the harness's. The preparation gives the suite what its own set-up would
+    // have made before the tests.
+    void Start(std::vector<Factory> factories, const QString& path,
+        const std::function<void(Selected&)>& prepare = {})
     {
         mSuite = std::make_shared<Selected>(this, path, std::move(factories));
+        if (prepare)
+            prepare(*mSuite);
         BenchWindow::Start(mSuite);
     }
     std::shared_ptr<Selected> Suite() const { return mSuite; }

@@ -65,7 +65,7 @@ private slots:
     void initTestCase()
     {
         // The simulated hands act after their delay on the fast clock.
-        Timing::SetSpeedFactor(50);
+        Timing::SetSpeedFactor(100);
         bed = std::make_unique<SimulatedBus>();
         root = bed->Root();
         const QString travoHub = bed->AddHub("1-1", root);
@@ -250,8 +250,9 @@ private slots:
     }
 
 private:
-    // Real time for a run to end: the bench's clock runs fast, the machine may be slow.
-    static int RealTimeout() { return 20000; }
+    // Real time for a run to end: the bench's clock runs fast, but it waits for a GUI thread
+    // that a loaded machine runs slowly.
+    static int RealTimeout() { return RunnerHarness::cLongestRunMs; }
 
     // Waits for the end of the run; one that does not end is stopped, and a box it left open
     // is closed, so that a failing case cannot hang the others.

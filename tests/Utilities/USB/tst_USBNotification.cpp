@@ -237,6 +237,10 @@ private Q_SLOTS:
     // (a working notifier sees the device) and Stop ends cleanly.
     void armingFailureReportsNothing()
     {
+#ifdef __SANITIZE_ADDRESS__
+        // The sanitizers open descriptors for their own checks, and none are left here.
+        QSKIP("the sanitizers need free file descriptors");
+#endif
         Recorder failed;
         Recorder witness;
         const auto witnessNotifier = USBNotification::Instance();
