@@ -22,6 +22,9 @@ class HandlelessSdk
 public:
     HandlelessSdk(BenchControl& control, int deviceType);
 
+    // A C string of the SDK's interface (UTF-8; null reads as empty).
+    static QString Text(const char* text) { return QString::fromUtf8(text); }
+
     QMutex& Mutex();
     BenchControl& Control();
     // The instrument the SDK works on now.

@@ -18,6 +18,8 @@ namespace Korvel::Sdk::Dablo {
 
 using Bench::UsbInstrument;
 
+using Bench::HandlelessSdk;
+
 namespace {
 
 const char* const cSdkVersion = "2.4.0.1320";
@@ -25,11 +27,6 @@ const QString cMode = QStringLiteral("MeasurementMode");
 const QString cAdvancedMode = QStringLiteral("UseAdvancedButtonPressMode");
 const QString cEmission = QStringLiteral("SingleEmission");
 constexpr std::uint32_t cMinimalTicks = 400;
-
-QString Text(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 
@@ -135,7 +132,7 @@ const char* DabloSimulator::GetOption(const char* key)
     QMutexLocker lock(&mBench.Mutex());
     if (!key)
         return "";
-    const QString name = Text(key);
+    const QString name = HandlelessSdk::Text(key);
     mBench.Record(QStringLiteral("DABLO_GetOption(%1)").arg(name));
     return mBench.HandOut(name, Value(Current(), name));
 }
@@ -144,8 +141,8 @@ DABLO_ResultType DabloSimulator::SetOption(const char* key, const char* value)
 {
     QMutexLocker lock(&mBench.Mutex());
     DabloInstrument* instrument = Current();
-    const QString name = Text(key);
-    const QString text = Text(value);
+    const QString name = HandlelessSdk::Text(key);
+    const QString text = HandlelessSdk::Text(value);
     if (instrument && key && value && name == cMode
         && !Value(instrument, QStringLiteral("AvailableMeasurementModes"))
                 .split(QLatin1Char(';'))

@@ -2,6 +2,7 @@
 
 #include "Sdk/Bench/ChipIdentifier.h"
 #include "Sdk/Bench/Colorimetry.h"
+#include "Sdk/Bench/OptionDefaults.h"
 #include "Sdk/Bench/SerialSeed.h"
 #include "Utilities/System/Timing.h"
 #include "Utilities/USB/USBIdentifiers.h"
@@ -153,25 +154,9 @@ std::uint32_t OrvoInstrument::GetOption(const QString& key, QString& value) cons
         value = QString::number(SerialSeed::Uniform(mUsb.serial, salt, -0.002, 0.002), 'f', 5);
         return NYVEL_OK;
     }
-    const auto set = mSettings.constFind(key);
-    if (set != mSettings.cend()) {
+    static const Bench::OptionDefaults cDefaults;
+    if (const auto set = cDefaults.Value(mSettings, key)) {
         value = *set;
-        return NYVEL_OK;
-    }
-    static const QHash<QString, QString> cDefaults = {
-        { QStringLiteral("MeasurementMode"), QString() },
-        { QStringLiteral("Colorimetric.Illumination"), QStringLiteral("D50") },
-        { QStringLiteral("Colorimetric.Observer"), QStringLiteral("TwoDegree") },
-        { QStringLiteral("ColorSpaceDescription.Type"), QStringLiteral("CIELab") },
-        { QStringLiteral("PrecisionCalibration"), QStringLiteral("0") },
-        { QStringLiteral("RecognitionKey"), QStringLiteral("RecognitionEnabled") },
-        { QStringLiteral("IndicatorLedKey"), QStringLiteral("IndicatorLedOff") },
-        { QStringLiteral("32004"), QStringLiteral("1") },
-        { QStringLiteral("30080"), QStringLiteral("100") },
-    };
-    const auto fallback = cDefaults.constFind(key);
-    if (fallback != cDefaults.cend()) {
-        value = *fallback;
         return NYVEL_OK;
     }
     value = FixedOption(key);

@@ -1,12 +1,6 @@
 #include "Sdk/Orvo/OrvoSimulator.h"
 
-#include "Sdk/Bench/BusMonitor.h"
-#include "Sdk/Bench/OptionText.h"
-#include "Sdk/Bench/ScreenProbe.h"
 #include "Sdk/Orvo/OrvoControl.h"
-#include "Utilities/System/Timing.h"
-
-#include <QPoint>
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +9,6 @@
 namespace Korvel::Sdk::Orvo {
 
 using Bench::BenchControl;
-using Bench::UsbInstrument;
-using Korvel::Utilities::Time::Timing;
 
 namespace {
 
@@ -28,18 +20,6 @@ constexpr unsigned long cLampRestoreMilliseconds = 3000;
 // The white tile of the table, and how near the Orvo must sit over it to calibrate.
 constexpr NYVEL_Point cTableWhiteTile { 110.2f, 120.0f };
 constexpr float cWhiteTileReach = 1.0f;
-
-QString Text(const char* text)
-{
-    return QString::fromLatin1(text);
-}
-
-std::uint32_t CopyOption(const QString& value, char* buffer, std::uint32_t* size)
-{
-    const auto copy = Bench::CopyOptionText(value.toLatin1(), buffer, size);
-    return copy == Bench::OptionCopy::TooSmall ? std::uint32_t(NYVEL_ERR_BAD_BUFFER)
-                                               : std::uint32_t(NYVEL_OK);
-}
 
 } // namespace
 
@@ -84,41 +64,14 @@ OrvoSimulator& OrvoSimulator::Instance()
 }
 
 OrvoSimulator::OrvoSimulator()
-    : mCalls(mControl, ErrorText)
-    , mBench(mControl)
-    , mHands(mMutex, mBench, mControl, mEvents)
+    : HandheldFront(ErrorText)
 {
-    mControl.SetEventSink([this](const QString& path, unsigned int event) {
-        Lock lock(mMutex);
-        mEvents.Post(mBench.Reporter(path), event);
-    });
-    mMonitor = std::make_unique<Bench::BusMonitor>(OrvoBench::Watched(),
-        [this](const UsbInstrument& usb, bool arrived) { OnBus(usb, arrived); });
+    StartWatching();
 }
 
 OrvoSimulator::~OrvoSimulator()
 {
-    mMonitor.reset();
-}
-
-QStringList OrvoSimulator::OrvoPaths(const View& view) const
-{
-    QStringList paths { view.device->path };
-    if (view.orvo && view.orvo->Usb().path != view.device->path)
-        paths.append(view.orvo->Usb().path);
-    return paths;
-}
-
-void OrvoSimulator::Record(
-    const QString& path, const QString& function, const QStringList& arguments)
-{
-    mCalls.Record(path, function, arguments);
-    mHands.Called(path, function);
-}
-
-std::uint32_t OrvoSimulator::Fail(std::uint32_t code, const QString& text)
-{
-    return mCalls.Fail(code, text);
+    StopWatching();
 }
 
 std::optional<std::uint32_t> OrvoSimulator::Injected(
@@ -133,7 +86,7 @@ std::optional<std::uint32_t> OrvoSimulator::CheckDevice(Lock&, NYVEL_Device_* de
     if (!mBench.Known(device))
         return Fail(NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Invalid device handle"));
     view = mBench.Look(device);
-    if (const auto code = Injected(OrvoPaths(view), function, key))
+    if (const auto code = Injected(Paths(view), function, key))
         return code;
     if (!view.present || (needOrvo && !view.orvo))
         return Fail(NYVEL_ERR_DEVICE_NOT_CONNECTED, ErrorText(NYVEL_ERR_DEVICE_NOT_CONNECTED));
@@ -154,12 +107,8 @@ std::uint32_t OrvoSimulator::GetDevices(NYVEL_Device_*** devices, std::uint32_t*
     if (const auto code = Injected({ BenchControl::cGlobal }, "NYVEL_GetDevices"))
         return *code;
     const std::vector<NYVEL_Device_*> list = mBench.Listed();
-    // A list handed out stays valid: a changed list is a new one.
-    if (mLists.empty() || mLists.back() != list)
-        mLists.push_back(list);
     mHands.Listed(list);
-    *devices = mLists.back().empty() ? nullptr : mLists.back().data();
-    *count = static_cast<std::uint32_t>(mLists.back().size());
+    HandOutList(list, devices, count);
     return NYVEL_OK;
 }
 
@@ -212,21 +161,6 @@ std::uint32_t OrvoSimulator::Status(NYVEL_Device_* device)
     return status;
 }
 
-std::uint32_t OrvoSimulator::ConnectionStatus(NYVEL_Device_* device)
-{
-    const View view = mBench.Look(device);
-    if (const auto status = Injected(OrvoPaths(view), "NYVEL_GetConnectionStatus"))
-        return *status;
-    if (!view.present)
-        return 0;
-    std::uint32_t status = 0;
-    if (view.orvo)
-        status |= NYVEL_STATUS_CONNECTED | (view.orvo->IsOpen() ? NYVEL_STATUS_OPEN : 0);
-    if (view.table)
-        status |= NYVEL_STATUS_TABLE | (view.table->IsOpen() ? NYVEL_STATUS_TABLE_OPEN : 0);
-    return status;
-}
-
 std::uint32_t OrvoSimulator::GetOption(
     NYVEL_Device_* device, const char* key, char* buffer, std::uint32_t* size)
 {
@@ -237,7 +171,7 @@ std::uint32_t OrvoSimulator::GetOption(
     Record(device->path, QStringLiteral("NYVEL_GetOption"), { name });
     const bool tableKey = device->table && name.startsWith(cTablePrefix);
     View view = mBench.Look(device);
-    const QStringList paths = tableKey ? QStringList { device->path } : OrvoPaths(view);
+    const QStringList paths = tableKey ? QStringList { device->path } : Paths(view);
     if (const auto code = Injected(paths, "NYVEL_GetOption", name))
         return *code;
     for (const QString& path : paths) {
@@ -325,16 +259,6 @@ std::uint32_t OrvoSimulator::GetGlobalOption(const char* key, char* buffer, std:
     return CopyOption(*value, buffer, size);
 }
 
-const char* OrvoSimulator::GetGlobalOptionD(const char* key)
-{
-    Lock lock(mMutex);
-    if (!key)
-        return "";
-    const QString name = Text(key);
-    Record(BenchControl::cGlobal, QStringLiteral("NYVEL_GetGlobalOptionD"), { name });
-    return mCalls.HandOut(name, GlobalValue(name).value_or(QString()));
-}
-
 std::uint32_t OrvoSimulator::SetGlobalOption(const char* key, const char* value)
 {
     Lock lock(mMutex);
@@ -359,13 +283,6 @@ std::uint32_t OrvoSimulator::SetGlobalOption(const char* key, const char* value)
         return Fail(NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Option %1 is read-only").arg(name));
     mGlobals[name] = Text(value);
     return NYVEL_OK;
-}
-
-void OrvoSimulator::ResetAll()
-{
-    mBench.ForgetAll();
-    mGlobals.clear();
-    mCalls.ClearError();
 }
 
 std::uint32_t OrvoSimulator::RegisterHandler(NYVEL_DeviceEventHandler handler, void* context)
@@ -395,14 +312,6 @@ std::uint32_t OrvoSimulator::RegisterHandler(NYVEL_DeviceEventHandler handler, v
         mHands.Waiting();
     }
     return NYVEL_OK;
-}
-
-void OrvoSimulator::OnBus(const UsbInstrument& usb, bool arrived)
-{
-    Lock lock(mMutex);
-    const auto [device, event] = mBench.Change(usb, arrived);
-    if (device)
-        mEvents.Post(device, event);
 }
 
 std::uint32_t OrvoSimulator::Calibrate(NYVEL_Device_* device)
@@ -450,14 +359,8 @@ std::uint32_t OrvoSimulator::Trigger(NYVEL_Device_* device)
         return Fail(NYVEL_ERR_NOT_CALIBRATED, ErrorText(NYVEL_ERR_NOT_CALIBRATED));
     const QString path = view.orvo->Usb().path;
     const bool emission = view.orvo->Mode() == QLatin1String("EmissionSpot");
-    const QPoint spot = mControl.Knob(path, cKnobMeasuringSpot, QPoint(250, 299)).toPoint();
     const double drift = mControl.Knob(path, cKnobLampDriftPerHour, 0.3).toDouble();
-    const unsigned long duration = mControl.Knob(path, cKnobMeasurementMilliseconds, 100).toUInt();
-    // The screen is read on the GUI thread, which must not find the SDK locked meanwhile.
-    lock.unlock();
-    const QColor shown = emission ? Bench::ScreenProbe::ColourAt(spot) : QColor();
-    Timing::Sleep(duration);
-    lock.lock();
+    const QColor shown = Measure(lock, path, emission);
     view = mBench.Look(device);
     if (!view.present || !view.orvo || !view.orvo->IsOpen())
         return Fail(NYVEL_ERR_DEVICE_NOT_CONNECTED, ErrorText(NYVEL_ERR_DEVICE_NOT_CONNECTED));
@@ -465,10 +368,7 @@ std::uint32_t OrvoSimulator::Trigger(NYVEL_Device_* device)
         view.orvo->MeasureScreen(shown);
     else
         view.orvo->MeasureWhiteTile(drift);
-    if (const auto values = mControl.TakeMeasurement(path, QStringLiteral("TriStimulus")))
-        view.orvo->SetTriStimulus(*values);
-    if (const auto values = mControl.TakeMeasurement(path, QStringLiteral("Spectrum")))
-        view.orvo->SetSpectrum(*values);
+    TakeMeasurement(path, *view.orvo);
     return NYVEL_OK;
 }
 

@@ -1,39 +1,47 @@
 #pragma once
 
-#include "Sdk/Bench/BenchControl.h"
-#include "Sdk/Bench/EventDispatcher.h"
-#include "Sdk/Bench/SdkCalls.h"
-#include "Sdk/Bench/UsbInstrument.h"
+#include "Sdk/Bench/HandheldFront.h"
 #include "Sdk/Orvo/NyvelDevice.h"
 #include "Sdk/Orvo/NyvelSDK.h"
 #include "Sdk/Orvo/OrvoBench.h"
+#include "Sdk/Orvo/OrvoControl.h"
 #include "Sdk/Orvo/OrvoHands.h"
 
 #include <QStringList>
 
-#include <list>
-#include <map>
-#include <memory>
-#include <mutex>
-#include <string>
-#include <vector>
-
-namespace Korvel::Sdk::Bench {
-class BusMonitor;
-}
+#include <cstdint>
+#include <optional>
 
 namespace Korvel::Sdk::Orvo {
+
+// What the shared handheld front needs of the Orvo SDK.
+struct OrvoFrontTraits
+{
+    using Device = NYVEL_Device_;
+    using Bench = OrvoBench;
+    using Hands = OrvoHands;
+    static constexpr const char* cPrefix = "NYVEL_";
+    static constexpr std::uint32_t cConnected = NYVEL_STATUS_CONNECTED;
+    static constexpr std::uint32_t cOpen = NYVEL_STATUS_OPEN;
+    static constexpr std::uint32_t cTable = NYVEL_STATUS_TABLE;
+    static constexpr const char* cKnobSpot = cKnobMeasuringSpot;
+    static constexpr const char* cKnobDuration = cKnobMeasurementMilliseconds;
+    static constexpr std::uint32_t cTableOpen = NYVEL_STATUS_TABLE_OPEN;
+    static QString Text(const char* text) { return QString::fromLatin1(text); }
+    static QByteArray Bytes(const QString& text) { return text.toLatin1(); }
+    static constexpr std::uint32_t cBadBuffer = NYVEL_ERR_BAD_BUFFER;
+};
 
 // The simulated Orvo SDK behind the C functions: finds the Orvos and Travo tables on the USB
 // bus, keeps their state and the SDK's global options, reports device events on its event
 // thread and lets the bench's hands act. Every entry checks its handle and pointers first.
 // The private records and the table extension are defined in OrvoSimulatorRecords.cpp and
 // OrvoSimulatorTable.cpp.
-class OrvoSimulator
+class OrvoSimulator : public Bench::HandheldFront<OrvoFrontTraits>
 {
 public:
     static OrvoSimulator& Instance();
-    ~OrvoSimulator();
+    ~OrvoSimulator() override;
 
     Bench::BenchControl& Control() { return mControl; }
 
@@ -45,7 +53,6 @@ public:
         NYVEL_Device_* device, const char* key, char* buffer, std::uint32_t* size);
     std::uint32_t SetOption(NYVEL_Device_* device, const char* key, const char* value);
     std::uint32_t GetGlobalOption(const char* key, char* buffer, std::uint32_t* size);
-    const char* GetGlobalOptionD(const char* key);
     std::uint32_t SetGlobalOption(const char* key, const char* value);
     std::uint32_t RegisterHandler(NYVEL_DeviceEventHandler handler, void* context);
     std::uint32_t Calibrate(NYVEL_Device_* device);
@@ -61,19 +68,8 @@ public:
     std::uint32_t TablePrivate(NYVEL_Device_* table, std::uint32_t command, void* in, void* out);
 
 private:
-    using Lock = std::unique_lock<std::mutex>;
-
-    using View = OrvoBench::View;
-
     OrvoSimulator();
-    // The status as the bus shows it now, with the mutex held.
-    std::uint32_t ConnectionStatus(NYVEL_Device_* device);
 
-    // Where injected results and option values of the view's Orvo are looked up.
-    QStringList OrvoPaths(const View& view) const;
-
-    void Record(const QString& path, const QString& function, const QStringList& arguments = {});
-    std::uint32_t Fail(std::uint32_t code, const QString& text);
     static QString ErrorText(std::uint32_t code);
     // An injected result, which is also a failure when not 0.
     std::optional<std::uint32_t> Injected(
@@ -82,21 +78,9 @@ private:
         const char* function, View& view, bool needOrvo, bool needOpen,
         const QString& key = QString());
 
-    std::optional<QString> GlobalValue(const QString& key) const;
-    void ResetAll();
-    void OnBus(const Bench::UsbInstrument& usb, bool arrived);
+    std::optional<QString> GlobalValue(const QString& key) const override;
     QByteArray MemoryImage(const OrvoInstrument& orvo) const;
     std::uint32_t RawMeasure(Lock& lock, View& view, NYVEL_PRI_RawMeasure& request);
-
-    mutable std::mutex mMutex;
-    Bench::BenchControl mControl;
-    Bench::SdkCalls mCalls;
-    OrvoBench mBench;
-    std::list<std::vector<NYVEL_Device_*>> mLists;
-    std::map<QString, QString> mGlobals;
-    Bench::EventDispatcher mEvents;
-    OrvoHands mHands;
-    std::unique_ptr<Bench::BusMonitor> mMonitor;
 };
 
 } // namespace Korvel::Sdk::Orvo

@@ -2,6 +2,7 @@
 
 #include "Sdk/Bench/ChipIdentifier.h"
 #include "Sdk/Bench/Colorimetry.h"
+#include "Sdk/Bench/OptionDefaults.h"
 #include "Sdk/Bench/SerialSeed.h"
 #include "Sdk/Orvo3/Orvo3Control.h"
 #include "Sdk/Orvo3/Orvo3RawKnobs.h"
@@ -161,27 +162,13 @@ ORVO3_ResultType Orvo3Instrument::GetOption(const QString& key, QString& value) 
         value = QString::number(std::max<std::int64_t>(0, left));
         return ORVO3_Success;
     }
-    const auto set = mSettings.constFind(key);
-    if (set != mSettings.cend()) {
-        value = *set;
-        return ORVO3_Success;
-    }
-    static const QHash<QString, QString> cDefaults = {
-        { QStringLiteral("MeasurementMode"), QString() },
-        { QStringLiteral("Colorimetric.Illumination"), QStringLiteral("D50") },
-        { QStringLiteral("Colorimetric.Observer"), QStringLiteral("TwoDegree") },
-        { QStringLiteral("ColorSpaceDescription.Type"), QStringLiteral("CIELab") },
-        { QStringLiteral("PrecisionCalibration"), QStringLiteral("0") },
-        { QStringLiteral("RecognitionKey"), QStringLiteral("RecognitionEnabled") },
-        { QStringLiteral("IndicatorLedKey"), QStringLiteral("IndicatorLedOff") },
-        { QStringLiteral("32004"), QStringLiteral("1") },
-        { QStringLiteral("30080"), QStringLiteral("100") },
-        { QStringLiteral("30013"), QStringLiteral("2") }, // readouts thrown away before a scan
-        { QStringLiteral("LastError"), QString() },
+    static const Bench::OptionDefaults cDefaults {
+        // readouts thrown away before a scan
+        { "30013", "2" },
+        { "LastError", "" },
     };
-    const auto fallback = cDefaults.constFind(key);
-    if (fallback != cDefaults.cend()) {
-        value = *fallback;
+    if (const auto set = cDefaults.Value(mSettings, key)) {
+        value = *set;
         return ORVO3_Success;
     }
     value = FixedOption(key);

@@ -1,7 +1,5 @@
 #include "Sdk/Orvo3/Orvo3Simulator.h"
 
-#include "Sdk/Bench/BusMonitor.h"
-
 // The simulator's devices: the list, connection status, open and close, and device events.
 // Options, measurements, private records and the table extension are defined in
 // Orvo3SimulatorOptions.cpp, Orvo3SimulatorMeasurement.cpp, Orvo3SimulatorRecords.cpp and
@@ -9,7 +7,6 @@
 namespace Korvel::Sdk::Orvo3 {
 
 using Bench::BenchControl;
-using Bench::UsbInstrument;
 
 namespace {
 
@@ -64,43 +61,16 @@ Orvo3Simulator& Orvo3Simulator::Instance()
 }
 
 Orvo3Simulator::Orvo3Simulator()
-    : mCalls(mControl, ErrorText)
-    , mBench(mControl)
+    : HandheldFront(ErrorText)
     , mCarriage(mBench, mCalls, mControl)
-    , mHands(mMutex, mBench, mControl, mEvents)
     , mTableHands(mMutex, mBench, mControl, mEvents)
 {
-    mControl.SetEventSink([this](const QString& path, unsigned int event) {
-        Lock lock(mMutex);
-        mEvents.Post(mBench.Reporter(path), event);
-    });
-    mMonitor = std::make_unique<Bench::BusMonitor>(Orvo3Bench::Watched(),
-        [this](const UsbInstrument& usb, bool arrived) { OnBus(usb, arrived); });
+    StartWatching();
 }
 
 Orvo3Simulator::~Orvo3Simulator()
 {
-    mMonitor.reset();
-}
-
-QStringList Orvo3Simulator::Paths(const View& view) const
-{
-    QStringList paths { view.device->path };
-    if (view.orvo && view.orvo->Usb().path != view.device->path)
-        paths.append(view.orvo->Usb().path);
-    return paths;
-}
-
-void Orvo3Simulator::Record(
-    const QString& path, const QString& function, const QStringList& arguments)
-{
-    mCalls.Record(path, function, arguments);
-    mHands.Called(path, function);
-}
-
-ORVO3_ResultType Orvo3Simulator::Fail(ORVO3_ResultType code, const QString& text)
-{
-    return mCalls.Fail(code, text);
+    StopWatching();
 }
 
 std::optional<ORVO3_ResultType> Orvo3Simulator::Enter(ORVO3_Device_* device,
@@ -131,12 +101,7 @@ ORVO3_ResultType Orvo3Simulator::GetDevices(ORVO3_Device_*** devices, std::uint3
     if (const auto code
         = mCalls.Injected({ BenchControl::cGlobal }, QStringLiteral("ORVO3_GetDevices")))
         return *code;
-    const std::vector<ORVO3_Device_*> list = mBench.Listed();
-    // A list handed out stays valid: a changed list is a new one.
-    if (mLists.empty() || mLists.back() != list)
-        mLists.push_back(list);
-    *devices = mLists.back().empty() ? nullptr : mLists.back().data();
-    *count = static_cast<std::uint32_t>(mLists.back().size());
+    HandOutList(mBench.Listed(), devices, count);
     return ORVO3_Success;
 }
 
@@ -146,22 +111,6 @@ std::uint32_t Orvo3Simulator::Status(ORVO3_Device_* device)
     if (!mBench.Known(device))
         return 0;
     return ConnectionStatus(device);
-}
-
-std::uint32_t Orvo3Simulator::ConnectionStatus(ORVO3_Device_* device)
-{
-    const View view = mBench.Look(device);
-    if (const auto status
-        = mCalls.Injected(Paths(view), QStringLiteral("ORVO3_GetConnectionStatus")))
-        return *status;
-    if (!view.present)
-        return 0;
-    std::uint32_t status = 0;
-    if (view.orvo)
-        status |= ORVO3_StatusConnected | (view.orvo->IsOpen() ? ORVO3_StatusOpen : 0);
-    if (view.table)
-        status |= ORVO3_StatusTable | (view.table->IsOpen() ? ORVO3_StatusTableOpen : 0);
-    return status;
 }
 
 ORVO3_ResultType Orvo3Simulator::Open(ORVO3_Device_* device)
@@ -224,11 +173,4 @@ ORVO3_ResultType Orvo3Simulator::RegisterHandler(ORVO3_DeviceEventHandler handle
     return ORVO3_Success;
 }
 
-void Orvo3Simulator::OnBus(const UsbInstrument& usb, bool arrived)
-{
-    Lock lock(mMutex);
-    const auto [device, event] = mBench.Change(usb, arrived);
-    if (device)
-        mEvents.Post(device, event);
-}
 } // namespace Korvel::Sdk::Orvo3

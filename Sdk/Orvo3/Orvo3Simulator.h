@@ -1,10 +1,8 @@
 #pragma once
 
-#include "Sdk/Bench/BenchControl.h"
-#include "Sdk/Bench/EventDispatcher.h"
-#include "Sdk/Bench/SdkCalls.h"
-#include "Sdk/Bench/UsbInstrument.h"
+#include "Sdk/Bench/HandheldFront.h"
 #include "Sdk/Orvo3/Orvo3Bench.h"
+#include "Sdk/Orvo3/Orvo3Control.h"
 #include "Sdk/Orvo3/Orvo3Device.h"
 #include "Sdk/Orvo3/Orvo3Hands.h"
 #include "Sdk/Orvo3/Orvo3RawSource.h"
@@ -12,22 +10,33 @@
 #include "Sdk/Orvo3/Travo3Carriage.h"
 #include "Sdk/Orvo3/Travo3Hands.h"
 
-#include <QHash>
 #include <QStringList>
 #include <QVector>
 
-#include <list>
+#include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <vector>
-
-namespace Korvel::Sdk::Bench {
-class BusMonitor;
-}
 
 namespace Korvel::Sdk::Orvo3 {
+
+// What the shared handheld front needs of the Orvo3 SDK.
+struct Orvo3FrontTraits
+{
+    using Device = ORVO3_Device_;
+    using Bench = Orvo3Bench;
+    using Hands = Orvo3Hands;
+    static constexpr const char* cPrefix = "ORVO3_";
+    static constexpr std::uint32_t cConnected = ORVO3_StatusConnected;
+    static constexpr std::uint32_t cOpen = ORVO3_StatusOpen;
+    static constexpr std::uint32_t cTable = ORVO3_StatusTable;
+    static constexpr const char* cKnobSpot = cKnobMeasuringSpot;
+    static constexpr const char* cKnobDuration = cKnobMeasurementMilliseconds;
+    static constexpr std::uint32_t cTableOpen = ORVO3_StatusTableOpen;
+    static QString Text(const char* text) { return QString::fromUtf8(text); }
+    static QByteArray Bytes(const QString& text) { return text.toUtf8(); }
+    static constexpr std::uint32_t cBadBuffer = ORVO3_BadBuffer;
+};
 
 // The simulated Orvo3 SDK behind the C functions: finds the Orvo3s and Travo3 tables on the USB
 // bus, keeps their state and the SDK's global options, reports device events on its event
@@ -35,11 +44,11 @@ namespace Korvel::Sdk::Orvo3 {
 // The options, measurements, private records and the table extension are defined in
 // Orvo3SimulatorOptions.cpp, Orvo3SimulatorMeasurement.cpp, Orvo3SimulatorRecords.cpp and
 // Orvo3SimulatorTable.cpp.
-class Orvo3Simulator
+class Orvo3Simulator : public Bench::HandheldFront<Orvo3FrontTraits>
 {
 public:
     static Orvo3Simulator& Instance();
-    ~Orvo3Simulator();
+    ~Orvo3Simulator() override;
 
     Bench::BenchControl& Control() { return mControl; }
 
@@ -51,7 +60,6 @@ public:
         ORVO3_Device_* device, const char* key, char* buffer, std::uint32_t* size);
     ORVO3_ResultType SetOption(ORVO3_Device_* device, const char* key, const char* value);
     ORVO3_ResultType GetGlobalOption(const char* key, char* buffer, std::uint32_t* size);
-    const char* GetGlobalOptionD(const char* key);
     ORVO3_ResultType SetGlobalOption(const char* key, const char* value);
     ORVO3_ResultType RegisterHandler(ORVO3_DeviceEventHandler handler, void* context);
     ORVO3_ResultType Calibrate(ORVO3_Device_* device);
@@ -69,45 +77,26 @@ public:
     QVector<float> StoredWhiteBase(const QString& tablePath);
 
 private:
-    using Lock = std::unique_lock<std::mutex>;
-    using View = Orvo3Bench::View;
-
     Orvo3Simulator();
 
-    // Where injected results, options and knobs of the view's Orvo3 are looked up.
-    QStringList Paths(const View& view) const;
-    void Record(const QString& path, const QString& function, const QStringList& arguments = {});
-    ORVO3_ResultType Fail(ORVO3_ResultType code, const QString& text);
     static QString ErrorText(ORVO3_ResultType code);
     // Records the call and checks the handle, an injected result, the Orvo3's presence and,
     // when asked, that it is open.
     std::optional<ORVO3_ResultType> Enter(ORVO3_Device_* device, const QString& function,
         View& view, bool needOpen, const QStringList& arguments = {},
         const QString& key = QString());
-    std::uint32_t ConnectionStatus(ORVO3_Device_* device);
-    std::optional<QString> GlobalValue(const QString& key) const;
+    std::optional<QString> GlobalValue(const QString& key) const override;
     std::optional<QString> DeviceValue(
         ORVO3_Device_* device, const View& view, const QString& key, ORVO3_ResultType& code) const;
     QByteArray MemoryImage(const Orvo3Instrument& orvo) const;
     ORVO3_ResultType ReadMemory(const View& view, ORVO3_PRI_MemoryRead& read);
     ORVO3_ResultType RawMeasure(Lock& lock, const View& view, ORVO3_PRI_RawMeasure& request);
-    void ResetAll();
-    void OnBus(const Bench::UsbInstrument& usb, bool arrived);
 
-    mutable std::mutex mMutex;
-    Bench::BenchControl mControl;
-    Bench::SdkCalls mCalls;
-    Orvo3Bench mBench;
     Travo3Carriage mCarriage;
-    std::list<std::vector<ORVO3_Device_*>> mLists;
-    QHash<QString, QString> mGlobals;
     bool mTableExtensions = false;
-    Bench::EventDispatcher mEvents;
-    Orvo3Hands mHands;
     Travo3Hands mTableHands;
     // The raw side of each Orvo3, by its path.
     std::map<QString, std::unique_ptr<Orvo3RawSource>> mRawSources;
-    std::unique_ptr<Bench::BusMonitor> mMonitor;
 };
 
 } // namespace Korvel::Sdk::Orvo3

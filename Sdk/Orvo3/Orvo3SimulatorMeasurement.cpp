@@ -1,17 +1,11 @@
 #include "Sdk/Orvo3/Orvo3Simulator.h"
 
-#include "Sdk/Bench/ScreenProbe.h"
 #include "Sdk/Orvo3/Orvo3Control.h"
-#include "Utilities/System/Timing.h"
-
-#include <QPoint>
 
 #include <algorithm>
 
 // The simulator's calibration and measurement.
 namespace Korvel::Sdk::Orvo3 {
-
-using Korvel::Utilities::Time::Timing;
 
 ORVO3_ResultType Orvo3Simulator::Calibrate(ORVO3_Device_* device)
 {
@@ -40,23 +34,14 @@ ORVO3_ResultType Orvo3Simulator::Trigger(ORVO3_Device_* device)
         return *code;
     const QString path = view.orvo->Usb().path;
     const bool emission = view.orvo->IsEmissionMode();
-    const QPoint spot = mControl.Knob(path, cKnobMeasuringSpot, QPoint(250, 299)).toPoint();
-    const unsigned long duration = mControl.Knob(path, cKnobMeasurementMilliseconds, 100).toUInt();
-    // The screen is read on the GUI thread, which must not find the SDK locked meanwhile.
-    lock.unlock();
-    const QColor shown = emission ? Bench::ScreenProbe::ColourAt(spot) : QColor();
-    Timing::Sleep(duration);
-    lock.lock();
+    const QColor shown = Measure(lock, path, emission);
     view = mBench.Look(device);
     if (!view.present || !view.orvo || !view.orvo->IsOpen())
         return Fail(ORVO3_DeviceNotConnected, ErrorText(ORVO3_DeviceNotConnected));
     const ORVO3_ResultType code = view.orvo->Measure(shown);
     if (code != ORVO3_Success)
         return Fail(code, ErrorText(code));
-    if (const auto values = mControl.TakeMeasurement(path, QStringLiteral("TriStimulus")))
-        view.orvo->SetTriStimulus(*values);
-    if (const auto values = mControl.TakeMeasurement(path, QStringLiteral("Spectrum")))
-        view.orvo->SetSpectrum(*values);
+    TakeMeasurement(path, *view.orvo);
     return ORVO3_Success;
 }
 

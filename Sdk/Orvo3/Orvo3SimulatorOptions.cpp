@@ -1,7 +1,5 @@
 #include "Sdk/Orvo3/Orvo3Simulator.h"
 
-#include "Sdk/Bench/OptionText.h"
-
 // The simulator's options: of a device, of its table and the SDK's global ones.
 namespace Korvel::Sdk::Orvo3 {
 
@@ -12,18 +10,6 @@ namespace {
 const QString cTablePrefix = QStringLiteral("ORVO3T_");
 const QString cSdkVersion = QStringLiteral("3.2.1.740");
 const QString cTableSdkVersion = QStringLiteral("1.4.0.212");
-
-QString Text(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-ORVO3_ResultType CopyOption(const QString& value, char* buffer, std::uint32_t* size)
-{
-    return Bench::CopyOptionText(value.toUtf8(), buffer, size) == Bench::OptionCopy::TooSmall
-        ? ORVO3_BadBuffer
-        : ORVO3_Success;
-}
 
 } // namespace
 
@@ -107,16 +93,18 @@ std::optional<QString> Orvo3Simulator::GlobalValue(const QString& key) const
         return error;
     if (key.startsWith(cTablePrefix) && !mTableExtensions)
         return std::nullopt;
-    if (mGlobals.contains(key))
-        return mGlobals.value(key);
+    if (const auto set = mGlobals.find(key); set != mGlobals.end())
+        return set->second;
     if (key == QLatin1String("SDKVersion"))
         return cSdkVersion;
     if (key == cTablePrefix + QLatin1String("SDKVersion"))
         return cTableSdkVersion;
     if (key == cTablePrefix + QLatin1String("44012"))
         return mBench.TablePaths().join(QLatin1Char(';'));
-    if (key == cTablePrefix + QLatin1String("44015"))
-        return mBench.TableOf(mGlobals.value(cTablePrefix + QLatin1String("44016")));
+    if (key == cTablePrefix + QLatin1String("44015")) {
+        const auto chosen = mGlobals.find(cTablePrefix + QLatin1String("44016"));
+        return mBench.TableOf(chosen == mGlobals.end() ? QString() : chosen->second);
+    }
     return std::nullopt;
 }
 
@@ -136,16 +124,6 @@ ORVO3_ResultType Orvo3Simulator::GetGlobalOption(const char* key, char* buffer, 
     return CopyOption(*value, buffer, size);
 }
 
-const char* Orvo3Simulator::GetGlobalOptionD(const char* key)
-{
-    Lock lock(mMutex);
-    if (!key)
-        return "";
-    const QString name = Text(key);
-    Record(BenchControl::cGlobal, QStringLiteral("ORVO3_GetGlobalOptionD"), { name });
-    return mCalls.HandOut(name, GlobalValue(name).value_or(QString()));
-}
-
 ORVO3_ResultType Orvo3Simulator::SetGlobalOption(const char* key, const char* value)
 {
     Lock lock(mMutex);
@@ -162,14 +140,8 @@ ORVO3_ResultType Orvo3Simulator::SetGlobalOption(const char* key, const char* va
         ResetAll();
         return ORVO3_Success;
     }
-    mGlobals.insert(name, Text(value));
+    mGlobals[name] = Text(value);
     return ORVO3_Success;
 }
 
-void Orvo3Simulator::ResetAll()
-{
-    mBench.ForgetAll();
-    mGlobals.clear();
-    mCalls.ClearError();
-}
 } // namespace Korvel::Sdk::Orvo3

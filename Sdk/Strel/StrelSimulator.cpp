@@ -14,6 +14,8 @@ namespace Korvel::Sdk::Strel {
 using Bench::SerialSeed;
 using Bench::UsbInstrument;
 
+using Bench::HandlelessSdk;
+
 namespace {
 
 const char* const cVersion[] = { "5", "1", "3", "2207" };
@@ -23,11 +25,6 @@ const QStringList cSelfDiagnosis
     = { "24103", "24104", "24108", "24109", "24110", "24111", "24112" };
 // The checks that read the inserted chart.
 const QStringList cChartChecks = { "24113", "24114" };
-
-QString Text(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 
@@ -47,7 +44,7 @@ const char* StrelSimulator::GetOption(const char* key)
     QMutexLocker lock(&mBench.Mutex());
     if (!key)
         return nullptr;
-    const QString name = Text(key);
+    const QString name = HandlelessSdk::Text(key);
     mBench.Record(QStringLiteral("STREL_GetOption(%1)").arg(name));
     const auto instrument = mBench.Instrument();
     auto value = mBench.Override(instrument, name);
@@ -108,7 +105,7 @@ int StrelSimulator::SetOption(const char* key, const char* value)
     QMutexLocker lock(&mBench.Mutex());
     const auto result = mBench.SetOption(QStringLiteral("STREL_SetOption"), key, value,
         { cErrorInvalidArgument, cErrorNotConnected });
-    if (result == 0 && Text(key) == QLatin1String("Reset"))
+    if (result == 0 && HandlelessSdk::Text(key) == QLatin1String("Reset"))
         ForgetQuestions();
     return int(result);
 }

@@ -119,8 +119,8 @@ bool NyvelTestReflectance::CalibrateSpot()
         if (SetOption(option[0], option[1]) != NYVEL_OK)
             return SdkFailure();
     }
-    const ProgressDialogHelper guard(
-        [this] { CloseLampProgress(); }, *this, &NyvelTestReflectance::DeviceEventFunction);
+    const ProgressDialogHelper guard([this] { CloseLampProgress(); }, *this,
+        &NyvelTestReflectance::DeviceEventFunction, &NYVEL_SetOption);
     const std::uint32_t code = NYVEL_Calibrate(Dev());
     bool modeRestored = true;
     if (code != NYVEL_OK) {
@@ -235,8 +235,8 @@ bool NyvelTestReflectance::CalibrateMode(const char* mode)
 {
     if (!IsDevValid())
         throw CheckerException("Device not opened in previous test");
-    const ProgressDialogHelper guard(
-        [this] { CloseLampProgress(); }, *this, &NyvelTestReflectance::DeviceEventFunction);
+    const ProgressDialogHelper guard([this] { CloseLampProgress(); }, *this,
+        &NyvelTestReflectance::DeviceEventFunction, &NYVEL_SetOption);
     if (SetOption(cModeKey, mode) != NYVEL_OK || NYVEL_Calibrate(Dev()) != NYVEL_OK)
         return SdkFailure();
     bool modeRestored = true;

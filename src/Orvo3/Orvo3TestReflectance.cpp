@@ -120,7 +120,8 @@ bool Orvo3TestReflectance::CalibrateSpot()
         || !SetChecked("Colorimetric.Observer", "TwoDegree")
         || !SetChecked("ColorSpaceDescription.Type", "CIELab"))
         return false;
-    const ProgressDialogHelper guard({}, *this, &Orvo3SingleTest::SeeSuiteDeviceEvent);
+    const ProgressDialogHelper guard(
+        {}, *this, &Orvo3SingleTest::SeeSuiteDeviceEvent, &ORVO3_SetOption);
     const ORVO3_ResultType result = ORVO3_Calibrate(Dev());
     if (result != ORVO3_Success) {
         const QString error = LastError();
@@ -212,7 +213,8 @@ bool Orvo3TestReflectance::CalibrateScan()
     SetTitleString(tr("Reflectance Scan calibration"), "Reflectance Scan calibration");
     if (!IsDevValid())
         throw CheckerException("Device not opened in previous test");
-    const ProgressDialogHelper guard({}, *this, &Orvo3SingleTest::SeeSuiteDeviceEvent);
+    const ProgressDialogHelper guard(
+        {}, *this, &Orvo3SingleTest::SeeSuiteDeviceEvent, &ORVO3_SetOption);
     if (!SetChecked(cModeKey, ScanMode()) || !CallCheck(ORVO3_Calibrate(Dev())))
         return false;
     AppendStepResult(true);

@@ -1,6 +1,6 @@
 #include "Strel/StrelChartPrint.h"
 
-#include "tools/pictures/StrelTestChart.h"
+#include "Strel/StrelTestChart.h"
 
 #include <QImage>
 #include <QPainter>

@@ -4,23 +4,28 @@
 
 #include <functional>
 
-class NyvelSingleTest;
-class Orvo3SingleTest;
-struct NYVEL_Device_;
-struct ORVO3_Device_;
-
 // Opened by a handheld family's calibration step around its calibration: precision calibration
 // on and the test's device-event callback installed; on leaving the scope the callback is
 // removed, precision calibration is off again through the SDK that turned it on, and the
-// lamp-restore progress dialog, if one showed, is closed. Each family defines its constructor
-// with its own code, so neither includes the other's SDK.
+// lamp-restore progress dialog, if one showed, is closed. The family's test gives its device
+// (Dev()) and its event guard (GuardDeviceEvents), and its SDK's option setter.
 class ProgressDialogHelper
 {
 public:
-    ProgressDialogHelper(std::function<void()> closeDialog, NyvelSingleTest& test,
-        void (*callback)(NYVEL_Device_*, unsigned int, void*));
-    ProgressDialogHelper(std::function<void()> closeDialog, Orvo3SingleTest& test,
-        void (*callback)(ORVO3_Device_*, unsigned int, void*));
+    template <typename Test, typename Device, typename Result>
+    ProgressDialogHelper(std::function<void()> closeDialog, Test& test,
+        void (*callback)(Device*, unsigned int, void*),
+        Result (*setOption)(Device*, const char*, const char*))
+        : ProgressDialogHelper(
+            std::move(closeDialog),
+            [&test, setOption]() -> std::function<void()> {
+                Device* device = test.Dev();
+                setOption(device, "PrecisionCalibration", "1");
+                return [device, setOption] { setOption(device, "PrecisionCalibration", "0"); };
+            },
+            [&test, callback] { return test.GuardDeviceEvents(callback); })
+    {
+    }
     ~ProgressDialogHelper();
     ProgressDialogHelper(const ProgressDialogHelper&) = delete;
     ProgressDialogHelper& operator=(const ProgressDialogHelper&) = delete;

@@ -72,7 +72,7 @@ public:
 private:
     // The runner lowers the aborting flag itself, under the mutex that Abort takes, so that a
     // stop arriving while a step starts is not lost.
-    friend class TestThread;
+    friend class SuiteRunner;
     void ClearAborting();
     void RunStep(int xIndex);
 

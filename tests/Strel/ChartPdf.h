@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/pictures/StrelTestChart.h"
+#include "Strel/StrelTestChart.h"
 
 #include <QFile>
 #include <QPrinter>

@@ -1,7 +1,6 @@
 #include "Support/WorkerCall.h"
 
 #include "Support/MessageBoxAnswerer.h"
-#include "Support/RunnerHarness.h"
 
 #include <QTest>
 
@@ -17,7 +16,7 @@ WorkerCall::~WorkerCall()
 {
     MessageBoxAnswerer::CloseAll();
     // Turning the event loop, so that the sped-up clock keeps running for the call.
-    if (!WaitFinished(RunnerHarness::cLongestRunMs))
+    if (!WaitFinished(cLongestCallMs))
         qFatal("The worker call did not return");
     mThread->wait();
 }

@@ -15,6 +15,9 @@ public:
     // Closes any box still shown, so a failed test does not leave the call blocked.
     ~WorkerCall();
 
+    // Real milliseconds the call may take at most on a loaded machine, as long as a run may.
+    static constexpr int cLongestCallMs = 60000;
+
     // Turns the GUI thread's event loop until the call has returned.
     bool WaitFinished(int xRealTimeoutMs = 5000);
 

@@ -2,7 +2,7 @@
 // drawing the chart in, and the test chart itself at the resolution the print code uses.
 #include "PaintKit.h"
 #include "PictureRegistry.h"
-#include "StrelTestChart.h"
+#include "Strel/StrelTestChart.h"
 
 #include <QLinearGradient>
 #include <QPainter>

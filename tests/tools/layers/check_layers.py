@@ -1,63 +1,168 @@
 #!/usr/bin/env python3
-"""Fails when a file of the program includes a header of a higher library.
+"""Fails when a library uses one it may not: by an include or by its link line.
 
-The libraries and the files of the shared folders they hold are read from src/CMakeLists.txt:
-utilities < widgets < framework < each family < runner < window < main.
+It reads what the build really does, not the sources: the files each target holds from CMake's
+own records (the build.ninja compile lines and the targets' AutogenInfo.json), the headers each
+object was compiled with from Ninja's dependency log (`ninja -t deps`), and each target's link
+dependencies from build.ninja. So it needs a finished Ninja build, and fails when a library it
+expects is missing from the build files or an object has no dependency record.
+
+usage: check_layers.py SOURCE_DIR BUILD_DIR NINJA [GENERATOR]
 """
 import glob
+import json
 import os
 import re
+import subprocess
 import sys
 
-root = sys.argv[1]
-lists = open(os.path.join(root, "src", "CMakeLists.txt")).read()
+# utilities < widgets < framework < each family < runner < window < main; the stand-ins in
+# Sdk/ sit on the utilities and their bench, each family links its own, the window the update
+# framework's. Every library that is not named here is not checked.
+STAND_IN = {"QuillonUtilities", "QuillonSdkBench"}
+FAMILY_SDKS = {
+    "QuillonOrvo": {"QuillonSdkOrvo", "QuillonSdkOrvoRestore"},
+    "QuillonOrvo3": {"QuillonSdkOrvo3"},
+    "QuillonDablo": {"QuillonSdkDablo"},
+    "QuillonStrel": {"QuillonSdkStrel"},
+    "QuillonGlimo2": {"QuillonSdkCadro"},
+}
+ALLOWED = {
+    "QuillonUtilities": set(),
+    "QuillonDeviceDriver": {"QuillonUtilities"},
+    "QuillonSdkBench": {"QuillonUtilities"},
+    "QuillonSdkOrvo": STAND_IN,
+    "QuillonSdkOrvo3": STAND_IN,
+    "QuillonSdkDablo": STAND_IN,
+    "QuillonSdkStrel": STAND_IN,
+    "QuillonSdkCadro": STAND_IN,
+    "QuillonSdkOrvoRestore": STAND_IN | {"QuillonSdkOrvo"},
+    "QuillonSdkZephel": {"QuillonUtilities"},
+    "QuillonWidgets": {"QuillonUtilities"},
+}
+ALLOWED["QuillonFramework"] = ALLOWED["QuillonWidgets"] | {"QuillonWidgets", "QuillonDeviceDriver"}
+for family, sdks in FAMILY_SDKS.items():
+    ALLOWED[family] = ALLOWED["QuillonFramework"] | {"QuillonFramework"} | sdks
+    for sdk in sdks:
+        ALLOWED[family] |= ALLOWED[sdk]
+ALLOWED["QuillonRunner"] = set().union(*(ALLOWED[f] | {f} for f in FAMILY_SDKS))
+ALLOWED["QuillonGui"] = ALLOWED["QuillonRunner"] | {"QuillonRunner", "QuillonSdkZephel"}
+ALLOWED["quillon"] = ALLOWED["QuillonGui"] | {"QuillonGui"}
+# The tests' helpers and the tools stand above the program; the picture generator draws on its
+# own files alone.
+ALLOWED["QuillonUsbTestbed"] = {"QuillonUtilities"}
+ALLOWED["QuillonFrameworkSupport"] = ALLOWED["QuillonFramework"] | {"QuillonFramework"}
+ALLOWED["QuillonTestSupport"] = ALLOWED["quillon"] | {"QuillonFrameworkSupport"}
+ALLOWED["quillon_pictures"] = set()
+ALLOWED["quillon_restorefile"] = ALLOWED["QuillonSdkOrvoRestore"] | {"QuillonSdkOrvoRestore"}
+ALLOWED["quillon_benchmark"] = ALLOWED["QuillonTestSupport"] | {
+    "QuillonTestSupport", "QuillonUsbTestbed"}
+
+COMPILE = re.compile(r"^build (\S+\.o): CXX_COMPILER__(\w+?)_[A-Za-z]+ (\S+)")
+ORDER = re.compile(r"^build cmake_object_order_depends_target_(\w+): phony \|\|(.*)$")
+LINKED = re.compile(r"^build \S+: CXX_(?:EXECUTABLE|SHARED_LIBRARY)_LINKER__(\w+?)_[A-Za-z]+ ")
+LIBRARY = re.compile(r"lib/lib(\w+)\.(?:a|so)\b")
 
 
-def named(var):
-    match = re.search(r"quillon_files\(%s\s+([^)]*)\)" % var, lists)
-    return set(match.group(1).split()) if match else set()
+def main():
+    if len(sys.argv) > 4 and sys.argv[4] != "Ninja":
+        print("the layers are read from a Ninja build; this one is %s" % sys.argv[4])
+        return 77
+    source, build = os.path.realpath(sys.argv[1]), os.path.realpath(sys.argv[2])
+    ninja = sys.argv[3]
+    if not os.path.exists(os.path.join(build, "build.ninja")):
+        print("%s holds no build.ninja: configure and build with Ninja first" % build)
+        return 1
+    lines = open(os.path.join(build, "build.ninja")).read().splitlines()
+    faults = []
 
+    def fault(text):
+        faults.append(text)
 
-widgets, runner, framework_gui = named("widget_sources"), named("runner_sources"), named(
-    "framework_gui_sources")
-families = {}
-for match in re.finditer(r"quillon_family\((\w+) DIRS ([\w ]+?) SDKS", lists):
-    for folder in match.group(2).split():
-        families[folder] = match.group(1)
-
-
-def layer(path):
-    stem, top = os.path.splitext(path)[0], path.split("/")[0]
-    if stem in widgets:
-        return 1, "widgets"
-    if stem in framework_gui:
-        return 2, "framework"
-    if stem in runner:
-        return 4, "runner"
-    if stem == "Core/main":
-        return 6, "main"
-    if top in ("Core", "Tests"):
-        return 2, "framework"
-    if top == "Gui":
-        return 5, "window"
-    if top in families:
-        return 3, families[top]
-    return None
-
-
-faults = []
-for path in glob.glob(os.path.join(root, "src", "**", "*.[ch]*"), recursive=True):
-    own = layer(os.path.relpath(path, os.path.join(root, "src")))
-    if own is None:
-        continue
-    for include in re.findall(r'#include "([^"]+)"', open(path, errors="replace").read()):
-        if include.startswith("Sdk/") and own[0] in (2, 1):
-            faults.append("%s (%s) includes the stand-in %s" % (path, own[1], include))
+    objects = {}  # object -> target
+    owners = {}  # source-tree file -> targets that hold it
+    uses = {}  # target -> targets it depends on, as CMake wrote them
+    linked = {}  # target -> libraries on its link line
+    current = None
+    for line in lines:
+        match = COMPILE.match(line)
+        if match:
+            obj, target, src = match.groups()
+            objects[obj] = target
+            owners.setdefault(os.path.realpath(os.path.join(build, src)), set()).add(target)
             continue
-        other = layer(include)
-        if other is None:
+        match = ORDER.match(line)
+        if match:
+            uses[match.group(1)] = {
+                name[len("cmake_object_order_depends_target_"):]
+                for name in match.group(2).split()
+                if name.startswith("cmake_object_order_depends_target_")}
             continue
-        if other[0] > own[0] or (own[0] == other[0] == 3 and own[1] != other[1]):
-            faults.append("%s (%s) includes %s (%s)" % (path, own[1], include, other[1]))
-print("\n".join(faults) if faults else "every include runs down the libraries")
-sys.exit(1 if faults else 0)
+        match = LINKED.match(line)
+        if match:
+            current = match.group(1)
+            continue
+        if current and line.startswith("  LINK_LIBRARIES = "):
+            linked[current] = set(LIBRARY.findall(line))
+            current = None
+    for info in glob.glob(os.path.join(build, "**", "*_autogen.dir", "AutogenInfo.json"),
+                          recursive=True):
+        target = os.path.basename(os.path.dirname(info))[: -len("_autogen.dir")]
+        data = json.load(open(info))
+        for entry in data.get("HEADERS", []) + data.get("SOURCES", []):
+            owners.setdefault(os.path.realpath(entry[0]), set()).add(target)
+
+    built = set(objects.values())
+    for target in sorted(ALLOWED):
+        if target not in built:
+            fault("%s: not in the build files" % target)
+
+    for target in sorted(ALLOWED.keys() & uses.keys()):
+        for other in sorted(uses[target] | linked.get(target, set())):
+            known = other in ALLOWED or other.startswith("Quillon")
+            if known and other != target and other not in ALLOWED[target]:
+                fault("%s links %s" % (target, other))
+
+    run = subprocess.run([ninja, "-C", build, "-t", "deps"], capture_output=True, text=True)
+    if run.returncode != 0:
+        print("cannot read the dependency log: %s" % run.stderr.strip())
+        return 1
+    deps = run.stdout
+    recorded = set()
+    obj = None
+    for line in deps.splitlines():
+        if not line.strip():
+            continue
+        if not line.startswith(" "):
+            obj = line.split(":")[0]
+            if obj not in objects:
+                obj = None
+            elif "#deps" in line:
+                recorded.add(obj)
+            continue
+        if obj is None or objects[obj] not in ALLOWED:
+            continue
+        path = os.path.realpath(os.path.join(build, line.strip()))
+        if not path.startswith(source + os.sep) or path.startswith(build + os.sep):
+            continue
+        target = objects[obj]
+        held = owners.get(path, set())
+        if target in held or held & ALLOWED[target]:
+            continue
+        relative = os.path.relpath(path, source)
+        if held:
+            fault("%s includes %s (%s)" % (target, relative, ", ".join(sorted(held))))
+        else:
+            fault("%s includes %s, which no target holds" % (target, relative))
+    for o, target in sorted(objects.items()):
+        if target in ALLOWED and o not in recorded:
+            fault("%s: no dependency record of %s (build first)" % (target, o))
+
+    faults = sorted(set(faults))
+    print("\n".join(faults) if faults else
+          "every include and link runs down the libraries (%d targets)" % len(ALLOWED))
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

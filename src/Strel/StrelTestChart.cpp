@@ -1,4 +1,4 @@
-#include "StrelTestChart.h"
+#include "Strel/StrelTestChart.h"
 
 #include <QColor>
 #include <QFont>
