@@ -214,7 +214,7 @@ bool Timing::Wait(QWaitCondition& condition, QMutex& mutex, unsigned long millis
     return WaitUntil(condition, mutex, NowMicroseconds() + pt::milliseconds(milliseconds));
 }
 
-bool Timing::WaitUntil(QWaitCondition& condition, QMutex& mutex, const pt::ptime& deadline)
+bool Timing::WaitUntil(QWaitCondition& condition, QMutex& mutex, pt::ptime deadline)
 {
     PaceSetterWaits waiting;
     while (const unsigned long real = RealMillisecondsUntil(deadline)) {

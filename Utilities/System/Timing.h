@@ -28,9 +28,10 @@ public:
     // Waits on the condition (mutex locked by the caller) for at most the given clock time;
     // returns false on time-out, like QWaitCondition::wait.
     static bool Wait(QWaitCondition& condition, QMutex& mutex, unsigned long milliseconds);
-    // As Wait, until the clock shows the deadline.
+    // As Wait, until the clock shows the deadline. The deadline is taken by value: the caller's
+    // may live in data the mutex guards, which others change while the wait lets the mutex go.
     static bool WaitUntil(
-        QWaitCondition& condition, QMutex& mutex, const boost::posix_time::ptime& deadline);
+        QWaitCondition& condition, QMutex& mutex, boost::posix_time::ptime deadline);
     // Real milliseconds that pass while the clock advances the given milliseconds at full speed.
     static unsigned long RealMilliseconds(unsigned long milliseconds);
 
