@@ -2,11 +2,8 @@
 
 #include <immintrin.h>
 
-// Only this file's code uses the AES instructions, and it runs only where the processor has
-// them: the rest of the program stays buildable for any x86-64 processor.
-#pragma GCC target("aes,sse4.1")
-
-// After the target, so that the modes are compiled for it and take in the rounds.
+// Compiled for the AES instructions (the build says so for this file alone), so that the modes
+// take in the rounds.
 #include "Utilities/Crypto/BlockModes.h"
 
 namespace Korvel::Utilities::Crypto::AesInstructions {

@@ -1,6 +1,7 @@
 #include "Utilities/Crypto/ProcessorSupport.h"
 
 #include <atomic>
+#include <cpuid.h>
 #include <cstdlib>
 #include <cstring>
 
@@ -34,7 +35,10 @@ bool HasCrc32()
 
 bool HasSha()
 {
-    static const bool has = __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1");
+    // Leaf 7, EBX bit 29: not every compiler's feature test knows the SHA extensions.
+    unsigned int eax = 0, ebx = 0, ecx = 0, edx = 0;
+    static const bool has = __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) && (ebx & (1u << 29))
+        && __builtin_cpu_supports("sse4.1");
     return has;
 }
 

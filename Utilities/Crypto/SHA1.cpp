@@ -70,10 +70,10 @@ void Schedule(const unsigned char* block, unsigned int* wk)
     }
     for (int t = 16; t < 80; t += 4) {
         // w[0] holds words t - 16 to t - 13, w[3] words t - 4 to t - 1.
-        Words next = w[0] ^ __builtin_shuffle(w[0], w[1], Words { 2, 3, 4, 5 }) ^ w[2]
-            ^ __builtin_shuffle(w[3], zero, Words { 1, 2, 3, 4 });
+        Words next = w[0] ^ __builtin_shufflevector(w[0], w[1], 2, 3, 4, 5) ^ w[2]
+            ^ __builtin_shufflevector(w[3], zero, 1, 2, 3, 4);
         next = RotateLeft<1>(next);
-        next ^= RotateLeft<1>(__builtin_shuffle(next, zero, Words { 4, 4, 4, 0 }));
+        next ^= RotateLeft<1>(__builtin_shufflevector(next, zero, 4, 4, 4, 0));
         const Words sum = next + cK[t / 20];
         std::memcpy(wk + t, &sum, sizeof sum);
         w[0] = w[1];

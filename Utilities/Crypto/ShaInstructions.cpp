@@ -4,9 +4,7 @@
 
 #include <utility>
 
-// Only this file's code uses the SHA instructions, and it runs only where the processor has
-// them.
-#pragma GCC target("sha,sse4.1")
+// Compiled for the SHA instructions, by the build for this file alone.
 
 namespace Korvel::Utilities::Crypto::ShaInstructions {
 
