@@ -1,8 +1,26 @@
 #include "Utilities/Crypto/ProcessorSupport.h"
 
+#include <QFile>
 #include <QTest>
 
 using Korvel::Utilities::Crypto::ProcessorSupport;
+
+namespace {
+
+// What the kernel says of the processor: a second opinion beside the program's own feature test.
+bool KernelListsFlag(const QByteArray& flag)
+{
+    QFile cpuinfo("/proc/cpuinfo");
+    if (!cpuinfo.open(QIODevice::ReadOnly))
+        return false;
+    for (QByteArray line = cpuinfo.readLine(); !line.isEmpty(); line = cpuinfo.readLine()) {
+        if (line.startsWith("flags"))
+            return line.mid(line.indexOf(':') + 1).simplified().split(' ').contains(flag);
+    }
+    return false;
+}
+
+} // namespace
 
 // The path the cryptography takes: the processor's instructions where it has them, unless the
 // environment or the setting forces the portable code. Runs once with QUILLON_CRYPTO_PORTABLE
@@ -19,7 +37,7 @@ private Q_SLOTS:
         QCOMPARE(ProcessorSupport::Portable(), forced);
         QCOMPARE(ProcessorSupport::UsesAes(), !forced && __builtin_cpu_supports("aes"));
         QCOMPARE(ProcessorSupport::UsesCrc32(), !forced && __builtin_cpu_supports("sse4.2"));
-        QCOMPARE(ProcessorSupport::UsesSha(), !forced && __builtin_cpu_supports("sha"));
+        QCOMPARE(ProcessorSupport::UsesSha(), !forced && KernelListsFlag("sha_ni"));
     }
 
     void settingOverridesEnvironment()
