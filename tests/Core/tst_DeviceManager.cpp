@@ -19,7 +19,9 @@ using DeviceList = QList<Device>;
 
 namespace {
 
-constexpr unsigned long cEventTimeout = 5000;
+// Every wait is for something that must come; a loaded machine may take seconds to deliver a
+// bus event, and only a fault waits this long.
+constexpr unsigned long cEventTimeout = 30000;
 constexpr unsigned long cDestructionGrace = 300;
 
 QString Path(const std::string& path)
