@@ -4,7 +4,6 @@
 #include "Sdk/Bench/Colorimetry.h"
 #include "Sdk/Bench/OptionDefaults.h"
 #include "Sdk/Bench/SerialSeed.h"
-#include "Utilities/System/Timing.h"
 #include "Utilities/USB/USBIdentifiers.h"
 
 #include <QDate>
@@ -17,11 +16,9 @@ namespace Korvel::Sdk::Orvo {
 
 using Bench::Colorimetry;
 using Bench::SerialSeed;
-using Korvel::Utilities::Time::Timing;
 
 namespace {
 
-constexpr std::uint32_t cCalibrationSeconds = 1800;
 constexpr double cPi = 3.14159265358979323846;
 const QString cModes = QStringLiteral(
     "ReflectanceSpot;ReflectanceScan;DualReflectanceSpot;DualReflectanceScan;EmissionSpot");
@@ -38,30 +35,18 @@ constexpr std::uint32_t cSerialAddress = 0x0200;
 } // namespace
 
 OrvoInstrument::OrvoInstrument(const Bench::UsbInstrument& usb)
-    : mUsb(usb)
+    : HandheldInstrument(usb, NYVEL_SPECTRUM_VALUES)
 {
 }
 
 bool OrvoInstrument::IsVesk() const
 {
-    return mUsb.productId == Korvel::Utilities::USB::IdentifierOfType(2).productId;
-}
-
-void OrvoInstrument::SetOpen(bool open)
-{
-    if (open && !mOpen)
-        mOpenTime = Timing::NowMicroseconds();
-    mOpen = open;
+    return Usb().productId == Korvel::Utilities::USB::IdentifierOfType(2).productId;
 }
 
 void OrvoInstrument::Forget()
 {
-    mOpen = false;
-    mSettings.clear();
-    mCalibratedModes.clear();
-    mHasMeasurement = false;
-    mTriStimulus.clear();
-    mSpectrum.clear();
+    HandheldInstrument::Forget();
     mRulerPositions.clear();
 }
 
@@ -74,45 +59,42 @@ void OrvoInstrument::SeatOn(const QString& tablePath)
 
 std::uint32_t OrvoInstrument::SerialNumber() const
 {
-    return SerialSeed::Number(mUsb.serial);
+    return SerialSeed::Number(Usb().serial);
 }
 
 QString OrvoInstrument::FixedOption(const QString& key) const
 {
-    const QString& s = mUsb.serial;
-    const auto number = [&s](std::uint32_t salt, double low, double high) {
-        return static_cast<qint64>(std::llround(SerialSeed::Uniform(s, salt, low, high)));
-    };
+    const QString& s = Usb().serial;
     if (key == QLatin1String("SerialNumber"))
         return s;
     if (key == QLatin1String("DevicePath"))
-        return mUsb.path;
+        return Usb().path;
     if (key == QLatin1String("HWRevision"))
-        return QString(QChar('E' + static_cast<char>(number(1, 0, 2))));
+        return QString(QChar('E' + static_cast<char>(Seeded(1, 0, 2))));
     if (key == QLatin1String("3012"))
         return IsVesk() ? QStringLiteral("129") : QStringLiteral("128");
     if (key == QLatin1String("28001"))
-        return QStringLiteral("2.%1.%2").arg(number(2, 19, 24)).arg(number(3, 0, 9));
+        return QStringLiteral("2.%1.%2").arg(Seeded(2, 19, 24)).arg(Seeded(3, 0, 9));
     if (key == QLatin1String("3008"))
-        return QStringLiteral("1.%1").arg(number(4, 2, 6));
+        return QStringLiteral("1.%1").arg(Seeded(4, 2, 6));
     if (key == QLatin1String("10005"))
-        return QString::number(number(5, 200, 9000) + mMeasurements);
+        return QString::number(Seeded(5, 200, 9000) + mMeasurements);
     if (key == QLatin1String("10004"))
         return QString::number(SerialSeed::Uniform(s, 6, 20000.0, 300000.0), 'f', 1);
     if (key == QLatin1String("10002"))
-        return QString::number(number(7, 1000, 90000) + mMeasurements);
+        return QString::number(Seeded(7, 1000, 90000) + mMeasurements);
     if (key == QLatin1String("10003"))
-        return QString::number(number(8, 100, 20000));
+        return QString::number(Seeded(8, 100, 20000));
     if (key == QLatin1String("3007"))
-        return QDate(2012, 1, 1).addDays(number(9, 0, 1500)).toString(QStringLiteral("yyyyMMdd"));
+        return QDate(2012, 1, 1).addDays(Seeded(9, 0, 1500)).toString(QStringLiteral("yyyyMMdd"));
     if (key == QLatin1String("28042"))
-        return QString::number(number(10, 100000, 999999));
+        return QString::number(Seeded(10, 100000, 999999));
     if (key == QLatin1String("SupplierName"))
         return QStringLiteral("Korvel");
     if (key == QLatin1String("13001"))
-        return QString::number(number(11, 1330000000, 1450000000));
+        return QString::number(Seeded(11, 1330000000, 1450000000));
     if (key == QLatin1String("13002"))
-        return QString::number(number(12, 1500000000, 1700000000));
+        return QString::number(Seeded(12, 1500000000, 1700000000));
     if (key == QLatin1String("AvailableMeasurementModes"))
         return IsVesk() ? cVeskModes : cModes;
     if (key == QLatin1String("HasZebraRulerSensor"))
@@ -124,43 +106,33 @@ QString OrvoInstrument::FixedOption(const QString& key) const
     if (key == QLatin1String("29132"))
         return QStringLiteral("0.02");
     // The lamp: the current integration ticks stay well below the limit the lamp's age allows.
-    const qint64 cit = number(14, 900, 1100);
+    const qint64 cit = Seeded(14, 900, 1100);
     if (key == QLatin1String("3014"))
         return QString::number(cit);
     if (key == QLatin1String("30002"))
-        return QString::number(cit + number(15, 0, cit / 8));
+        return QString::number(cit + Seeded(15, 0, cit / 8));
     if (key == QLatin1String("59001") || key == QLatin1String("59002"))
         return QString::number(
             SerialSeed::Uniform(s, 16 + (key == QLatin1String("59002")), 0.1, 0.4), 'f', 3);
     if (key.startsWith(QLatin1String("2914")) && key.size() == 5)
-        return QString::number(number(18 + key.at(4).digitValue(), 400, 4000));
+        return QString::number(Seeded(18 + key.at(4).digitValue(), 400, 4000));
     return QString();
 }
 
 std::uint32_t OrvoInstrument::GetOption(const QString& key, QString& value) const
 {
-    if (key == QLatin1String("TimeUntilCalibrationExpire")) {
-        std::int64_t left = 0;
-        if (IsCalibrated())
-            left = cCalibrationSeconds - Timing::MillisecondsSince(mCalibrationTime) / 1000;
-        value = QString::number(std::max<std::int64_t>(0, left));
-        return NYVEL_OK;
-    }
     if (key == QLatin1String("30253") || key == QLatin1String("30254")) {
         // The lamp's drift slopes exist only in the lamp-drift mode.
         if (Mode() != cLampDrift)
             return NYVEL_ERR_NO_DATA;
         const std::uint32_t salt = key == QLatin1String("30253") ? 30 : 31;
-        value = QString::number(SerialSeed::Uniform(mUsb.serial, salt, -0.002, 0.002), 'f', 5);
+        value = QString::number(SerialSeed::Uniform(Usb().serial, salt, -0.002, 0.002), 'f', 5);
         return NYVEL_OK;
     }
     static const Bench::OptionDefaults cDefaults;
-    if (const auto set = cDefaults.Value(mSettings, key)) {
-        value = *set;
-        return NYVEL_OK;
-    }
-    value = FixedOption(key);
-    return value.isEmpty() ? NYVEL_ERR_INVALID_ARGUMENT : NYVEL_OK;
+    const auto known = Option(key, cDefaults);
+    value = known.value_or(QString());
+    return known ? NYVEL_OK : NYVEL_ERR_INVALID_ARGUMENT;
 }
 
 std::uint32_t OrvoInstrument::SetOption(const QString& key, const QString& value)
@@ -169,55 +141,35 @@ std::uint32_t OrvoInstrument::SetOption(const QString& key, const QString& value
         const QStringList modes = (IsVesk() ? cVeskModes : cModes).split(QLatin1Char(';'));
         if (!modes.contains(value) && value != cLampDrift)
             return NYVEL_ERR_INVALID_ARGUMENT;
-    } else if (!FixedOption(key).isEmpty()) {
-        return NYVEL_ERR_INVALID_ARGUMENT; // identity and counters are read-only
+    } else if (!Settable(key)) {
+        return NYVEL_ERR_INVALID_ARGUMENT;
     }
-    mSettings.insert(key, value);
+    Set(key, value);
     return NYVEL_OK;
 }
 
 bool OrvoInstrument::PrecisionCalibration() const
 {
-    return mSettings.value(QStringLiteral("PrecisionCalibration")) == QLatin1String("1");
+    return Setting(QStringLiteral("PrecisionCalibration")) == QLatin1String("1");
 }
 
 std::uint32_t OrvoInstrument::Calibrate()
 {
     if (Mode().isEmpty() || Mode() == cLampDrift)
         return NYVEL_ERR_NO_MEASUREMODE;
-    mCalibratedModes.insert(Mode());
-    mCalibrationTime = Timing::NowMicroseconds();
+    CalibrateMode();
     return NYVEL_OK;
-}
-
-bool OrvoInstrument::IsCalibrated() const
-{
-    return mCalibratedModes.contains(Mode());
-}
-
-void OrvoInstrument::StoreXyz(double x, double y, double z, double whiteY)
-{
-    const QString space = mSettings.value(QStringLiteral("ColorSpaceDescription.Type"));
-    if (space == QLatin1String("CIEXYZ")) {
-        mTriStimulus = { float(x), float(y), float(z) };
-    } else {
-        const Colorimetry::Triple lab = Colorimetry::Lab({ x, y, z }, whiteY);
-        mTriStimulus = { float(lab[0]), float(lab[1]), float(lab[2]) };
-    }
-    mHasMeasurement = true;
-    ++mMeasurements;
 }
 
 void OrvoInstrument::MeasureWhiteTile(double lampDriftPerHour)
 {
-    const QString& s = mUsb.serial;
+    const QString& s = Usb().serial;
     const double base = SerialSeed::Uniform(s, 40, 0.84, 0.90);
     const double tilt = SerialSeed::Uniform(s, 41, 0.0, 0.03);
     std::mt19937 noise(SerialSeed::Of(s, 42) + mMeasurements);
     std::normal_distribution<double> jitter(0.0, 0.0004);
     std::normal_distribution<double> tint(0.0, 0.0001);
-    const double hours
-        = mOpenTime.is_not_a_date_time() ? 0.0 : Timing::MillisecondsSince(mOpenTime) / 3600000.0;
+    const double hours = LampHours();
     // A lamp that ages dims the tile a little: L* drops by about lampDriftPerHour per hour.
     const double dim = 1.0 - 0.027 * lampDriftPerHour * hours + jitter(noise);
     mSpectrum.resize(NYVEL_SPECTRUM_VALUES);
@@ -230,7 +182,7 @@ void OrvoInstrument::MeasureWhiteTile(double lampDriftPerHour)
     const double y = 100.0 * sum / NYVEL_SPECTRUM_VALUES;
     const double a = SerialSeed::Uniform(s, 43, -0.004, 0.002) + tint(noise);
     const double b = 0.012 + tilt * 0.4 + tint(noise);
-    StoreXyz(y * Colorimetry::D50[0] / 100.0 * (1.0 + a), y,
+    Store(y * Colorimetry::D50[0] / 100.0 * (1.0 + a), y,
         y * Colorimetry::D50[2] / 100.0 * (1.0 - b), 100.0);
 }
 
@@ -238,21 +190,7 @@ void OrvoInstrument::MeasureScreen(const QColor& shown)
 {
     const Colorimetry::Triple xyz = Colorimetry::ScreenXyz(shown);
     mSpectrum.fill(float((xyz[1] - 0.3) / Colorimetry::ScreenWhite), NYVEL_SPECTRUM_VALUES);
-    StoreXyz(xyz[0], xyz[1], xyz[2], Colorimetry::ScreenWhite);
-}
-
-void OrvoInstrument::SetTriStimulus(const QVector<float>& values)
-{
-    mTriStimulus = values;
-    mTriStimulus.resize(3);
-    mHasMeasurement = true;
-}
-
-void OrvoInstrument::SetSpectrum(const QVector<float>& values)
-{
-    mSpectrum = values;
-    mSpectrum.resize(NYVEL_SPECTRUM_VALUES);
-    mHasMeasurement = true;
+    Store(xyz[0], xyz[1], xyz[2], Colorimetry::ScreenWhite);
 }
 
 void OrvoInstrument::RecordRulerScan(double distance)
@@ -260,7 +198,7 @@ void OrvoInstrument::RecordRulerScan(double distance)
     // Out along the ruler and back, sampled while the button was held; the sensor's last sample
     // is taken as the button is released and lies off the track.
     constexpr int cSamples = 160;
-    const double start = SerialSeed::Uniform(mUsb.serial, 50, 0.01, 0.03);
+    const double start = SerialSeed::Uniform(Usb().serial, 50, 0.01, 0.03);
     mRulerPositions.resize(cSamples + 1);
     for (int i = 0; i < cSamples; ++i)
         mRulerPositions[i] = float(start + distance * std::sin(cPi * i / (cSamples - 1)));
@@ -269,11 +207,11 @@ void OrvoInstrument::RecordRulerScan(double distance)
 
 QVector<std::int32_t> OrvoInstrument::RawReadout()
 {
-    std::mt19937 noise(SerialSeed::Of(mUsb.serial, 60) + mMeasurements++);
+    std::mt19937 noise(SerialSeed::Of(Usb().serial, 60) + mMeasurements++);
     std::normal_distribution<double> electronic(0.0, 2.5);
     QVector<std::int32_t> raw(NYVEL_RAW_PIXELS);
     for (int p = 0; p < NYVEL_RAW_PIXELS; ++p) {
-        const double dark = 96.0 + 24.0 * SerialSeed::Uniform(mUsb.serial, 1000 + p, -1.0, 1.0);
+        const double dark = 96.0 + 24.0 * SerialSeed::Uniform(Usb().serial, 1000 + p, -1.0, 1.0);
         raw[p] = static_cast<std::int32_t>(std::lround(dark + electronic(noise)));
     }
     return raw;
@@ -282,7 +220,7 @@ QVector<std::int32_t> OrvoInstrument::RawReadout()
 void OrvoInstrument::FillInformation(
     NYVEL_PRI_Information& information, std::uint32_t memorySize) const
 {
-    const QString& s = mUsb.serial;
+    const QString& s = Usb().serial;
     information.firmwareVersion
         = static_cast<std::uint16_t>(0x0200 + SerialSeed::Uniform(s, 2, 19, 24));
     const auto chipId = Bench::ChipIdentifier::Of(s);
@@ -298,7 +236,7 @@ QByteArray OrvoInstrument::MemoryImage(int size) const
 {
     // Erased memory, with the instrument's calibration tables and its directory.
     QByteArray image(size, '\xFF');
-    std::mt19937 fill(SerialSeed::Of(mUsb.serial, 80));
+    std::mt19937 fill(SerialSeed::Of(Usb().serial, 80));
     for (int offset = cCalibrationTables; offset < std::min(size, cDirectory); ++offset)
         image[offset] = static_cast<char>(fill() & 0xFF);
     if (size < cDirectory + cDirectoryLength)

@@ -6,7 +6,6 @@
 #include "Sdk/Bench/SerialSeed.h"
 #include "Sdk/Orvo3/Orvo3Control.h"
 #include "Sdk/Orvo3/Orvo3RawKnobs.h"
-#include "Utilities/System/Timing.h"
 
 #include <QDate>
 #include <QtEndian>
@@ -19,11 +18,9 @@ namespace Korvel::Sdk::Orvo3 {
 
 using Bench::Colorimetry;
 using Bench::SerialSeed;
-using Korvel::Utilities::Time::Timing;
 
 namespace {
 
-constexpr std::int64_t cCalibrationSeconds = 1800;
 const QString cStandardModes = QStringLiteral("ReflectanceSpot;ReflectanceScan;EmissionSpot");
 const QString cM3Modes = QStringLiteral("ReflectanceM3Spot;ReflectanceM3Scan");
 const QString cAmbientMode = QStringLiteral("AmbientLightSpot");
@@ -36,38 +33,21 @@ constexpr int cCalibrationEnd = 0x0C00;
 
 Orvo3Instrument::Orvo3Instrument(
     const Bench::UsbInstrument& usb, const Bench::BenchControl& control)
-    : mUsb(usb)
+    : HandheldInstrument(usb, ORVO3_SpectrumValues)
     , mControl(control)
 {
 }
 
-void Orvo3Instrument::SetOpen(bool open)
-{
-    if (open && !mOpen)
-        mOpenTime = Timing::NowMicroseconds();
-    mOpen = open;
-}
-
-void Orvo3Instrument::Forget()
-{
-    mOpen = false;
-    mSettings.clear();
-    mCalibratedModes.clear();
-    mHasMeasurement = false;
-    mTriStimulus.clear();
-    mSpectrum.clear();
-}
-
 bool Orvo3Instrument::HasM3Head() const
 {
-    const bool standardOnly = mUsb.serial.startsWith(QLatin1String(cStandardOnlySerialPrefix));
-    return mControl.Knob(mUsb.path, cKnobM3Head, !standardOnly).toBool();
+    const bool standardOnly = Usb().serial.startsWith(QLatin1String(cStandardOnlySerialPrefix));
+    return mControl.Knob(Usb().path, cKnobM3Head, !standardOnly).toBool();
 }
 
 bool Orvo3Instrument::HasAmbientHead() const
 {
-    const bool standardOnly = mUsb.serial.startsWith(QLatin1String(cStandardOnlySerialPrefix));
-    return mControl.Knob(mUsb.path, cKnobAmbientHead, !standardOnly).toBool();
+    const bool standardOnly = Usb().serial.startsWith(QLatin1String(cStandardOnlySerialPrefix));
+    return mControl.Knob(Usb().path, cKnobAmbientHead, !standardOnly).toBool();
 }
 
 QString Orvo3Instrument::Modes() const
@@ -87,10 +67,7 @@ bool Orvo3Instrument::HeadFor(const QString& mode) const
 
 QString Orvo3Instrument::FixedOption(const QString& key) const
 {
-    const QString& s = mUsb.serial;
-    const auto number = [&s](std::uint32_t salt, double low, double high) {
-        return static_cast<qint64>(std::llround(SerialSeed::Uniform(s, salt, low, high)));
-    };
+    const QString& s = Usb().serial;
     static const QHash<QString, int> cKeys = { { QStringLiteral("SerialNumber"), 0 },
         { QStringLiteral("HWRevision"), 1 }, { QStringLiteral("DeviceTypeKey"), 2 },
         { QStringLiteral("28001"), 3 }, { QStringLiteral("10004"), 4 },
@@ -107,31 +84,31 @@ QString Orvo3Instrument::FixedOption(const QString& key) const
     case 0:
         return s;
     case 1:
-        return QString(QChar('B' + static_cast<char>(number(101, 0, 2))));
+        return QString(QChar('B' + static_cast<char>(Seeded(101, 0, 2))));
     case 2:
         return QStringLiteral("Orvo3");
     case 3:
-        return QStringLiteral("3.%1.%2").arg(number(102, 4, 9)).arg(number(103, 0, 40));
+        return QStringLiteral("3.%1.%2").arg(Seeded(102, 4, 9)).arg(Seeded(103, 0, 40));
     case 4:
         return QString::number(SerialSeed::Uniform(s, 104, 5000.0, 200000.0), 'f', 2);
     case 5:
-        return QString::number(number(105, 500, 60000) + mMeasurements);
+        return QString::number(Seeded(105, 500, 60000) + mMeasurements);
     case 6:
-        return QString::number(number(106, 50, 9000));
+        return QString::number(Seeded(106, 50, 9000));
     case 7:
-        return QString::number(number(107, 10, 3000));
+        return QString::number(Seeded(107, 10, 3000));
     case 8:
-        return QString::number(number(108, 0, 800));
+        return QString::number(Seeded(108, 0, 800));
     case 9:
-        return QDate(2018, 3, 1).addDays(number(109, 0, 1800)).toString(QStringLiteral("yyyyMMdd"));
+        return QDate(2018, 3, 1).addDays(Seeded(109, 0, 1800)).toString(QStringLiteral("yyyyMMdd"));
     case 10:
-        return QStringLiteral("SM3-%1").arg(number(110, 10000, 99999));
+        return QStringLiteral("SM3-%1").arg(Seeded(110, 10000, 99999));
     case 11:
         return QStringLiteral("Korvel");
     case 12:
-        return QString::number(number(111, 1520000000, 1650000000));
+        return QString::number(Seeded(111, 1520000000, 1650000000));
     case 13:
-        return QString::number(number(112, 1660000000, 1780000000));
+        return QString::number(Seeded(112, 1660000000, 1780000000));
     case 14:
         return HasM3Head() ? QStringLiteral("1") : QStringLiteral("0");
     case 15:
@@ -143,7 +120,7 @@ QString Orvo3Instrument::FixedOption(const QString& key) const
     case 18:
         return QString::number(SerialSeed::Uniform(s, 113, -0.25, 0.25), 'f', 2);
     case 19:
-        return QString::number(number(114, 700, 1200));
+        return QString::number(Seeded(114, 700, 1200));
     case 20: // seconds the sensor integrates for a reading of its on-board sensors
         return QStringLiteral("0.03");
     case 21:
@@ -155,24 +132,14 @@ QString Orvo3Instrument::FixedOption(const QString& key) const
 
 ORVO3_ResultType Orvo3Instrument::GetOption(const QString& key, QString& value) const
 {
-    if (key == QLatin1String("TimeUntilCalibrationExpire")) {
-        std::int64_t left = 0;
-        if (IsCalibrated())
-            left = cCalibrationSeconds - Timing::MillisecondsSince(mCalibrationTime) / 1000;
-        value = QString::number(std::max<std::int64_t>(0, left));
-        return ORVO3_Success;
-    }
     static const Bench::OptionDefaults cDefaults {
         // readouts thrown away before a scan
         { "30013", "2" },
         { "LastError", "" },
     };
-    if (const auto set = cDefaults.Value(mSettings, key)) {
-        value = *set;
-        return ORVO3_Success;
-    }
-    value = FixedOption(key);
-    return value.isEmpty() ? ORVO3_InvalidArgument : ORVO3_Success;
+    const auto known = Option(key, cDefaults);
+    value = known.value_or(QString());
+    return known ? ORVO3_Success : ORVO3_InvalidArgument;
 }
 
 ORVO3_ResultType Orvo3Instrument::SetOption(const QString& key, const QString& value)
@@ -180,10 +147,10 @@ ORVO3_ResultType Orvo3Instrument::SetOption(const QString& key, const QString& v
     if (key == QLatin1String("MeasurementMode")) {
         if (!value.isEmpty() && !HeadFor(value))
             return value == cAmbientMode ? ORVO3_AmbientHeadMissing : ORVO3_InvalidArgument;
-    } else if (!FixedOption(key).isEmpty()) {
-        return ORVO3_InvalidArgument; // identity, heads and counters are read-only
+    } else if (!Settable(key)) {
+        return ORVO3_InvalidArgument;
     }
-    mSettings.insert(key, value);
+    Set(key, value);
     return ORVO3_Success;
 }
 
@@ -193,14 +160,8 @@ ORVO3_ResultType Orvo3Instrument::Calibrate()
         return ORVO3_NoMeasureModeSet;
     if (!HeadFor(Mode()))
         return Mode() == cAmbientMode ? ORVO3_AmbientHeadMissing : ORVO3_InvalidArgument;
-    mCalibratedModes.insert(Mode());
-    mCalibrationTime = Timing::NowMicroseconds();
+    CalibrateMode();
     return ORVO3_Success;
-}
-
-bool Orvo3Instrument::IsCalibrated() const
-{
-    return mCalibratedModes.contains(Mode());
 }
 
 bool Orvo3Instrument::IsEmissionMode() const
@@ -223,8 +184,8 @@ ORVO3_ResultType Orvo3Instrument::Measure(const QColor& shown)
     } else if (Mode() == cAmbientMode) {
         // A room lit by a warm lamp of about 400 lx.
         const double lux = mControl
-                               .Knob(mUsb.path, cKnobAmbientLux,
-                                   SerialSeed::Uniform(mUsb.serial, 120, 380.0, 420.0))
+                               .Knob(Usb().path, cKnobAmbientLux,
+                                   SerialSeed::Uniform(Usb().serial, 120, 380.0, 420.0))
                                .toDouble();
         mSpectrum.fill(float(lux / 100.0), ORVO3_SpectrumValues);
         Store(lux * 1.09, lux, lux * 0.36, 100.0);
@@ -236,16 +197,15 @@ ORVO3_ResultType Orvo3Instrument::Measure(const QColor& shown)
 
 void Orvo3Instrument::MeasureWhiteTile()
 {
-    const QString& s = mUsb.serial;
-    const QString& p = mUsb.path;
+    const QString& s = Usb().serial;
+    const QString& p = Usb().path;
     const double reflectance = SerialSeed::Uniform(s, 130, 0.86, 0.90);
     const double brightness = mControl.Knob(p, cKnobLampBrightness, 1.0).toDouble();
     const double driftPerHour = mControl.Knob(p, cKnobLampDriftPerHour, 0.3).toDouble();
     std::mt19937 random(SerialSeed::Of(s, 131) + mMeasurements);
     std::normal_distribution<double> noise(
         0.0, mControl.Knob(p, cKnobReadingNoise, 0.0004).toDouble());
-    const double hours
-        = mOpenTime.is_not_a_date_time() ? 0.0 : Timing::MillisecondsSince(mOpenTime) / 3600000.0;
+    const double hours = LampHours();
     // An ageing lamp dims the tile: L* drops by about driftPerHour per hour.
     const double y = 100.0 * reflectance * brightness * (1.0 - 0.027 * driftPerHour * hours)
         * (1.0 + noise(random));
@@ -257,37 +217,10 @@ void Orvo3Instrument::MeasureWhiteTile()
         100.0);
 }
 
-void Orvo3Instrument::Store(double x, double y, double z, double whiteY)
-{
-    const QString space = mSettings.value(QStringLiteral("ColorSpaceDescription.Type"));
-    if (space == QLatin1String("CIEXYZ")) {
-        mTriStimulus = { float(x), float(y), float(z) };
-    } else {
-        const Colorimetry::Triple lab = Colorimetry::Lab({ x, y, z }, whiteY);
-        mTriStimulus = { float(lab[0]), float(lab[1]), float(lab[2]) };
-    }
-    mHasMeasurement = true;
-    ++mMeasurements;
-}
-
-void Orvo3Instrument::SetTriStimulus(const QVector<float>& values)
-{
-    mTriStimulus = values;
-    mTriStimulus.resize(3);
-    mHasMeasurement = true;
-}
-
-void Orvo3Instrument::SetSpectrum(const QVector<float>& values)
-{
-    mSpectrum = values;
-    mSpectrum.resize(ORVO3_SpectrumValues);
-    mHasMeasurement = true;
-}
-
 void Orvo3Instrument::FillInformation(
     ORVO3_PRI_Information& information, std::uint32_t memorySize) const
 {
-    const QString& s = mUsb.serial;
+    const QString& s = Usb().serial;
     information.firmwareVersion
         = static_cast<std::uint16_t>(0x0300 + SerialSeed::Uniform(s, 102, 4, 9));
     const auto chipId = Bench::ChipIdentifier::Of(s);
@@ -302,9 +235,9 @@ QByteArray Orvo3Instrument::MemoryImage(int size) const
     // Erased memory with the serial number and the instrument's calibration data.
     QByteArray image(size, '\xFF');
     if (size >= cSerialAddress + 4)
-        qToBigEndian<quint32>(SerialSeed::Number(mUsb.serial),
+        qToBigEndian<quint32>(SerialSeed::Number(Usb().serial),
             reinterpret_cast<uchar*>(image.data()) + cSerialAddress);
-    std::mt19937 fill(SerialSeed::Of(mUsb.serial, 140));
+    std::mt19937 fill(SerialSeed::Of(Usb().serial, 140));
     for (int offset = cCalibrationStart; offset < std::min(size, cCalibrationEnd); ++offset)
         image[offset] = static_cast<char>(fill() & 0xFF);
     return image;
