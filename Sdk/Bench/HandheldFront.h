@@ -3,6 +3,7 @@
 #include "Sdk/Bench/BenchControl.h"
 #include "Sdk/Bench/BusMonitor.h"
 #include "Sdk/Bench/EventDispatcher.h"
+#include "Sdk/Bench/HandheldInstrument.h"
 #include "Sdk/Bench/OptionText.h"
 #include "Sdk/Bench/ScreenProbe.h"
 #include "Sdk/Bench/SdkCalls.h"
@@ -13,7 +14,9 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
+#include <algorithm>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -26,8 +29,9 @@ namespace Korvel::Sdk::Bench {
 
 // The front that the simulated handheld SDKs (an instrument alone or on its table) share: the
 // SDK's one mutex, the call log, the bench, the lists handed out, the global options, the event
-// thread, the hands and the bus. Traits name the family's bench, device handle, hands, status
-// bits, measuring knobs, the prefix of its function names and its string encoding.
+// thread, the hands and the bus. Traits name the family's bench, device handle, event handler,
+// hands, result and status codes, measuring knobs, the prefix of its function and table option
+// names, its versions and its string encoding.
 template <typename Traits> class HandheldFront
 {
 protected:
@@ -100,8 +104,37 @@ protected:
 
     virtual ~HandheldFront() = default;
 
+    // The program listed the devices, began to wait for events or stopped waiting: the hands
+    // take their cue.
+    virtual void Listed(const std::vector<Device*>&) { }
+    virtual void HandsWaiting() { mHands.Waiting(); }
+    virtual void HandsStopped() { mHands.Stopped(); }
+
     // A global option's value, without recording the call; nothing for an unknown key.
-    virtual std::optional<QString> GlobalValue(const QString& key) const = 0;
+    std::optional<QString> GlobalValue(const QString& key) const
+    {
+        if (const auto value = mControl.Option(BenchControl::cGlobal, key))
+            return value;
+        if (const auto error = mCalls.ErrorOption(key))
+            return error;
+        const QString table = QLatin1String(Traits::cTablePrefix);
+        if (Traits::cTableOptionsNeedExtensions && key.startsWith(table) && !mTableExtensions)
+            return std::nullopt;
+        if (key == QLatin1String("SDKVersion"))
+            return QString::fromLatin1(Traits::cSdkVersion);
+        if (key == table + QLatin1String("SDKVersion"))
+            return QString::fromLatin1(Traits::cTableSdkVersion);
+        if (key == table + QLatin1String("44012"))
+            return mBench.TablePaths().join(QLatin1Char(';'));
+        if (key == table + QLatin1String("44015")) {
+            // The table that the instrument chosen with 44016 is mounted on.
+            const auto chosen = mGlobals.find(table + QLatin1String("44016"));
+            return chosen == mGlobals.end() ? QString() : mBench.TableOf(chosen->second);
+        }
+        if (const auto set = mGlobals.find(key); set != mGlobals.end())
+            return set->second;
+        return std::nullopt;
+    }
 
     static QString Text(const char* text) { return Traits::Text(text); }
     // Copies an option's value into the caller's buffer in the SDK's encoding.
@@ -118,6 +151,37 @@ protected:
     }
 
 public:
+    std::uint32_t GetDevices(Device*** devices, std::uint32_t* count)
+    {
+        Lock lock(mMutex);
+        Record(BenchControl::cGlobal, Function("GetDevices"));
+        if (!devices || !count)
+            return Fail(Traits::cInvalidArgument, QStringLiteral("No list given"));
+        if (const auto code = mCalls.Injected({ BenchControl::cGlobal }, Function("GetDevices")))
+            return *code;
+        const std::vector<Device*> list = mBench.Listed();
+        Listed(list);
+        HandOutList(list, devices, count);
+        return Traits::cOk;
+    }
+
+    std::uint32_t GetGlobalOption(const char* key, char* buffer, std::uint32_t* size)
+    {
+        Lock lock(mMutex);
+        if (!key || !size)
+            return mCalls.Fail(Traits::cInvalidArgument);
+        const QString name = Text(key);
+        const QString function = Function("GetGlobalOption");
+        Record(BenchControl::cGlobal, function, { name });
+        if (const auto code = mCalls.Injected({ BenchControl::cGlobal }, function, name))
+            return *code;
+        const auto value = GlobalValue(name);
+        if (!value)
+            return Fail(
+                Traits::cInvalidArgument, QStringLiteral("Unknown global option %1").arg(name));
+        return CopyOption(*value, buffer, size);
+    }
+
     const char* GetGlobalOptionD(const char* key)
     {
         Lock lock(mMutex);
@@ -126,6 +190,75 @@ public:
         const QString name = Traits::Text(key);
         Record(BenchControl::cGlobal, Function("GetGlobalOptionD"), { name });
         return mCalls.HandOut(name, GlobalValue(name).value_or(QString()));
+    }
+
+    std::uint32_t SetGlobalOption(const char* key, const char* value)
+    {
+        Lock lock(mMutex);
+        if (!key || !value)
+            return mCalls.Fail(Traits::cInvalidArgument);
+        const QString name = Text(key);
+        const QString function = Function("SetGlobalOption");
+        Record(BenchControl::cGlobal, function, { name, Text(value) });
+        if (const auto code = mCalls.Injected({ BenchControl::cGlobal }, function, name))
+            return *code;
+        if (name == QLatin1String("Reset")) {
+            if (Text(value) != QLatin1String("All"))
+                return Fail(
+                    Traits::cInvalidArgument, QStringLiteral("Unknown reset %1").arg(Text(value)));
+            ResetAll();
+            return Traits::cOk;
+        }
+        const QString table = QLatin1String(Traits::cTablePrefix);
+        const QStringList readOnly { QStringLiteral("LastErrorText"),
+            QStringLiteral("LastErrorNumber"), QStringLiteral("SDKVersion"),
+            table + QLatin1String("SDKVersion"), table + QLatin1String("44012"),
+            table + QLatin1String("44015") };
+        if (readOnly.contains(name))
+            return Fail(
+                Traits::cInvalidArgument, QStringLiteral("Option %1 is read-only").arg(name));
+        mGlobals[name] = Text(value);
+        return Traits::cOk;
+    }
+
+    std::uint32_t RegisterHandler(typename Traits::Handler handler, void* context)
+    {
+        {
+            Lock lock(mMutex);
+            Record(BenchControl::cGlobal, Function("RegisterDeviceEventHandler"),
+                { handler ? QStringLiteral("handler") : QStringLiteral("null") });
+            HandsStopped();
+        }
+        // Outside the lock: the old handler may be calling into the SDK right now.
+        if (!handler) {
+            mEvents.SetCallback({});
+            return Traits::cOk;
+        }
+        mEvents.SetCallback([this, handler, context](void* device, unsigned int event) {
+            handler(static_cast<Device*>(device), event, context);
+            // Recorded once the callback has returned: a test that sees the record knows the
+            // program has taken the event in.
+            if constexpr (Traits::cRecordsEvents) {
+                Lock lock(mMutex);
+                if (mBench.Known(static_cast<Device*>(device)))
+                    mCalls.Record(static_cast<Device*>(device)->path, QStringLiteral("DeviceEvent"),
+                        { QString::number(event) });
+            }
+        });
+        Lock lock(mMutex);
+        HandsWaiting();
+        return Traits::cOk;
+    }
+
+    std::uint32_t RegisterTableExtensions()
+    {
+        Lock lock(mMutex);
+        Record(BenchControl::cGlobal, Function("RegisterTableExtensions"));
+        if (const auto code
+            = mCalls.Injected({ BenchControl::cGlobal }, Function("RegisterTableExtensions")))
+            return *code;
+        mTableExtensions = true;
+        return Traits::cOk;
     }
 
 protected:
@@ -150,6 +283,17 @@ protected:
         return shown;
     }
 
+    // Copies the tri-stimulus values or the spectrum that the instrument measured last.
+    std::uint32_t CopyMeasured(const HandheldInstrument& instrument, bool spectrum, float* values)
+    {
+        if (!instrument.HasMeasurement())
+            return mCalls.Fail(Traits::cNoData);
+        const QVector<float>& measured
+            = spectrum ? instrument.Spectrum() : instrument.TriStimulus();
+        std::copy_n(measured.cbegin(), spectrum ? Traits::cSpectrumValues : 3, values);
+        return Traits::cOk;
+    }
+
     // Measured values that a test set replace what the instrument measured.
     template <typename Instrument> void TakeMeasurement(const QString& path, Instrument& instrument)
     {
@@ -166,6 +310,7 @@ protected:
     std::map<QString, QString> mGlobals;
     EventDispatcher mEvents;
     typename Traits::Hands mHands;
+    bool mTableExtensions = false;
 
 private:
     void OnBus(const UsbInstrument& usb, bool arrived)

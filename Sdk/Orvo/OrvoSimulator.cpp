@@ -8,13 +8,9 @@
 
 namespace Korvel::Sdk::Orvo {
 
-using Bench::BenchControl;
-
 namespace {
 
-const QString cTablePrefix = QStringLiteral("NYVELT_");
-const QString cSdkVersion = QStringLiteral("5.4.2");
-const QString cTableSdkVersion = QStringLiteral("2.1.0");
+const QString cTablePrefix = QLatin1String(OrvoFrontTraits::cTablePrefix);
 constexpr unsigned long cOpenMilliseconds = 50;
 constexpr unsigned long cLampRestoreMilliseconds = 3000;
 // The white tile of the table, and how near the Orvo must sit over it to calibrate.
@@ -96,20 +92,6 @@ std::optional<std::uint32_t> OrvoSimulator::CheckDevice(Lock&, NYVEL_Device_* de
             return Fail(NYVEL_ERR_DEVICE_NOT_OPEN, ErrorText(NYVEL_ERR_DEVICE_NOT_OPEN));
     }
     return std::nullopt;
-}
-
-std::uint32_t OrvoSimulator::GetDevices(NYVEL_Device_*** devices, std::uint32_t* count)
-{
-    Lock lock(mMutex);
-    Record(BenchControl::cGlobal, QStringLiteral("NYVEL_GetDevices"));
-    if (!devices || !count)
-        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
-    if (const auto code = Injected({ BenchControl::cGlobal }, "NYVEL_GetDevices"))
-        return *code;
-    const std::vector<NYVEL_Device_*> list = mBench.Listed();
-    mHands.Listed(list);
-    HandOutList(list, devices, count);
-    return NYVEL_OK;
 }
 
 std::uint32_t OrvoSimulator::Open(NYVEL_Device_* device)
@@ -220,100 +202,6 @@ std::uint32_t OrvoSimulator::SetOption(NYVEL_Device_* device, const char* key, c
     return Fail(code, QStringLiteral("Option %1: %2").arg(name, ErrorText(code)));
 }
 
-std::optional<QString> OrvoSimulator::GlobalValue(const QString& key) const
-{
-    if (const auto value = mControl.Option(BenchControl::cGlobal, key))
-        return value;
-    if (const auto error = mCalls.ErrorOption(key))
-        return error;
-    if (key == QLatin1String("SDKVersion"))
-        return cSdkVersion;
-    if (key == QLatin1String("NYVELT_SDKVersion"))
-        return cTableSdkVersion;
-    if (key == QLatin1String("NYVELT_44012"))
-        return mBench.TablePaths().join(QLatin1Char(';'));
-    if (key == QLatin1String("NYVELT_44015")) {
-        // The table that the Orvo chosen with 44016 is mounted on.
-        const auto chosen = mGlobals.find(QStringLiteral("NYVELT_44016"));
-        return chosen == mGlobals.end() ? QString() : mBench.TableOf(chosen->second);
-    }
-    const auto set = mGlobals.find(key);
-    if (set != mGlobals.end())
-        return set->second;
-    return std::nullopt;
-}
-
-std::uint32_t OrvoSimulator::GetGlobalOption(const char* key, char* buffer, std::uint32_t* size)
-{
-    Lock lock(mMutex);
-    if (!key || !size)
-        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
-    const QString name = Text(key);
-    Record(BenchControl::cGlobal, QStringLiteral("NYVEL_GetGlobalOption"), { name });
-    if (const auto code = Injected({ BenchControl::cGlobal }, "NYVEL_GetGlobalOption", name))
-        return *code;
-    const auto value = GlobalValue(name);
-    if (!value)
-        return Fail(
-            NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Unknown global option %1").arg(name));
-    return CopyOption(*value, buffer, size);
-}
-
-std::uint32_t OrvoSimulator::SetGlobalOption(const char* key, const char* value)
-{
-    Lock lock(mMutex);
-    if (!key || !value)
-        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
-    const QString name = Text(key);
-    Record(BenchControl::cGlobal, QStringLiteral("NYVEL_SetGlobalOption"), { name, Text(value) });
-    if (const auto code = Injected({ BenchControl::cGlobal }, "NYVEL_SetGlobalOption", name))
-        return *code;
-    if (name == QLatin1String("Reset")) {
-        if (Text(value) != QLatin1String("All"))
-            return Fail(
-                NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Unknown reset %1").arg(Text(value)));
-        ResetAll();
-        return NYVEL_OK;
-    }
-    static const QStringList cReadOnly { QStringLiteral("LastErrorText"),
-        QStringLiteral("LastErrorNumber"), QStringLiteral("SDKVersion"),
-        QStringLiteral("NYVELT_SDKVersion"), QStringLiteral("NYVELT_44012"),
-        QStringLiteral("NYVELT_44015") };
-    if (cReadOnly.contains(name))
-        return Fail(NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Option %1 is read-only").arg(name));
-    mGlobals[name] = Text(value);
-    return NYVEL_OK;
-}
-
-std::uint32_t OrvoSimulator::RegisterHandler(NYVEL_DeviceEventHandler handler, void* context)
-{
-    {
-        Lock lock(mMutex);
-        Record(BenchControl::cGlobal, QStringLiteral("NYVEL_RegisterDeviceEventHandler"),
-            { handler ? QStringLiteral("handler") : QStringLiteral("null") });
-        mHands.Stopped();
-    }
-    // Outside the lock: the old handler may be calling into the SDK right now.
-    if (handler) {
-        mEvents.SetCallback([this, handler, context](void* device, unsigned int event) {
-            handler(static_cast<NYVEL_Device_*>(device), event, context);
-            // Recorded once the callback has returned: a test that sees the record knows the
-            // program has taken the event in.
-            Lock lock(mMutex);
-            if (mBench.Known(static_cast<NYVEL_Device_*>(device)))
-                mCalls.Record(static_cast<NYVEL_Device_*>(device)->path,
-                    QStringLiteral("DeviceEvent"), { QString::number(event) });
-        });
-    } else {
-        mEvents.SetCallback({});
-    }
-    if (handler) {
-        Lock lock(mMutex);
-        mHands.Waiting();
-    }
-    return NYVEL_OK;
-}
-
 std::uint32_t OrvoSimulator::Calibrate(NYVEL_Device_* device)
 {
     Lock lock(mMutex);
@@ -375,35 +263,27 @@ std::uint32_t OrvoSimulator::Trigger(NYVEL_Device_* device)
 std::uint32_t OrvoSimulator::GetTriStimulus(
     NYVEL_Device_* device, float* values, std::uint32_t index)
 {
-    Lock lock(mMutex);
-    if (mBench.Known(device))
-        Record(device->path, QStringLiteral("NYVEL_GetTriStimulus"), { QString::number(index) });
-    if (!values || index != 0)
-        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
-    View view;
-    if (const auto code = CheckDevice(lock, device, "NYVEL_GetTriStimulus", view, true, true))
-        return *code;
-    if (!view.orvo->HasMeasurement())
-        return Fail(NYVEL_ERR_NO_DATA, ErrorText(NYVEL_ERR_NO_DATA));
-    std::copy_n(view.orvo->TriStimulus().cbegin(), 3, values);
-    return NYVEL_OK;
+    return Readout(device, "NYVEL_GetTriStimulus", values, index, false);
 }
 
 std::uint32_t OrvoSimulator::GetSpectrum(
     NYVEL_Device_* device, float* spectrum, std::uint32_t index)
 {
+    return Readout(device, "NYVEL_GetSpectrum", spectrum, index, true);
+}
+
+std::uint32_t OrvoSimulator::Readout(
+    NYVEL_Device_* device, const char* function, float* values, std::uint32_t index, bool spectrum)
+{
     Lock lock(mMutex);
     if (mBench.Known(device))
-        Record(device->path, QStringLiteral("NYVEL_GetSpectrum"), { QString::number(index) });
-    if (!spectrum || index != 0)
+        Record(device->path, Text(function), { QString::number(index) });
+    if (!values || index != 0)
         return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
     View view;
-    if (const auto code = CheckDevice(lock, device, "NYVEL_GetSpectrum", view, true, true))
+    if (const auto code = CheckDevice(lock, device, function, view, true, true))
         return *code;
-    if (!view.orvo->HasMeasurement())
-        return Fail(NYVEL_ERR_NO_DATA, ErrorText(NYVEL_ERR_NO_DATA));
-    std::copy_n(view.orvo->Spectrum().cbegin(), NYVEL_SPECTRUM_VALUES, spectrum);
-    return NYVEL_OK;
+    return CopyMeasured(*view.orvo, spectrum, values);
 }
 
 } // namespace Korvel::Sdk::Orvo

@@ -20,7 +20,19 @@ struct OrvoFrontTraits
     using Device = NYVEL_Device_;
     using Bench = OrvoBench;
     using Hands = OrvoHands;
+    using Handler = NYVEL_DeviceEventHandler;
     static constexpr const char* cPrefix = "NYVEL_";
+    static constexpr const char* cTablePrefix = "NYVELT_";
+    static constexpr const char* cSdkVersion = "5.4.2";
+    static constexpr const char* cTableSdkVersion = "2.1.0";
+    // The table options are there from the start.
+    static constexpr bool cTableOptionsNeedExtensions = false;
+    // Each event the program took in stands in the device's calls.
+    static constexpr bool cRecordsEvents = true;
+    static constexpr std::uint32_t cOk = NYVEL_OK;
+    static constexpr std::uint32_t cInvalidArgument = NYVEL_ERR_INVALID_ARGUMENT;
+    static constexpr std::uint32_t cNoData = NYVEL_ERR_NO_DATA;
+    static constexpr int cSpectrumValues = NYVEL_SPECTRUM_VALUES;
     static constexpr std::uint32_t cConnected = NYVEL_STATUS_CONNECTED;
     static constexpr std::uint32_t cOpen = NYVEL_STATUS_OPEN;
     static constexpr std::uint32_t cTable = NYVEL_STATUS_TABLE;
@@ -45,22 +57,17 @@ public:
 
     Bench::BenchControl& Control() { return mControl; }
 
-    std::uint32_t GetDevices(NYVEL_Device_*** devices, std::uint32_t* count);
     std::uint32_t Open(NYVEL_Device_* device);
     std::uint32_t Close(NYVEL_Device_* device);
     std::uint32_t Status(NYVEL_Device_* device);
     std::uint32_t GetOption(
         NYVEL_Device_* device, const char* key, char* buffer, std::uint32_t* size);
     std::uint32_t SetOption(NYVEL_Device_* device, const char* key, const char* value);
-    std::uint32_t GetGlobalOption(const char* key, char* buffer, std::uint32_t* size);
-    std::uint32_t SetGlobalOption(const char* key, const char* value);
-    std::uint32_t RegisterHandler(NYVEL_DeviceEventHandler handler, void* context);
     std::uint32_t Calibrate(NYVEL_Device_* device);
     std::uint32_t Trigger(NYVEL_Device_* device);
     std::uint32_t GetTriStimulus(NYVEL_Device_* device, float* values, std::uint32_t index);
     std::uint32_t GetSpectrum(NYVEL_Device_* device, float* spectrum, std::uint32_t index);
     std::uint32_t Private(NYVEL_Device_* device, std::uint32_t command, void* record);
-    std::uint32_t RegisterTableExtensions();
     std::uint32_t GetPosition(NYVEL_Device_* table, NYVEL_Point* position);
     std::uint32_t SetPosition(NYVEL_Device_* table, NYVEL_Point position);
     std::uint32_t MoveHome(NYVEL_Device_* table);
@@ -78,7 +85,10 @@ private:
         const char* function, View& view, bool needOrvo, bool needOpen,
         const QString& key = QString());
 
-    std::optional<QString> GlobalValue(const QString& key) const override;
+    void Listed(const std::vector<NYVEL_Device_*>& list) override { mHands.Listed(list); }
+    // GetTriStimulus and GetSpectrum: the last measurement's values.
+    std::uint32_t Readout(NYVEL_Device_* device, const char* function, float* values,
+        std::uint32_t index, bool spectrum);
     QByteArray MemoryImage(const OrvoInstrument& orvo) const;
     std::uint32_t RawMeasure(Lock& lock, View& view, NYVEL_PRI_RawMeasure& request);
 };

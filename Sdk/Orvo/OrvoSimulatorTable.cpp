@@ -5,8 +5,6 @@
 // The simulator's Travo table extension: positions, moves, scans and the white base.
 namespace Korvel::Sdk::Orvo {
 
-using Bench::BenchControl;
-
 namespace {
 
 QString Point(NYVEL_Point point)
@@ -15,13 +13,6 @@ QString Point(NYVEL_Point point)
 }
 
 } // namespace
-
-std::uint32_t OrvoSimulator::RegisterTableExtensions()
-{
-    Lock lock(mMutex);
-    Record(BenchControl::cGlobal, QStringLiteral("NYVEL_RegisterTableExtensions"));
-    return NYVEL_OK;
-}
 
 std::uint32_t OrvoSimulator::GetPosition(NYVEL_Device_* table, NYVEL_Point* position)
 {

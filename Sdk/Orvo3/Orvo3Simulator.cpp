@@ -6,8 +6,6 @@
 // Orvo3SimulatorTable.cpp.
 namespace Korvel::Sdk::Orvo3 {
 
-using Bench::BenchControl;
-
 namespace {
 
 constexpr unsigned long cOpenMilliseconds = 50;
@@ -92,19 +90,6 @@ std::optional<ORVO3_ResultType> Orvo3Simulator::Enter(ORVO3_Device_* device,
     return std::nullopt;
 }
 
-ORVO3_ResultType Orvo3Simulator::GetDevices(ORVO3_Device_*** devices, std::uint32_t* count)
-{
-    Lock lock(mMutex);
-    Record(BenchControl::cGlobal, QStringLiteral("ORVO3_GetDevices"));
-    if (!devices || !count)
-        return Fail(ORVO3_InvalidArgument, QStringLiteral("No list given"));
-    if (const auto code
-        = mCalls.Injected({ BenchControl::cGlobal }, QStringLiteral("ORVO3_GetDevices")))
-        return *code;
-    HandOutList(mBench.Listed(), devices, count);
-    return ORVO3_Success;
-}
-
 std::uint32_t Orvo3Simulator::Status(ORVO3_Device_* device)
 {
     Lock lock(mMutex);
@@ -150,27 +135,16 @@ ORVO3_ResultType Orvo3Simulator::Close(ORVO3_Device_* device)
     return ORVO3_Success;
 }
 
-ORVO3_ResultType Orvo3Simulator::RegisterHandler(ORVO3_DeviceEventHandler handler, void* context)
+void Orvo3Simulator::HandsWaiting()
 {
-    {
-        Lock lock(mMutex);
-        Record(BenchControl::cGlobal, QStringLiteral("ORVO3_RegisterDeviceEventHandler"),
-            { handler ? QStringLiteral("handler") : QStringLiteral("null") });
-        mHands.Stopped();
-        mTableHands.Stopped();
-    }
-    // Outside the lock: the old handler may be calling into the SDK right now.
-    if (handler) {
-        mEvents.SetCallback([handler, context](void* device, unsigned int event) {
-            handler(static_cast<ORVO3_Device_*>(device), event, context);
-        });
-        Lock lock(mMutex);
-        mHands.Waiting();
-        mTableHands.Waiting();
-    } else {
-        mEvents.SetCallback({});
-    }
-    return ORVO3_Success;
+    mHands.Waiting();
+    mTableHands.Waiting();
+}
+
+void Orvo3Simulator::HandsStopped()
+{
+    mHands.Stopped();
+    mTableHands.Stopped();
 }
 
 } // namespace Korvel::Sdk::Orvo3

@@ -26,7 +26,19 @@ struct Orvo3FrontTraits
     using Device = ORVO3_Device_;
     using Bench = Orvo3Bench;
     using Hands = Orvo3Hands;
+    using Handler = ORVO3_DeviceEventHandler;
     static constexpr const char* cPrefix = "ORVO3_";
+    static constexpr const char* cTablePrefix = "ORVO3T_";
+    static constexpr const char* cSdkVersion = "3.2.1.740";
+    static constexpr const char* cTableSdkVersion = "1.4.0.212";
+    // The table options are there once the program has registered the table extension.
+    static constexpr bool cTableOptionsNeedExtensions = true;
+    // The device's calls are the program's calls alone.
+    static constexpr bool cRecordsEvents = false;
+    static constexpr std::uint32_t cOk = ORVO3_Success;
+    static constexpr std::uint32_t cInvalidArgument = ORVO3_InvalidArgument;
+    static constexpr std::uint32_t cNoData = ORVO3_NoDataAvailable;
+    static constexpr int cSpectrumValues = ORVO3_SpectrumValues;
     static constexpr std::uint32_t cConnected = ORVO3_StatusConnected;
     static constexpr std::uint32_t cOpen = ORVO3_StatusOpen;
     static constexpr std::uint32_t cTable = ORVO3_StatusTable;
@@ -52,22 +64,17 @@ public:
 
     Bench::BenchControl& Control() { return mControl; }
 
-    ORVO3_ResultType GetDevices(ORVO3_Device_*** devices, std::uint32_t* count);
     std::uint32_t Status(ORVO3_Device_* device);
     ORVO3_ResultType Open(ORVO3_Device_* device);
     ORVO3_ResultType Close(ORVO3_Device_* device);
     ORVO3_ResultType GetOption(
         ORVO3_Device_* device, const char* key, char* buffer, std::uint32_t* size);
     ORVO3_ResultType SetOption(ORVO3_Device_* device, const char* key, const char* value);
-    ORVO3_ResultType GetGlobalOption(const char* key, char* buffer, std::uint32_t* size);
-    ORVO3_ResultType SetGlobalOption(const char* key, const char* value);
-    ORVO3_ResultType RegisterHandler(ORVO3_DeviceEventHandler handler, void* context);
     ORVO3_ResultType Calibrate(ORVO3_Device_* device);
     ORVO3_ResultType Trigger(ORVO3_Device_* device);
     ORVO3_ResultType GetTriStimulus(ORVO3_Device_* device, float* values, std::uint32_t index);
     ORVO3_ResultType GetSpectrum(ORVO3_Device_* device, float* spectrum, std::uint32_t index);
     ORVO3_ResultType Private(ORVO3_Device_* device, std::uint32_t command, void* record);
-    ORVO3_ResultType RegisterTableExtensions();
     ORVO3_ResultType GetPosition(ORVO3_Device_* table, ORVO3_Point* position);
     ORVO3_ResultType SetPosition(ORVO3_Device_* table, ORVO3_Point position);
     ORVO3_ResultType MoveHome(ORVO3_Device_* table);
@@ -85,15 +92,18 @@ private:
     std::optional<ORVO3_ResultType> Enter(ORVO3_Device_* device, const QString& function,
         View& view, bool needOpen, const QStringList& arguments = {},
         const QString& key = QString());
-    std::optional<QString> GlobalValue(const QString& key) const override;
+    void HandsWaiting() override;
+    void HandsStopped() override;
     std::optional<QString> DeviceValue(
         ORVO3_Device_* device, const View& view, const QString& key, ORVO3_ResultType& code) const;
+    // GetTriStimulus and GetSpectrum: the last measurement's values.
+    ORVO3_ResultType Readout(ORVO3_Device_* device, const QString& function, float* values,
+        std::uint32_t index, bool spectrum);
     QByteArray MemoryImage(const Orvo3Instrument& orvo) const;
     ORVO3_ResultType ReadMemory(const View& view, ORVO3_PRI_MemoryRead& read);
     ORVO3_ResultType RawMeasure(Lock& lock, const View& view, ORVO3_PRI_RawMeasure& request);
 
     Travo3Carriage mCarriage;
-    bool mTableExtensions = false;
     Travo3Hands mTableHands;
     // The raw side of each Orvo3, by its path.
     std::map<QString, std::unique_ptr<Orvo3RawSource>> mRawSources;

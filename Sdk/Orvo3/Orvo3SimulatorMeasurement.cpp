@@ -2,8 +2,6 @@
 
 #include "Sdk/Orvo3/Orvo3Control.h"
 
-#include <algorithm>
-
 // The simulator's calibration and measurement.
 namespace Korvel::Sdk::Orvo3 {
 
@@ -48,32 +46,25 @@ ORVO3_ResultType Orvo3Simulator::Trigger(ORVO3_Device_* device)
 ORVO3_ResultType Orvo3Simulator::GetTriStimulus(
     ORVO3_Device_* device, float* values, std::uint32_t index)
 {
-    Lock lock(mMutex);
-    View view;
-    if (const auto code = Enter(
-            device, QStringLiteral("ORVO3_GetTriStimulus"), view, true, { QString::number(index) }))
-        return *code;
-    if (!values || index != 0)
-        return Fail(ORVO3_InvalidArgument, ErrorText(ORVO3_InvalidArgument));
-    if (!view.orvo->HasMeasurement())
-        return Fail(ORVO3_NoDataAvailable, ErrorText(ORVO3_NoDataAvailable));
-    std::copy_n(view.orvo->TriStimulus().cbegin(), 3, values);
-    return ORVO3_Success;
+    return Readout(device, QStringLiteral("ORVO3_GetTriStimulus"), values, index, false);
 }
 
 ORVO3_ResultType Orvo3Simulator::GetSpectrum(
     ORVO3_Device_* device, float* spectrum, std::uint32_t index)
 {
+    return Readout(device, QStringLiteral("ORVO3_GetSpectrum"), spectrum, index, true);
+}
+
+ORVO3_ResultType Orvo3Simulator::Readout(ORVO3_Device_* device, const QString& function,
+    float* values, std::uint32_t index, bool spectrum)
+{
     Lock lock(mMutex);
     View view;
-    if (const auto code = Enter(
-            device, QStringLiteral("ORVO3_GetSpectrum"), view, true, { QString::number(index) }))
+    if (const auto code = Enter(device, function, view, true, { QString::number(index) }))
         return *code;
-    if (!spectrum || index != 0)
+    if (!values || index != 0)
         return Fail(ORVO3_InvalidArgument, ErrorText(ORVO3_InvalidArgument));
-    if (!view.orvo->HasMeasurement())
-        return Fail(ORVO3_NoDataAvailable, ErrorText(ORVO3_NoDataAvailable));
-    std::copy_n(view.orvo->Spectrum().cbegin(), ORVO3_SpectrumValues, spectrum);
-    return ORVO3_Success;
+    return CopyMeasured(*view.orvo, spectrum, values);
 }
+
 } // namespace Korvel::Sdk::Orvo3

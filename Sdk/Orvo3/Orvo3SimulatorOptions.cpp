@@ -3,13 +3,9 @@
 // The simulator's options: of a device, of its table and the SDK's global ones.
 namespace Korvel::Sdk::Orvo3 {
 
-using Bench::BenchControl;
-
 namespace {
 
-const QString cTablePrefix = QStringLiteral("ORVO3T_");
-const QString cSdkVersion = QStringLiteral("3.2.1.740");
-const QString cTableSdkVersion = QStringLiteral("1.4.0.212");
+const QString cTablePrefix = QLatin1String(Orvo3FrontTraits::cTablePrefix);
 
 } // namespace
 
@@ -83,65 +79,6 @@ ORVO3_ResultType Orvo3Simulator::SetOption(
         return *refused;
     const ORVO3_ResultType code = view.orvo->SetOption(name, Text(value));
     return Fail(code, QStringLiteral("Option %1: %2").arg(name, ErrorText(code)));
-}
-
-std::optional<QString> Orvo3Simulator::GlobalValue(const QString& key) const
-{
-    if (const auto value = mControl.Option(BenchControl::cGlobal, key))
-        return value;
-    if (const auto error = mCalls.ErrorOption(key))
-        return error;
-    if (key.startsWith(cTablePrefix) && !mTableExtensions)
-        return std::nullopt;
-    if (const auto set = mGlobals.find(key); set != mGlobals.end())
-        return set->second;
-    if (key == QLatin1String("SDKVersion"))
-        return cSdkVersion;
-    if (key == cTablePrefix + QLatin1String("SDKVersion"))
-        return cTableSdkVersion;
-    if (key == cTablePrefix + QLatin1String("44012"))
-        return mBench.TablePaths().join(QLatin1Char(';'));
-    if (key == cTablePrefix + QLatin1String("44015")) {
-        const auto chosen = mGlobals.find(cTablePrefix + QLatin1String("44016"));
-        return mBench.TableOf(chosen == mGlobals.end() ? QString() : chosen->second);
-    }
-    return std::nullopt;
-}
-
-ORVO3_ResultType Orvo3Simulator::GetGlobalOption(const char* key, char* buffer, std::uint32_t* size)
-{
-    Lock lock(mMutex);
-    if (!key || !size)
-        return Fail(ORVO3_InvalidArgument, ErrorText(ORVO3_InvalidArgument));
-    const QString name = Text(key);
-    Record(BenchControl::cGlobal, QStringLiteral("ORVO3_GetGlobalOption"), { name });
-    if (const auto code
-        = mCalls.Injected({ BenchControl::cGlobal }, QStringLiteral("ORVO3_GetGlobalOption"), name))
-        return *code;
-    const auto value = GlobalValue(name);
-    if (!value)
-        return Fail(ORVO3_InvalidArgument, QStringLiteral("Unknown global option %1").arg(name));
-    return CopyOption(*value, buffer, size);
-}
-
-ORVO3_ResultType Orvo3Simulator::SetGlobalOption(const char* key, const char* value)
-{
-    Lock lock(mMutex);
-    if (!key || !value)
-        return Fail(ORVO3_InvalidArgument, ErrorText(ORVO3_InvalidArgument));
-    const QString name = Text(key);
-    Record(BenchControl::cGlobal, QStringLiteral("ORVO3_SetGlobalOption"), { name, Text(value) });
-    if (const auto code
-        = mCalls.Injected({ BenchControl::cGlobal }, QStringLiteral("ORVO3_SetGlobalOption"), name))
-        return *code;
-    if (name == QLatin1String("Reset")) {
-        if (Text(value) != QLatin1String("All"))
-            return Fail(ORVO3_InvalidArgument, QStringLiteral("Unknown reset %1").arg(Text(value)));
-        ResetAll();
-        return ORVO3_Success;
-    }
-    mGlobals[name] = Text(value);
-    return ORVO3_Success;
 }
 
 } // namespace Korvel::Sdk::Orvo3

@@ -3,19 +3,6 @@
 // The simulator's Travo3 table extension: positions, moves, scans and the white base.
 namespace Korvel::Sdk::Orvo3 {
 
-using Bench::BenchControl;
-
-ORVO3_ResultType Orvo3Simulator::RegisterTableExtensions()
-{
-    Lock lock(mMutex);
-    Record(BenchControl::cGlobal, QStringLiteral("ORVO3_RegisterTableExtensions"));
-    if (const auto code = mCalls.Injected(
-            { BenchControl::cGlobal }, QStringLiteral("ORVO3_RegisterTableExtensions")))
-        return *code;
-    mTableExtensions = true;
-    return ORVO3_Success;
-}
-
 ORVO3_ResultType Orvo3Simulator::GetPosition(ORVO3_Device_* table, ORVO3_Point* position)
 {
     Lock lock(mMutex);
