@@ -28,9 +28,10 @@ namespace Korvel::Sdk::Bench {
 // handle and instrument, the device types of its handhelds and table, its bus events, the
 // order of its list and what a handle of a table that left still shows. Not thread-safe: the
 // simulator serialises every use.
-template <typename Traits> class HandheldBench
+template <typename BenchTraits> class HandheldBench
 {
 public:
+    using Traits = BenchTraits;
     using Device = typename Traits::Device;
     using Instrument = typename Traits::Instrument;
 

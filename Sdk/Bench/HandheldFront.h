@@ -104,11 +104,8 @@ protected:
 
     virtual ~HandheldFront() = default;
 
-    // The program listed the devices, began to wait for events or stopped waiting: the hands
-    // take their cue.
+    // The program listed the devices: hands that care take their cue.
     virtual void Listed(const std::vector<Device*>&) { }
-    virtual void HandsWaiting() { mHands.Waiting(); }
-    virtual void HandsStopped() { mHands.Stopped(); }
 
     // A global option's value, without recording the call; nothing for an unknown key.
     std::optional<QString> GlobalValue(const QString& key) const
@@ -227,7 +224,7 @@ public:
             Lock lock(mMutex);
             Record(BenchControl::cGlobal, Function("RegisterDeviceEventHandler"),
                 { handler ? QStringLiteral("handler") : QStringLiteral("null") });
-            HandsStopped();
+            mHands.Stopped();
         }
         // Outside the lock: the old handler may be calling into the SDK right now.
         if (!handler) {
@@ -246,7 +243,7 @@ public:
             }
         });
         Lock lock(mMutex);
-        HandsWaiting();
+        mHands.Waiting();
         return Traits::cOk;
     }
 

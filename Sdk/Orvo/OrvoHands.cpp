@@ -26,61 +26,34 @@ QString ButtonName(const QString& devicePath)
 
 } // namespace
 
-OrvoHands::OrvoHands(std::mutex& mutex, OrvoBench& bench, Bench::BenchControl& control,
+OrvoHands::OrvoHands(std::mutex& mutex, OrvoBench& bench, const Bench::BenchControl& control,
     Bench::EventDispatcher& events)
-    : mMutex(mutex)
-    , mBench(bench)
-    , mControl(control)
-    , mEvents(events)
+    : BenchHands(mutex, bench, control, events)
 {
+}
+
+OrvoHands::~OrvoHands()
+{
+    // A move that waited for the list's statuses must not run while they go.
+    Halt();
 }
 
 void OrvoHands::Waiting()
 {
-    // Whoever waits for events now may wait for the user, and the hands act a little later:
-    // they press the button of every open Orvo, mount a standalone Orvo on an open table
-    // without one, and, while nothing is open, take an Orvo off its closed table and connect it
-    // to the computer.
-    const std::vector<NYVEL_Device_*> devices = mBench.Devices();
-    bool anythingOpen = false;
-    for (NYVEL_Device_* device : devices) {
+    // Whoever waits for events now may wait for the user: the hands press the button of every
+    // open Orvo a little later, and move Orvos at the tables.
+    for (NYVEL_Device_* device : mBench.Devices()) {
         const OrvoBench::View view = mBench.Look(device);
-        anythingOpen = anythingOpen || (view.present && view.orvo && view.orvo->IsOpen())
-            || (view.present && view.table && view.table->IsOpen());
-    }
-    for (NYVEL_Device_* device : devices) {
-        const OrvoBench::View view = mBench.Look(device);
-        if (!view.present)
-            continue;
-        if (view.orvo && view.orvo->IsOpen()) {
+        if (view.present && view.orvo && view.orvo->IsOpen())
             PressLater(*view.orvo, device);
-        } else if (view.table && view.table->IsOpen() && !view.orvo) {
-            const auto orvo
-                = std::find_if(devices.cbegin(), devices.cend(), [this](NYVEL_Device_* other) {
-                      const OrvoBench::View standalone = mBench.Look(other);
-                      return !other->table && standalone.present && mControl.Hands(other->path);
-                  });
-            if (orvo != devices.cend()) {
-                Plan(QStringLiteral("mount ") + device->path,
-                    [this, table = device->path, path = (*orvo)->path] {
-                        Replug(path, table, true);
-                    });
-            }
-        } else if (view.table && view.orvo && !anythingOpen
-            && mControl.Hands(view.orvo->Usb().path)) {
-            Plan(QStringLiteral("unplug ") + device->path,
-                [this, table = device->path, path = view.orvo->Usb().path] {
-                    Replug(path, table, false);
-                });
-        }
     }
+    PlanTableMoves();
 }
 
-void OrvoHands::Plan(const QString& name, Bench::Hands::Action action, unsigned long least)
+void OrvoHands::PlanMove(
+    const QString& name, const QString& orvoPath, const QString& tablePath, bool ontoTable)
 {
-    mHands.Schedule(name, std::max(mControl.HandsDelay(), least), std::move(action));
-    if (!mPlanned.contains(name))
-        mPlanned.append(name);
+    Plan(name, [this, orvoPath, tablePath, ontoTable] { Replug(orvoPath, tablePath, ontoTable); });
 }
 
 void OrvoHands::PressLater(const OrvoInstrument& orvo, NYVEL_Device_* device)
@@ -110,7 +83,7 @@ void OrvoHands::PressButton(const QString& devicePath, bool table)
     }
     mEvents.Post(device, NYVEL_EVENT_BUTTON_PRESSED);
     // Nothing planned while the program does not wait (its callback is being replaced).
-    if (mPlanned.contains(ButtonName(devicePath)))
+    if (IsPlanned(ButtonName(devicePath)))
         PlanPress(devicePath, table, cLeastPressInterval);
 }
 
@@ -121,30 +94,6 @@ void OrvoHands::Replug(const QString& orvoPath, const QString& tablePath, bool o
         Move(orvoPath, tablePath, ontoTable);
     else
         mWaitingMoves.push_back({ orvoPath, tablePath, ontoTable });
-}
-
-void OrvoHands::Move(const QString& orvoPath, const QString& tablePath, bool ontoTable)
-{
-    NYVEL_Device_* standalone = mBench.DeviceFor(orvoPath, false);
-    NYVEL_Device_* table = mBench.DeviceFor(tablePath, true);
-    const OrvoBench::View onTable = mBench.Look(table);
-    if (ontoTable ? !mBench.Look(standalone).present || onTable.orvo
-                  : !onTable.orvo || onTable.orvo->Usb().path != orvoPath)
-        return;
-    mEvents.Post(ontoTable ? standalone : table, NYVEL_EVENT_ORVO_DISCONNECTED);
-    mBench.Place(orvoPath, ontoTable ? tablePath : QString());
-    if (ontoTable)
-        mUnplugged.erase(orvoPath);
-    else
-        mUnplugged[orvoPath] = tablePath;
-    mEvents.Post(ontoTable ? table : standalone, NYVEL_EVENT_ORVO_ATTACHED);
-}
-
-void OrvoHands::Stopped()
-{
-    for (const QString& name : mPlanned)
-        mHands.Cancel(name);
-    mPlanned.clear();
 }
 
 void OrvoHands::Opened(const OrvoInstrument& orvo, NYVEL_Device_* device)
@@ -169,7 +118,7 @@ void OrvoHands::Called(const QString& path, const QString& function)
     if (!readsListed)
         EndListReading();
     if (cAnsweringCalls.contains(function))
-        mHands.Cancel(ButtonName(path));
+        Cancel(ButtonName(path));
 }
 
 void OrvoHands::Listed(const std::vector<NYVEL_Device_*>& devices)
@@ -189,15 +138,6 @@ void OrvoHands::EndListReading()
     const std::vector<Replugging> moves = std::exchange(mWaitingMoves, {});
     for (const Replugging& move : moves)
         Move(move.orvoPath, move.tablePath, move.ontoTable);
-}
-
-void OrvoHands::Closed(NYVEL_Device_* device)
-{
-    const auto unplugged = mUnplugged.find(device->path);
-    if (device->table || unplugged == mUnplugged.end() || !mEvents.HasCallback())
-        return;
-    Plan(QStringLiteral("replug ") + device->path,
-        [this, orvo = device->path, table = unplugged->second] { Replug(orvo, table, true); });
 }
 
 } // namespace Korvel::Sdk::Orvo

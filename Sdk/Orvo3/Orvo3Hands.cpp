@@ -1,6 +1,6 @@
 #include "Sdk/Orvo3/Orvo3Hands.h"
 
-#include <algorithm>
+#include <QStringList>
 
 namespace Korvel::Sdk::Orvo3 {
 
@@ -21,10 +21,7 @@ QString ButtonName(const QString& path)
 
 Orvo3Hands::Orvo3Hands(std::mutex& mutex, Orvo3Bench& bench, const Bench::BenchControl& control,
     Bench::EventDispatcher& events)
-    : mMutex(mutex)
-    , mBench(bench)
-    , mControl(control)
-    , mEvents(events)
+    : BenchHands(mutex, bench, control, events)
 {
 }
 
@@ -32,13 +29,7 @@ void Orvo3Hands::Waiting()
 {
     for (ORVO3_Device_* device : mBench.Devices())
         PlanPress(device, 0);
-}
-
-void Orvo3Hands::Stopped()
-{
-    for (const QString& name : mPlanned)
-        mHands.Cancel(name);
-    mPlanned.clear();
+    PlanTableMoves();
 }
 
 void Orvo3Hands::Opened(ORVO3_Device_* device)
@@ -56,7 +47,16 @@ void Orvo3Hands::Calibrated(ORVO3_Device_* device)
 void Orvo3Hands::Called(const QString& path, const QString& function)
 {
     if (cAnsweringCalls.contains(function))
-        mHands.Cancel(ButtonName(path));
+        Cancel(ButtonName(path));
+}
+
+void Orvo3Hands::PlanMove(
+    const QString& name, const QString& orvoPath, const QString& tablePath, bool ontoTable)
+{
+    Plan(name, [this, orvoPath, tablePath, ontoTable] {
+        std::lock_guard<std::mutex> lock(mMutex);
+        Move(orvoPath, tablePath, ontoTable);
+    });
 }
 
 void Orvo3Hands::PlanPress(ORVO3_Device_* device, unsigned long least)
@@ -65,11 +65,9 @@ void Orvo3Hands::PlanPress(ORVO3_Device_* device, unsigned long least)
     if (!view.present || !view.orvo || !view.orvo->IsOpen() || !mControl.Hands(device->path)
         || !mControl.Hands(view.orvo->Usb().path))
         return;
-    const QString name = ButtonName(device->path);
-    mHands.Schedule(name, std::max(mControl.HandsDelay(), least),
-        [this, path = device->path, table = device->table] { PressButton(path, table); });
-    if (!mPlanned.contains(name))
-        mPlanned.append(name);
+    Plan(
+        ButtonName(device->path),
+        [this, path = device->path, table = device->table] { PressButton(path, table); }, least);
 }
 
 void Orvo3Hands::PressButton(const QString& path, bool table)
@@ -81,7 +79,7 @@ void Orvo3Hands::PressButton(const QString& path, bool table)
         return;
     mEvents.Post(device, ORVO3_EventButtonPressed);
     // Nothing planned while the program does not wait (its callback is being replaced).
-    if (mPlanned.contains(ButtonName(path)))
+    if (IsPlanned(ButtonName(path)))
         PlanPress(device, cLeastPressInterval);
 }
 

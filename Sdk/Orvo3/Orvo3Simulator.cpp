@@ -61,7 +61,6 @@ Orvo3Simulator& Orvo3Simulator::Instance()
 Orvo3Simulator::Orvo3Simulator()
     : HandheldFront(ErrorText)
     , mCarriage(mBench, mCalls, mControl)
-    , mTableHands(mMutex, mBench, mControl, mEvents)
 {
     StartWatching();
 }
@@ -131,20 +130,8 @@ ORVO3_ResultType Orvo3Simulator::Close(ORVO3_Device_* device)
         view.table->SetOpen(false);
     if (view.orvo)
         view.orvo->SetOpen(false);
-    mTableHands.Closed(device);
+    mHands.Closed(device);
     return ORVO3_Success;
-}
-
-void Orvo3Simulator::HandsWaiting()
-{
-    mHands.Waiting();
-    mTableHands.Waiting();
-}
-
-void Orvo3Simulator::HandsStopped()
-{
-    mHands.Stopped();
-    mTableHands.Stopped();
 }
 
 } // namespace Korvel::Sdk::Orvo3

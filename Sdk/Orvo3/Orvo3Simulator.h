@@ -8,7 +8,6 @@
 #include "Sdk/Orvo3/Orvo3RawSource.h"
 #include "Sdk/Orvo3/Orvo3SDK.h"
 #include "Sdk/Orvo3/Travo3Carriage.h"
-#include "Sdk/Orvo3/Travo3Hands.h"
 
 #include <QStringList>
 #include <QVector>
@@ -92,8 +91,6 @@ private:
     std::optional<ORVO3_ResultType> Enter(ORVO3_Device_* device, const QString& function,
         View& view, bool needOpen, const QStringList& arguments = {},
         const QString& key = QString());
-    void HandsWaiting() override;
-    void HandsStopped() override;
     std::optional<QString> DeviceValue(
         ORVO3_Device_* device, const View& view, const QString& key, ORVO3_ResultType& code) const;
     // GetTriStimulus and GetSpectrum: the last measurement's values.
@@ -104,7 +101,6 @@ private:
     ORVO3_ResultType RawMeasure(Lock& lock, const View& view, ORVO3_PRI_RawMeasure& request);
 
     Travo3Carriage mCarriage;
-    Travo3Hands mTableHands;
     // The raw side of each Orvo3, by its path.
     std::map<QString, std::unique_ptr<Orvo3RawSource>> mRawSources;
 };
