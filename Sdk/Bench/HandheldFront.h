@@ -10,14 +10,17 @@
 #include "Sdk/Bench/UsbInstrument.h"
 #include "Utilities/System/Timing.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <list>
 #include <map>
 #include <memory>
@@ -39,6 +42,9 @@ protected:
     using Device = typename Traits::Device;
     using Instruments = typename Traits::Bench;
     using View = typename Instruments::View;
+    using Instrument = typename Instruments::Instrument;
+    // Bytes of an instrument's memory unless a knob says otherwise.
+    static constexpr int cMemorySize = 8192;
 
     explicit HandheldFront(SdkCalls::ErrorText errorText)
         : mCalls(mControl, std::move(errorText))
@@ -288,6 +294,43 @@ protected:
         const QVector<float>& measured
             = spectrum ? instrument.Spectrum() : instrument.TriStimulus();
         std::copy_n(measured.cbegin(), spectrum ? Traits::cSpectrumValues : 3, values);
+        return Traits::cOk;
+    }
+
+    // The instrument's memory: the image a test set, else one of the size the knob gives.
+    QByteArray MemoryImage(const Instrument& orvo) const
+    {
+        const QString path = orvo.Usb().path;
+        if (const auto image = mControl.MemoryImage(path))
+            return *image;
+        return orvo.MemoryImage(mControl.Knob(path, Traits::cKnobMemorySize, cMemorySize).toInt());
+    }
+
+    // The private information record, with the memory size a test may have it report.
+    template <typename Information>
+    std::uint32_t ReadInformation(const Instrument& orvo, Information& information)
+    {
+        orvo.FillInformation(information, static_cast<std::uint32_t>(MemoryImage(orvo).size()));
+        const QVariant reported
+            = mControl.Knob(orvo.Usb().path, Traits::cKnobReportedMemorySize, {});
+        if (reported.isValid())
+            information.memorySize = reported.toUInt();
+        return Traits::cOk;
+    }
+
+    // The private memory read: as much of the image as the caller asks for and it holds.
+    template <typename MemoryRead>
+    std::uint32_t ReadMemory(const Instrument& orvo, MemoryRead& read)
+    {
+        if (!read.bytesRead || (read.length > 0 && !read.buffer))
+            return Fail(Traits::cInvalidArgument, QStringLiteral("Invalid record"));
+        const QByteArray image = MemoryImage(orvo);
+        const std::uint32_t bytes
+            = std::min<std::uint32_t>(read.length, static_cast<std::uint32_t>(image.size()));
+        if (bytes > 0)
+            std::memcpy(read.buffer, image.constData(), bytes);
+        *read.bytesRead
+            = mControl.Knob(orvo.Usb().path, Traits::cKnobReportedBytesRead, bytes).toUInt();
         return Traits::cOk;
     }
 

@@ -38,6 +38,9 @@ struct OrvoFrontTraits
     static constexpr std::uint32_t cTable = NYVEL_STATUS_TABLE;
     static constexpr const char* cKnobSpot = cKnobMeasuringSpot;
     static constexpr const char* cKnobDuration = cKnobMeasurementMilliseconds;
+    static constexpr const char* cKnobMemorySize = Orvo::cKnobMemorySize;
+    static constexpr const char* cKnobReportedMemorySize = Orvo::cKnobReportedMemorySize;
+    static constexpr const char* cKnobReportedBytesRead = Orvo::cKnobReportedBytesRead;
     static constexpr std::uint32_t cTableOpen = NYVEL_STATUS_TABLE_OPEN;
     static QString Text(const char* text) { return QString::fromLatin1(text); }
     static QByteArray Bytes(const QString& text) { return text.toLatin1(); }
@@ -89,7 +92,6 @@ private:
     // GetTriStimulus and GetSpectrum: the last measurement's values.
     std::uint32_t Readout(NYVEL_Device_* device, const char* function, float* values,
         std::uint32_t index, bool spectrum);
-    QByteArray MemoryImage(const OrvoInstrument& orvo) const;
     std::uint32_t RawMeasure(Lock& lock, View& view, NYVEL_PRI_RawMeasure& request);
 };
 

@@ -13,8 +13,6 @@ using Bench::BenchControl;
 
 namespace {
 
-constexpr int cMemorySize = 8192;
-
 // The recorded arguments of a private call: the command, and of a raw measurement the request's
 // fields, so that a test can check what was asked for.
 QStringList PrivateArguments(std::uint32_t command, const void* record)
@@ -40,14 +38,6 @@ QStringList PrivateArguments(std::uint32_t command, const void* record)
 
 } // namespace
 
-QByteArray OrvoSimulator::MemoryImage(const OrvoInstrument& orvo) const
-{
-    const QString path = orvo.Usb().path;
-    if (const auto image = mControl.MemoryImage(path))
-        return *image;
-    return orvo.MemoryImage(mControl.Knob(path, cKnobMemorySize, cMemorySize).toInt());
-}
-
 std::uint32_t OrvoSimulator::Private(NYVEL_Device_* device, std::uint32_t command, void* record)
 {
     Lock lock(mMutex);
@@ -66,31 +56,14 @@ std::uint32_t OrvoSimulator::Private(NYVEL_Device_* device, std::uint32_t comman
     const auto badRecord
         = [this] { return Fail(NYVEL_ERR_INVALID_ARGUMENT, QStringLiteral("Invalid record")); };
     switch (command) {
-    case NYVEL_PRI_INFORMATION: {
+    case NYVEL_PRI_INFORMATION:
         if (size != sizeof(NYVEL_PRI_Information))
             return badRecord();
-        auto* information = static_cast<NYVEL_PRI_Information*>(record);
-        view.orvo->FillInformation(
-            *information, static_cast<std::uint32_t>(MemoryImage(*view.orvo).size()));
-        const QVariant reported = mControl.Knob(view.orvo->Usb().path, cKnobReportedMemorySize, {});
-        if (reported.isValid())
-            information->memorySize = reported.toUInt();
-        return NYVEL_OK;
-    }
-    case NYVEL_PRI_MEMORY_READ: {
+        return ReadInformation(*view.orvo, *static_cast<NYVEL_PRI_Information*>(record));
+    case NYVEL_PRI_MEMORY_READ:
         if (size != sizeof(NYVEL_PRI_MemoryRead))
             return badRecord();
-        auto* read = static_cast<NYVEL_PRI_MemoryRead*>(record);
-        if (!read->bytesRead || (read->length > 0 && !read->buffer))
-            return badRecord();
-        const QByteArray image = MemoryImage(*view.orvo);
-        const std::uint32_t bytes
-            = std::min<std::uint32_t>(read->length, static_cast<std::uint32_t>(image.size()));
-        std::memcpy(read->buffer, image.constData(), bytes);
-        *read->bytesRead
-            = mControl.Knob(view.orvo->Usb().path, cKnobReportedBytesRead, bytes).toUInt();
-        return NYVEL_OK;
-    }
+        return ReadMemory(*view.orvo, *static_cast<NYVEL_PRI_MemoryRead*>(record));
     case NYVEL_PRI_RAW_MEASURE:
         if (size != sizeof(NYVEL_PRI_RawMeasure))
             return badRecord();

@@ -43,6 +43,9 @@ struct Orvo3FrontTraits
     static constexpr std::uint32_t cTable = ORVO3_StatusTable;
     static constexpr const char* cKnobSpot = cKnobMeasuringSpot;
     static constexpr const char* cKnobDuration = cKnobMeasurementMilliseconds;
+    static constexpr const char* cKnobMemorySize = Orvo3::cKnobMemorySize;
+    static constexpr const char* cKnobReportedMemorySize = Orvo3::cKnobReportedMemorySize;
+    static constexpr const char* cKnobReportedBytesRead = Orvo3::cKnobReportedBytesRead;
     static constexpr std::uint32_t cTableOpen = ORVO3_StatusTableOpen;
     static QString Text(const char* text) { return QString::fromUtf8(text); }
     static QByteArray Bytes(const QString& text) { return text.toUtf8(); }
@@ -96,8 +99,6 @@ private:
     // GetTriStimulus and GetSpectrum: the last measurement's values.
     ORVO3_ResultType Readout(ORVO3_Device_* device, const QString& function, float* values,
         std::uint32_t index, bool spectrum);
-    QByteArray MemoryImage(const Orvo3Instrument& orvo) const;
-    ORVO3_ResultType ReadMemory(const View& view, ORVO3_PRI_MemoryRead& read);
     ORVO3_ResultType RawMeasure(Lock& lock, const View& view, ORVO3_PRI_RawMeasure& request);
 
     Travo3Carriage mCarriage;

@@ -10,20 +10,11 @@ namespace Korvel::Sdk::Orvo3 {
 
 namespace {
 
-constexpr int cMemorySize = 8192;
 // Clock seconds of a raw measurement at most, and of the slide along the ruler.
 constexpr double cLongestRawSeconds = 10.0;
 constexpr double cRulerScanSeconds = 2.0;
 
 } // namespace
-
-QByteArray Orvo3Simulator::MemoryImage(const Orvo3Instrument& orvo) const
-{
-    const QString path = orvo.Usb().path;
-    if (const auto image = mControl.MemoryImage(path))
-        return *image;
-    return orvo.MemoryImage(mControl.Knob(path, cKnobMemorySize, cMemorySize).toInt());
-}
 
 ORVO3_ResultType Orvo3Simulator::Private(ORVO3_Device_* device, std::uint32_t command, void* record)
 {
@@ -40,21 +31,14 @@ ORVO3_ResultType Orvo3Simulator::Private(ORVO3_Device_* device, std::uint32_t co
     const auto badRecord
         = [this] { return Fail(ORVO3_InvalidArgument, QStringLiteral("Invalid record")); };
     switch (command) {
-    case ORVO3_PrivateInformation: {
+    case ORVO3_PrivateInformation:
         if (size != sizeof(ORVO3_PRI_Information))
             return badRecord();
-        auto* information = static_cast<ORVO3_PRI_Information*>(record);
-        view.orvo->FillInformation(
-            *information, static_cast<std::uint32_t>(MemoryImage(*view.orvo).size()));
-        const QVariant reported = mControl.Knob(view.orvo->Usb().path, cKnobReportedMemorySize, {});
-        if (reported.isValid())
-            information->memorySize = reported.toUInt();
-        return ORVO3_Success;
-    }
+        return ReadInformation(*view.orvo, *static_cast<ORVO3_PRI_Information*>(record));
     case ORVO3_PrivateMemoryRead:
         if (size != sizeof(ORVO3_PRI_MemoryRead))
             return badRecord();
-        return ReadMemory(view, *static_cast<ORVO3_PRI_MemoryRead*>(record));
+        return ReadMemory(*view.orvo, *static_cast<ORVO3_PRI_MemoryRead*>(record));
     case ORVO3_PrivateRawMeasure:
         if (size != sizeof(ORVO3_PRI_RawMeasure))
             return badRecord();
@@ -65,18 +49,6 @@ ORVO3_ResultType Orvo3Simulator::Private(ORVO3_Device_* device, std::uint32_t co
         return Fail(
             ORVO3_InvalidArgument, QStringLiteral("Unknown private command %1").arg(command));
     }
-}
-
-ORVO3_ResultType Orvo3Simulator::ReadMemory(const View& view, ORVO3_PRI_MemoryRead& read)
-{
-    if (!read.bytesRead || (read.length > 0 && !read.buffer))
-        return Fail(ORVO3_InvalidArgument, QStringLiteral("Invalid record"));
-    const QByteArray image = MemoryImage(*view.orvo);
-    const std::uint32_t bytes
-        = std::min<std::uint32_t>(read.length, static_cast<std::uint32_t>(image.size()));
-    std::memcpy(read.buffer, image.constData(), bytes);
-    *read.bytesRead = mControl.Knob(view.orvo->Usb().path, cKnobReportedBytesRead, bytes).toUInt();
-    return ORVO3_Success;
 }
 
 ORVO3_ResultType Orvo3Simulator::RawMeasure(

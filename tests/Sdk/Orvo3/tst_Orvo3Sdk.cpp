@@ -64,6 +64,24 @@ private Q_SLOTS:
         mBus->Clear();
     }
 
+    // A read of no bytes needs no buffer: it reads nothing and says so.
+    void readsNoBytesWithoutABuffer()
+    {
+        ORVO3_SetGlobalOption("Reset", "All");
+        Control().Reset();
+        mBus->AddInstrument(Korvel::Utilities::USB::cUSB_Orvo3, "1-1", mBus->Root(), "3000124");
+        ORVO3_Device_** devices = nullptr;
+        std::uint32_t count = 0;
+        QCOMPARE(ORVO3_GetDevices(&devices, &count), std::uint32_t(ORVO3_Success));
+        QCOMPARE(count, 1u);
+        std::uint32_t bytesRead = 99;
+        ORVO3_PRI_MemoryRead read { sizeof(ORVO3_PRI_MemoryRead), 0, nullptr, &bytesRead };
+        QCOMPARE(ORVO3_Private(devices[0], ORVO3_PrivateMemoryRead, &read),
+            std::uint32_t(ORVO3_Success));
+        QCOMPARE(bytesRead, 0u);
+        mBus->Clear();
+    }
+
 private:
     std::unique_ptr<SimulatedBus> mBus;
 };
