@@ -94,14 +94,23 @@ std::optional<std::uint32_t> OrvoSimulator::CheckDevice(Lock&, NYVEL_Device_* de
     return std::nullopt;
 }
 
+std::optional<std::uint32_t> OrvoSimulator::Enter(Lock& lock, NYVEL_Device_* device,
+    const char* function, View& view, bool needOrvo, bool needOpen, const QStringList& arguments,
+    bool invalid, const QString& key)
+{
+    if (mBench.Known(device))
+        Record(device->path, Text(function), arguments);
+    if (invalid)
+        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
+    return CheckDevice(lock, device, function, view, needOrvo, needOpen, key);
+}
+
 std::uint32_t OrvoSimulator::Open(NYVEL_Device_* device)
 {
     Lock lock(mMutex);
-    if (mBench.Known(device))
-        Record(device->path, QStringLiteral("NYVEL_OpenDevice"));
     View view;
     const bool standalone = mBench.Known(device) && !device->table;
-    if (const auto code = CheckDevice(lock, device, "NYVEL_OpenDevice", view, standalone, false))
+    if (const auto code = Enter(lock, device, "NYVEL_OpenDevice", view, standalone, false))
         return *code;
     const bool orvoOpen = !view.orvo || view.orvo->IsOpen();
     if ((device->table ? view.table->IsOpen() : true) && orvoOpen)
@@ -119,10 +128,8 @@ std::uint32_t OrvoSimulator::Open(NYVEL_Device_* device)
 std::uint32_t OrvoSimulator::Close(NYVEL_Device_* device)
 {
     Lock lock(mMutex);
-    if (mBench.Known(device))
-        Record(device->path, QStringLiteral("NYVEL_CloseDevice"));
     View view;
-    if (const auto code = CheckDevice(lock, device, "NYVEL_CloseDevice", view, false, false))
+    if (const auto code = Enter(lock, device, "NYVEL_CloseDevice", view, false, false))
         return *code;
     if (view.table)
         view.table->SetOpen(false);
@@ -205,10 +212,8 @@ std::uint32_t OrvoSimulator::SetOption(NYVEL_Device_* device, const char* key, c
 std::uint32_t OrvoSimulator::Calibrate(NYVEL_Device_* device)
 {
     Lock lock(mMutex);
-    if (mBench.Known(device))
-        Record(device->path, QStringLiteral("NYVEL_Calibrate"));
     View view;
-    if (const auto code = CheckDevice(lock, device, "NYVEL_Calibrate", view, true, true))
+    if (const auto code = Enter(lock, device, "NYVEL_Calibrate", view, true, true))
         return *code;
     if (view.table) {
         const Bench::TablePoint at = view.table->Position();
@@ -236,10 +241,8 @@ std::uint32_t OrvoSimulator::Calibrate(NYVEL_Device_* device)
 std::uint32_t OrvoSimulator::Trigger(NYVEL_Device_* device)
 {
     Lock lock(mMutex);
-    if (mBench.Known(device))
-        Record(device->path, QStringLiteral("NYVEL_TriggerMeasurement"));
     View view;
-    if (const auto code = CheckDevice(lock, device, "NYVEL_TriggerMeasurement", view, true, true))
+    if (const auto code = Enter(lock, device, "NYVEL_TriggerMeasurement", view, true, true))
         return *code;
     if (view.orvo->Mode().isEmpty())
         return Fail(NYVEL_ERR_NO_MEASUREMODE, ErrorText(NYVEL_ERR_NO_MEASUREMODE));
@@ -276,12 +279,9 @@ std::uint32_t OrvoSimulator::Readout(
     NYVEL_Device_* device, const char* function, float* values, std::uint32_t index, bool spectrum)
 {
     Lock lock(mMutex);
-    if (mBench.Known(device))
-        Record(device->path, Text(function), { QString::number(index) });
-    if (!values || index != 0)
-        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
     View view;
-    if (const auto code = CheckDevice(lock, device, function, view, true, true))
+    if (const auto code = Enter(lock, device, function, view, true, true,
+            { QString::number(index) }, !values || index != 0))
         return *code;
     return CopyMeasured(*view.orvo, spectrum, values);
 }

@@ -87,6 +87,16 @@ private:
     std::optional<std::uint32_t> CheckDevice(Lock& lock, NYVEL_Device_* device,
         const char* function, View& view, bool needOrvo, bool needOpen,
         const QString& key = QString());
+    // A known handle of a standalone Orvo, given where a table's is wanted.
+    bool NotATable(const NYVEL_Device_* device) const
+    {
+        return mBench.Known(device) && !device->table;
+    }
+    // Records the call of a known handle, refuses arguments the caller found invalid, then
+    // checks the handle.
+    std::optional<std::uint32_t> Enter(Lock& lock, NYVEL_Device_* device, const char* function,
+        View& view, bool needOrvo, bool needOpen, const QStringList& arguments = {},
+        bool invalid = false, const QString& key = QString());
 
     void Listed(const std::vector<NYVEL_Device_*>& list) override { mHands.Listed(list); }
     // GetTriStimulus and GetSpectrum: the last measurement's values.

@@ -41,15 +41,11 @@ QStringList PrivateArguments(std::uint32_t command, const void* record)
 std::uint32_t OrvoSimulator::Private(NYVEL_Device_* device, std::uint32_t command, void* record)
 {
     Lock lock(mMutex);
-    if (mBench.Known(device))
-        Record(device->path, QStringLiteral("NYVEL_Private"), PrivateArguments(command, record));
-    if (!record)
-        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
     View view;
     // The information and the memory can be read also when opening the instrument failed.
     const bool needOpen = command == NYVEL_PRI_RAW_MEASURE;
-    if (const auto code = CheckDevice(
-            lock, device, "NYVEL_Private", view, true, needOpen, QString::number(command)))
+    if (const auto code = Enter(lock, device, "NYVEL_Private", view, true, needOpen,
+            PrivateArguments(command, record), !record, QString::number(command)))
         return *code;
     std::uint32_t size = 0;
     std::memcpy(&size, record, sizeof size);

@@ -17,12 +17,9 @@ QString Point(NYVEL_Point point)
 std::uint32_t OrvoSimulator::GetPosition(NYVEL_Device_* table, NYVEL_Point* position)
 {
     Lock lock(mMutex);
-    if (mBench.Known(table))
-        Record(table->path, QStringLiteral("NYVEL_GetPosition"));
-    if (!position || (mBench.Known(table) && !table->table))
-        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
     View view;
-    if (const auto code = CheckDevice(lock, table, "NYVEL_GetPosition", view, false, true))
+    if (const auto code = Enter(
+            lock, table, "NYVEL_GetPosition", view, false, true, {}, !position || NotATable(table)))
         return *code;
     const Bench::TablePoint at = view.table->Position();
     *position = { at.x, at.y };
@@ -35,12 +32,9 @@ std::uint32_t OrvoSimulator::GetPosition(NYVEL_Device_* table, NYVEL_Point* posi
 std::uint32_t OrvoSimulator::SetPosition(NYVEL_Device_* table, NYVEL_Point position)
 {
     Lock lock(mMutex);
-    if (mBench.Known(table))
-        Record(table->path, QStringLiteral("NYVEL_SetPosition"), { Point(position) });
-    if (mBench.Known(table) && !table->table)
-        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
     View view;
-    if (const auto code = CheckDevice(lock, table, "NYVEL_SetPosition", view, false, true))
+    if (const auto code = Enter(lock, table, "NYVEL_SetPosition", view, false, true,
+            { Point(position) }, NotATable(table)))
         return *code;
     unsigned long travel = 0;
     const Bench::TablePoint target { position.x, position.y };
@@ -53,12 +47,9 @@ std::uint32_t OrvoSimulator::SetPosition(NYVEL_Device_* table, NYVEL_Point posit
 std::uint32_t OrvoSimulator::MoveHome(NYVEL_Device_* table)
 {
     Lock lock(mMutex);
-    if (mBench.Known(table))
-        Record(table->path, QStringLiteral("NYVEL_MoveToHomePosition"));
-    if (mBench.Known(table) && !table->table)
-        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
     View view;
-    if (const auto code = CheckDevice(lock, table, "NYVEL_MoveToHomePosition", view, false, true))
+    if (const auto code
+        = Enter(lock, table, "NYVEL_MoveToHomePosition", view, false, true, {}, NotATable(table)))
         return *code;
     unsigned long travel = 0;
     view.table->MoveHome(travel);
@@ -69,12 +60,9 @@ std::uint32_t OrvoSimulator::MoveHome(NYVEL_Device_* table)
 std::uint32_t OrvoSimulator::Scan(NYVEL_Device_* table, NYVEL_Point start, NYVEL_Point end)
 {
     Lock lock(mMutex);
-    if (mBench.Known(table))
-        Record(table->path, QStringLiteral("NYVEL_Scan"), { Point(start), Point(end) });
-    if (mBench.Known(table) && !table->table)
-        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
     View view;
-    if (const auto code = CheckDevice(lock, table, "NYVEL_Scan", view, false, true))
+    if (const auto code = Enter(lock, table, "NYVEL_Scan", view, false, true,
+            { Point(start), Point(end) }, NotATable(table)))
         return *code;
     if (!view.orvo || !view.orvo->IsOpen())
         return Fail(NYVEL_ERR_NOT_MOUNTED, ErrorText(NYVEL_ERR_NOT_MOUNTED));
@@ -90,13 +78,11 @@ std::uint32_t OrvoSimulator::TablePrivate(
     NYVEL_Device_* table, std::uint32_t command, void* in, void* out)
 {
     Lock lock(mMutex);
-    if (mBench.Known(table))
-        Record(table->path, QStringLiteral("NYVELT_Private"), { QString::number(command) });
-    if (!in || !out || (mBench.Known(table) && !table->table) || command != NYVELT_PRI_WHITE_BASE)
-        return Fail(NYVEL_ERR_INVALID_ARGUMENT, ErrorText(NYVEL_ERR_INVALID_ARGUMENT));
     View view;
     if (const auto code
-        = CheckDevice(lock, table, "NYVELT_Private", view, false, true, QString::number(command)))
+        = Enter(lock, table, "NYVELT_Private", view, false, true, { QString::number(command) },
+            !in || !out || NotATable(table) || command != NYVELT_PRI_WHITE_BASE,
+            QString::number(command)))
         return *code;
     const auto* base = static_cast<const NYVELT_PRI_WhiteBase*>(in);
     if (base->size != static_cast<std::int32_t>(sizeof(NYVELT_PRI_WhiteBase))
