@@ -73,6 +73,20 @@ protected:
             mPlanned.append(name);
     }
     bool IsPlanned(const QString& name) const { return mPlanned.contains(name); }
+
+    // Clock milliseconds between two presses at least, also with hands that act at once.
+    static constexpr unsigned long cLeastPressInterval = 200;
+    // The name of the planned press of the device's button.
+    static QString ButtonName(const QString& devicePath)
+    {
+        return QStringLiteral("button ") + devicePath;
+    }
+    // A call that makes the handheld measure or calibrate answers the press: none follows.
+    void Answered(const QString& path, const QString& function, const QStringList& answering)
+    {
+        if (answering.contains(function))
+            Cancel(ButtonName(path));
+    }
     void Cancel(const QString& name) { mHands->Cancel(name); }
     // Ends the hands' thread; a family whose actions use state of its own calls it first in its
     // destructor, before that state goes.

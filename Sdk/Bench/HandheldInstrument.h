@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sdk/Bench/ChipIdentifier.h"
 #include "Sdk/Bench/UsbInstrument.h"
 
 #include <QHash>
@@ -9,6 +10,7 @@
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -61,6 +63,16 @@ protected:
     double LampHours() const;
     // A whole number in [low, high], the same on every run for the serial number and the salt.
     qint64 Seeded(std::uint32_t salt, double low, double high) const;
+    // The identity in the private information record: firmware version, chip and memory size.
+    template <typename Information>
+    void FillIdentity(
+        Information& information, std::uint16_t firmwareVersion, std::uint32_t memorySize) const
+    {
+        information.firmwareVersion = firmwareVersion;
+        const auto chipId = ChipIdentifier::Of(mUsb.serial);
+        std::copy(chipId.cbegin(), chipId.cend(), information.chipId);
+        information.memorySize = memorySize;
+    }
     // A measurement as tri-stimulus values in the colour space the program set (XYZ or Lab
     // against the white's Y).
     void Store(double x, double y, double z, double whiteY);

@@ -15,14 +15,7 @@ const QString cRulerMode = QStringLiteral("DualReflectanceScan");
 const QStringList cAnsweringCalls
     = { QStringLiteral("NYVEL_Calibrate"), QStringLiteral("NYVEL_TriggerMeasurement"),
           QStringLiteral("NYVEL_Private"), QStringLiteral("NYVEL_Scan") };
-// Clock milliseconds between two presses at least, also with hands that act at once.
-constexpr unsigned long cLeastPressInterval = 200;
 const QString cStatusCall = QStringLiteral("NYVEL_GetConnectionStatus");
-
-QString ButtonName(const QString& devicePath)
-{
-    return QStringLiteral("button ") + devicePath;
-}
 
 } // namespace
 
@@ -117,8 +110,7 @@ void OrvoHands::Called(const QString& path, const QString& function)
             [&path](const NYVEL_Device_* device) { return device->path == path; });
     if (!readsListed)
         EndListReading();
-    if (cAnsweringCalls.contains(function))
-        Cancel(ButtonName(path));
+    Answered(path, function, cAnsweringCalls);
 }
 
 void OrvoHands::Listed(const std::vector<NYVEL_Device_*>& devices)

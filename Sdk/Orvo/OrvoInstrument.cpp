@@ -1,6 +1,5 @@
 #include "Sdk/Orvo/OrvoInstrument.h"
 
-#include "Sdk/Bench/ChipIdentifier.h"
 #include "Sdk/Bench/Colorimetry.h"
 #include "Sdk/Bench/OptionDefaults.h"
 #include "Sdk/Bench/SerialSeed.h"
@@ -220,16 +219,13 @@ QVector<std::int32_t> OrvoInstrument::RawReadout()
 void OrvoInstrument::FillInformation(
     NYVEL_PRI_Information& information, std::uint32_t memorySize) const
 {
-    const QString& s = Usb().serial;
-    information.firmwareVersion
-        = static_cast<std::uint16_t>(0x0200 + SerialSeed::Uniform(s, 2, 19, 24));
-    const auto chipId = Bench::ChipIdentifier::Of(s);
-    std::copy(chipId.cbegin(), chipId.cend(), information.chipId);
+    FillIdentity(information,
+        static_cast<std::uint16_t>(0x0200 + SerialSeed::Uniform(Usb().serial, 2, 19, 24)),
+        memorySize);
     information.tickDuration = 25;
     information.darkPixels = 6;
     information.brightPixels = 128;
     information.minimalIntegrationTickCount = 40;
-    information.memorySize = memorySize;
 }
 
 QByteArray OrvoInstrument::MemoryImage(int size) const

@@ -9,13 +9,6 @@ namespace {
 // Calls that make the Orvo3 measure or calibrate: the program has answered the press.
 const QStringList cAnsweringCalls = { QStringLiteral("ORVO3_Calibrate"),
     QStringLiteral("ORVO3_TriggerMeasurement"), QStringLiteral("ORVO3_Private") };
-// Clock milliseconds between two presses at least, also with hands that act at once.
-constexpr unsigned long cLeastPressInterval = 200;
-
-QString ButtonName(const QString& path)
-{
-    return QStringLiteral("button ") + path;
-}
 
 } // namespace
 
@@ -46,8 +39,7 @@ void Orvo3Hands::Calibrated(ORVO3_Device_* device)
 
 void Orvo3Hands::Called(const QString& path, const QString& function)
 {
-    if (cAnsweringCalls.contains(function))
-        Cancel(ButtonName(path));
+    Answered(path, function, cAnsweringCalls);
 }
 
 void Orvo3Hands::PlanMove(

@@ -1,6 +1,5 @@
 #include "Sdk/Orvo3/Orvo3Instrument.h"
 
-#include "Sdk/Bench/ChipIdentifier.h"
 #include "Sdk/Bench/Colorimetry.h"
 #include "Sdk/Bench/OptionDefaults.h"
 #include "Sdk/Bench/SerialSeed.h"
@@ -220,14 +219,11 @@ void Orvo3Instrument::MeasureWhiteTile()
 void Orvo3Instrument::FillInformation(
     ORVO3_PRI_Information& information, std::uint32_t memorySize) const
 {
-    const QString& s = Usb().serial;
-    information.firmwareVersion
-        = static_cast<std::uint16_t>(0x0300 + SerialSeed::Uniform(s, 102, 4, 9));
-    const auto chipId = Bench::ChipIdentifier::Of(s);
-    std::copy(chipId.cbegin(), chipId.cend(), information.chipId);
+    FillIdentity(information,
+        static_cast<std::uint16_t>(0x0300 + SerialSeed::Uniform(Usb().serial, 102, 4, 9)),
+        memorySize);
     information.tickDuration = 20;
     information.minimalIntegrationTickCount = 32;
-    information.memorySize = memorySize;
 }
 
 QByteArray Orvo3Instrument::MemoryImage(int size) const
