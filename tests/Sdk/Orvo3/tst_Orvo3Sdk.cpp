@@ -22,19 +22,20 @@ private Q_SLOTS:
         mBus = std::make_unique<SimulatedBus>();
     }
     void cleanupTestCase() { mBus.reset(); }
+    void init()
+    {
+        ORVO3_SetGlobalOption("Reset", "All");
+        Control().Reset();
+    }
+    void cleanup() { mBus->Clear(); }
 
     // A pointer the SDK never handed out is refused without being read, also while the SDK
     // has handed out handles of its own.
     void refusesPointersItDidNotHandOut()
     {
-        ORVO3_SetGlobalOption("Reset", "All");
-        Control().Reset();
-        mBus->AddInstrument(Korvel::Utilities::USB::cUSB_Orvo3, "1-1", mBus->Root(), "3000124");
-        ORVO3_Device_** devices = nullptr;
-        std::uint32_t count = 0;
-        QCOMPARE(ORVO3_GetDevices(&devices, &count), std::uint32_t(ORVO3_Success));
-        QCOMPARE(count, 1u);
-        QCOMPARE(ORVO3_OpenDevice(devices[0]), std::uint32_t(ORVO3_Success));
+        ORVO3_Device_* orvo3 = OneOrvo3();
+        QVERIFY(orvo3);
+        QCOMPARE(ORVO3_OpenDevice(orvo3), std::uint32_t(ORVO3_Success));
 
         int notADevice = 0;
         auto* bad = reinterpret_cast<ORVO3_Device_*>(&notADevice);
@@ -59,30 +60,34 @@ private Q_SLOTS:
             std::uint32_t(ORVO3_InvalidArgument));
         QVERIFY(ORVO3_GetPosition(bad, &point) != ORVO3_Success);
         QVERIFY(ORVO3_MoveToHomePosition(bad) != ORVO3_Success);
-        QCOMPARE(ORVO3_GetConnectionStatus(devices[0]),
+        QCOMPARE(ORVO3_GetConnectionStatus(orvo3),
             std::uint32_t(ORVO3_StatusConnected | ORVO3_StatusOpen));
-        mBus->Clear();
     }
 
     // A read of no bytes needs no buffer: it reads nothing and says so.
     void readsNoBytesWithoutABuffer()
     {
-        ORVO3_SetGlobalOption("Reset", "All");
-        Control().Reset();
-        mBus->AddInstrument(Korvel::Utilities::USB::cUSB_Orvo3, "1-1", mBus->Root(), "3000124");
-        ORVO3_Device_** devices = nullptr;
-        std::uint32_t count = 0;
-        QCOMPARE(ORVO3_GetDevices(&devices, &count), std::uint32_t(ORVO3_Success));
-        QCOMPARE(count, 1u);
+        ORVO3_Device_* orvo3 = OneOrvo3();
+        QVERIFY(orvo3);
         std::uint32_t bytesRead = 99;
         ORVO3_PRI_MemoryRead read { sizeof(ORVO3_PRI_MemoryRead), 0, nullptr, &bytesRead };
-        QCOMPARE(ORVO3_Private(devices[0], ORVO3_PrivateMemoryRead, &read),
-            std::uint32_t(ORVO3_Success));
+        QCOMPARE(
+            ORVO3_Private(orvo3, ORVO3_PrivateMemoryRead, &read), std::uint32_t(ORVO3_Success));
         QCOMPARE(bytesRead, 0u);
-        mBus->Clear();
     }
 
 private:
+    // One Orvo3 on the bus, as the SDK lists it.
+    ORVO3_Device_* OneOrvo3()
+    {
+        mBus->AddInstrument(Korvel::Utilities::USB::cUSB_Orvo3, "1-1", mBus->Root(), "3000124");
+        ORVO3_Device_** devices = nullptr;
+        std::uint32_t count = 0;
+        if (ORVO3_GetDevices(&devices, &count) != ORVO3_Success || count != 1)
+            return nullptr;
+        return devices[0];
+    }
+
     std::unique_ptr<SimulatedBus> mBus;
 };
 
