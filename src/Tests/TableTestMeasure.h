@@ -1,26 +1,26 @@
 #pragma once
 
+#include "Tests/TableMechanicsTest.h"
 #include "Tests/TablePositions.h"
 
 #include <QString>
 
+// The titles the measuring steps show the user.
+struct TableMeasureTexts
+{
+    QString calibration;
+    QString spot;
+    QString scan;
+};
+
 // Calibrates the instrument mounted on a scanning table on the table's white tile, takes a spot
 // there and runs one scan along a fixed line; judges only the SDK's results. Table holds the
 // family's SDK calls, codes and types; the family's named class gives its texts.
-template <class Table> class TableTestMeasure : public Table::SingleTest
+template <class Table> class TableTestMeasure : public TableMechanicsTest<Table, TableMeasureTexts>
 {
+    using Base = TableMechanicsTest<Table, TableMeasureTexts>;
+
 public:
-    // The titles the steps show the user.
-    struct Texts
-    {
-        QString calibration;
-        QString spot;
-        QString scan;
-    };
-
-    bool AllowsRetry() const override { return false; }
-    QString FailTip() const override { return this->DefaultFailTip(); }
-
     void CreateTests() override
     {
         this->AddStep([this] { return Calibration(cCalibrations); });
@@ -28,19 +28,8 @@ public:
         this->AddStep([this] { return ReflScanMeasurement(); });
     }
 
-    void TearDown() override
-    {
-        Table::MoveToHomePosition(this->Dev());
-        this->SetOption(Table::cHoldKey, "0");
-    }
-
 protected:
-    TableTestMeasure(const QString& userName, const QString& developerName,
-        typename Table::Suite* suite, Texts texts)
-        : Table::SingleTest(userName, developerName, suite)
-        , mTexts(std::move(texts))
-    {
-    }
+    using Base::Base;
 
 private:
     using Disposer = typename Table::Disposer;
@@ -50,7 +39,7 @@ private:
 
     bool Calibration(int count)
     {
-        this->SetTitleString(mTexts.calibration, "Calibration test");
+        this->SetTitleString(this->mTexts.calibration, "Calibration test");
         Disposer result(this, true);
         if (!result.Evaluate(this->SetOption("MeasurementMode", "ReflectanceSpot")))
             return false;
@@ -64,7 +53,7 @@ private:
 
     bool ReflSpotMeasurement()
     {
-        this->SetTitleString(mTexts.spot, "Spot measurement test");
+        this->SetTitleString(this->mTexts.spot, "Spot measurement test");
         Disposer result(this, true);
         return result.Evaluate(this->SetOption("MeasurementMode", "ReflectanceSpot"))
             && result.Evaluate(Table::SetPosition(this->Dev(), cWhiteTile))
@@ -73,7 +62,7 @@ private:
 
     bool ReflScanMeasurement()
     {
-        this->SetTitleString(mTexts.scan, "Scan measurement test");
+        this->SetTitleString(this->mTexts.scan, "Scan measurement test");
         Disposer result(this, true);
         if (!result.Evaluate(this->SetOption("MeasurementMode", "ReflectanceScan"))
             || !result.Evaluate(Table::SetPosition(this->Dev(), cWhiteTile)))
@@ -82,6 +71,4 @@ private:
         return result.Evaluate(Table::Scan(
             this->Dev(), TablePositions::cScanStart<Point>, TablePositions::cScanEnd<Point>));
     }
-
-    const Texts mTexts;
 };

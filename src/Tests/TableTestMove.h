@@ -1,29 +1,29 @@
 #pragma once
 
+#include "Tests/TableMechanicsTest.h"
 #include "Tests/TablePositions.h"
 
 #include <QString>
+
+// The titles the mechanics steps show the user.
+struct TableMoveTexts
+{
+    QString reopen;
+    QString home;
+    QString move;
+    QString position;
+    QString foil;
+};
 
 // Exercises a scanning table's mechanics: reopens the instrument through the table, drives
 // home, moves to the white tile, visits five targets within a tolerance, and switches the
 // electrostatic foil on. Table holds the family's SDK calls, codes and types; the family's named
 // class gives its texts.
-template <class Table> class TableTestMove : public Table::SingleTest
+template <class Table> class TableTestMove : public TableMechanicsTest<Table, TableMoveTexts>
 {
+    using Base = TableMechanicsTest<Table, TableMoveTexts>;
+
 public:
-    // The titles the steps show the user.
-    struct Texts
-    {
-        QString reopen;
-        QString home;
-        QString move;
-        QString position;
-        QString foil;
-    };
-
-    bool AllowsRetry() const override { return false; }
-    QString FailTip() const override { return this->DefaultFailTip(); }
-
     void CreateTests() override
     {
         this->AddStep([this] { return Reopen(); });
@@ -36,17 +36,11 @@ public:
     void TearDown() override
     {
         this->SetOption(Table::cFoilKey, "0");
-        Table::MoveToHomePosition(this->Dev());
-        this->SetOption(Table::cHoldKey, "0");
+        Base::TearDown();
     }
 
 protected:
-    TableTestMove(const QString& userName, const QString& developerName,
-        typename Table::Suite* suite, Texts texts)
-        : Table::SingleTest(userName, developerName, suite)
-        , mTexts(std::move(texts))
-    {
-    }
+    using Base::Base;
 
 private:
     using Disposer = typename Table::Disposer;
@@ -56,7 +50,7 @@ private:
 
     bool Reopen()
     {
-        this->SetTitleString(mTexts.reopen, "Reopen test");
+        this->SetTitleString(this->mTexts.reopen, "Reopen test");
         const std::string key = Table::SingleTest::OptionKey(cOpenThroughTable);
         Table::SetGlobalOption(key.c_str(), "1");
         Table::CloseDevice(this->Dev());
@@ -68,21 +62,21 @@ private:
 
     bool MoveHome()
     {
-        this->SetTitleString(mTexts.home, "Home position test");
+        this->SetTitleString(this->mTexts.home, "Home position test");
         Disposer result(this, true);
         return result.Evaluate(Table::MoveToHomePosition(this->Dev()));
     }
 
     bool MoveAway()
     {
-        this->SetTitleString(mTexts.move, "Move test");
+        this->SetTitleString(this->mTexts.move, "Move test");
         Disposer result(this, true);
         return result.Evaluate(Table::SetPosition(this->Dev(), TablePositions::cWhiteTile<Point>));
     }
 
     bool PositionTolerance()
     {
-        this->SetTitleString(mTexts.position, "Position test");
+        this->SetTitleString(this->mTexts.position, "Position test");
         Disposer result(this, true);
         TablePositions::CheckTargets<Point>(
             result, [this](Point target) { return Table::SetPosition(this->Dev(), target); },
@@ -92,10 +86,8 @@ private:
 
     bool ElectroStaticFoil()
     {
-        this->SetTitleString(mTexts.foil, "Electrostatic foil test");
+        this->SetTitleString(this->mTexts.foil, "Electrostatic foil test");
         Disposer result(this, true);
         return result.Evaluate(this->SetOption(Table::cFoilKey, "1"));
     }
-
-    const Texts mTexts;
 };
