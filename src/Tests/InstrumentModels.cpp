@@ -117,7 +117,8 @@ void InstrumentModels::Register()
 {
     for (const InstrumentModel& model : Models()) {
         DeviceManager::RegisterDescription(model.deviceType, model.description);
-        // The merged entries of a table with its spectrophotometer have no USB identity.
+        // The holder registers in its constructor; the merged entries of a table carrying its
+        // spectrophotometer have no USB identity.
         const USBIdentifier id = IdentifierOfType(model.deviceType);
         if (id.vendorId != 0)
             USBDeviceIDHolder(model.deviceType, id.vendorId, id.productId);
