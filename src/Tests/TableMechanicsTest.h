@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QString>
-#include <utility>
+#include "Tests/TableTest.h"
 
-// What the table tests that drive the table share: they run once, give the default tip, keep
-// the titles their steps show the user, and end with the table at home and the instrument let
-// go. Table holds the family's SDK calls, codes and types.
-template <class Table, class Texts> class TableMechanicsTest : public Table::SingleTest
+#include <QString>
+
+// What the table tests that drive the table share: they run once, give the default tip, and end
+// with the table at home and the instrument let go.
+template <class Table, class Texts> class TableMechanicsTest : public TableTest<Table, Texts>
 {
 public:
     bool AllowsRetry() const override { return false; }
@@ -19,12 +19,5 @@ public:
     }
 
 protected:
-    TableMechanicsTest(const QString& userName, const QString& developerName,
-        typename Table::Suite* suite, Texts texts)
-        : Table::SingleTest(userName, developerName, suite)
-        , mTexts(std::move(texts))
-    {
-    }
-
-    const Texts mTexts;
+    using TableTest<Table, Texts>::TableTest;
 };

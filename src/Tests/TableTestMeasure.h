@@ -19,6 +19,7 @@ struct TableMeasureTexts
 template <class Table> class TableTestMeasure : public TableMechanicsTest<Table, TableMeasureTexts>
 {
     using Base = TableMechanicsTest<Table, TableMeasureTexts>;
+    using Base::mTexts;
 
 public:
     void CreateTests() override
@@ -39,7 +40,7 @@ private:
 
     bool Calibration(int count)
     {
-        this->SetTitleString(this->mTexts.calibration, "Calibration test");
+        this->SetTitleString(mTexts.calibration, "Calibration test");
         Disposer result(this, true);
         if (!result.Evaluate(this->SetOption("MeasurementMode", "ReflectanceSpot")))
             return false;
@@ -53,7 +54,7 @@ private:
 
     bool ReflSpotMeasurement()
     {
-        this->SetTitleString(this->mTexts.spot, "Spot measurement test");
+        this->SetTitleString(mTexts.spot, "Spot measurement test");
         Disposer result(this, true);
         return result.Evaluate(this->SetOption("MeasurementMode", "ReflectanceSpot"))
             && result.Evaluate(Table::SetPosition(this->Dev(), cWhiteTile))
@@ -62,7 +63,7 @@ private:
 
     bool ReflScanMeasurement()
     {
-        this->SetTitleString(this->mTexts.scan, "Scan measurement test");
+        this->SetTitleString(mTexts.scan, "Scan measurement test");
         Disposer result(this, true);
         if (!result.Evaluate(this->SetOption("MeasurementMode", "ReflectanceScan"))
             || !result.Evaluate(Table::SetPosition(this->Dev(), cWhiteTile)))

@@ -22,6 +22,7 @@ struct TableMoveTexts
 template <class Table> class TableTestMove : public TableMechanicsTest<Table, TableMoveTexts>
 {
     using Base = TableMechanicsTest<Table, TableMoveTexts>;
+    using Base::mTexts;
 
 public:
     void CreateTests() override
@@ -50,7 +51,7 @@ private:
 
     bool Reopen()
     {
-        this->SetTitleString(this->mTexts.reopen, "Reopen test");
+        this->SetTitleString(mTexts.reopen, "Reopen test");
         const std::string key = Table::SingleTest::OptionKey(cOpenThroughTable);
         Table::SetGlobalOption(key.c_str(), "1");
         Table::CloseDevice(this->Dev());
@@ -62,21 +63,21 @@ private:
 
     bool MoveHome()
     {
-        this->SetTitleString(this->mTexts.home, "Home position test");
+        this->SetTitleString(mTexts.home, "Home position test");
         Disposer result(this, true);
         return result.Evaluate(Table::MoveToHomePosition(this->Dev()));
     }
 
     bool MoveAway()
     {
-        this->SetTitleString(this->mTexts.move, "Move test");
+        this->SetTitleString(mTexts.move, "Move test");
         Disposer result(this, true);
         return result.Evaluate(Table::SetPosition(this->Dev(), TablePositions::cWhiteTile<Point>));
     }
 
     bool PositionTolerance()
     {
-        this->SetTitleString(this->mTexts.position, "Position test");
+        this->SetTitleString(mTexts.position, "Position test");
         Disposer result(this, true);
         TablePositions::CheckTargets<Point>(
             result, [this](Point target) { return Table::SetPosition(this->Dev(), target); },
@@ -86,7 +87,7 @@ private:
 
     bool ElectroStaticFoil()
     {
-        this->SetTitleString(this->mTexts.foil, "Electrostatic foil test");
+        this->SetTitleString(mTexts.foil, "Electrostatic foil test");
         Disposer result(this, true);
         return result.Evaluate(this->SetOption(Table::cFoilKey, "1"));
     }
