@@ -63,7 +63,8 @@ DabloInstrument* DabloSimulator::Current()
 DabloSimulator::DabloCall DabloSimulator::Begin(
     const QString& function, Needs needs, const QString& key)
 {
-    DabloCall call { Front::Begin(function, QStringLiteral("%1 refused").arg(function), key) };
+    DabloCall call { Front::Begin(function, QStringLiteral("%1 refused").arg(function), key),
+        nullptr, QString() };
     call.instrument = call.usb ? At(call.usb->path) : nullptr;
     if (call.answer)
         return call;
