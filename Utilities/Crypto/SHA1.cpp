@@ -159,9 +159,12 @@ void Rounds(std::integer_sequence<int, group...>, const unsigned int* wk, Schedu
 }
 
 // The rounds read their words from memory (one instruction each), while the schedule of the
-// block after is computed among them; one body, so that the five words stay in registers.
+// block after is computed among them; one body, so that the five words stay in registers, from
+// block to block too.
 [[gnu::flatten]] void CompressPortably(const BlockSequence& blocks, unsigned int* state)
 {
+    unsigned int words[5];
+    std::memcpy(words, state, sizeof words);
     alignas(16) unsigned int wk[2][80];
     Schedule next { blocks.Block(0), wk[0], {} };
     ScheduleGroups(std::make_integer_sequence<int, 20>(), next);
@@ -169,9 +172,10 @@ void Rounds(std::integer_sequence<int, group...>, const unsigned int* wk, Schedu
     for (std::size_t i = 0; i + 1 < blocks.count; ++i) {
         next.block = blocks.Block(i + 1);
         next.wk = wk[(i + 1) % 2];
-        Rounds<true>(groups, wk[i % 2], next, state);
+        Rounds<true>(groups, wk[i % 2], next, words);
     }
-    Rounds<false>(groups, wk[(blocks.count - 1) % 2], next, state);
+    Rounds<false>(groups, wk[(blocks.count - 1) % 2], next, words);
+    std::memcpy(state, words, sizeof words);
 }
 
 void CompressBlocks(const BlockSequence& blocks, unsigned int* state)
