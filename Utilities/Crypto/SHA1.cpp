@@ -40,8 +40,8 @@ unsigned int Majority(unsigned int b, unsigned int c, unsigned int d)
     return (b & c) | (d & (b | c));
 }
 
-// Blocks in the order they are hashed: count from one place, then more from another (a
-// message's whole blocks, then its padded tail).
+// Blocks in the order they are hashed, count in all: firstCount from first, the rest from
+// second (a message's whole blocks, then its padded tail).
 struct BlockSequence
 {
     const unsigned char* first;
