@@ -1,4 +1,4 @@
-#include "Support/MessageBoxAnswerer.h"
+#include "Support/TableMechanicsChecks.h"
 #include "Travo/TravoTestMeasure.h"
 #include "Travo/TravoTestMove.h"
 #include "Travo/TravoTestOpen.h"
@@ -14,9 +14,22 @@ using Korvel::Sdk::Orvo::cTablePositionKind;
 
 namespace {
 
+// The Travo's side of the mechanics checks both table families share.
+struct TravoRig
+{
+    using Bench = TravoBench;
+    using Open = TravoTestOpen;
+    using Move = TravoTestMove;
+    using Measure = TravoTestMeasure;
+    static constexpr const char* Sdk = "NYVEL_";
+    static constexpr const char* TableSdk = "NYVELT_";
+    static constexpr const char* cReconnectTip = "Please disconnect the instrument, reconnect it";
+};
+using Checks = QuillonTest::TableMechanicsChecks<TravoRig>;
+
 const QString cObstacleTip
     = QStringLiteral("Please make sure that no objects are leaning or resting on the Travo table.");
-const QString cReconnectTip = QStringLiteral("Please disconnect the instrument, reconnect it");
+const QString cReconnectTip = QString::fromLatin1(TravoRig::cReconnectTip);
 
 QStringList SuccessfulEntries(const TravoBench& bench, const QStringList& titles)
 {
@@ -64,32 +77,13 @@ private Q_SLOTS:
         TravoBench::Control().SetNextMeasurements(table, cTablePositionKind,
             { { 110.2f, 120.0f }, { x, y }, { -140.0f, 130.0f }, { -140.0f, 330.0f },
                 { 150.0f, 330.0f } });
-        bench.Start({ TravoBench::Make<TravoTestOpen>(), TravoBench::Make<TravoTestMove>() });
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, passed ? 0 : 1);
-        const QString verdict = passed ? "Successful" : "Fail";
-        QCOMPARE(bench.UserEntry("Position test"), "Position test: " + verdict);
-        QCOMPARE(bench.DeveloperEntry("Position test"),
-            "Position test: " + verdict + " (0:0.0/0.0, " + deviation
-                + ", 2:0.0/0.0, 3:0.0/0.0, 4:0.0/0.0)");
+        Checks::Moves(bench, passed, deviation);
         if (passed) {
             QCOMPARE(SuccessfulEntries(bench,
                          { "Reopen test", "Home position test", "Move test", "Position test",
                              "Electrostatic foil test" }),
                 QStringList());
-        } else {
-            QVERIFY(bench.Harness().UserLog().contains(cReconnectTip));
-            QVERIFY(!bench.Harness().DeveloperLog().contains("Electrostatic foil test"));
         }
-        // The open through the table brackets the reopening; the tear-down leaves the table
-        // without foil, at home and without hold, also after a failure.
-        const QStringList calls = TravoBench::Control().Calls(table);
-        const int reopen = calls.indexOf("NYVEL_CloseDevice()");
-        QVERIFY(reopen > 0);
-        QCOMPARE(calls.at(reopen + 1), "NYVEL_OpenDevice()");
-        QCOMPARE(calls.mid(calls.size() - 4, 3),
-            QStringList({ "NYVEL_SetOption(NYVELT_EnableElectrostaticFoil, 0)",
-                "NYVEL_MoveToHomePosition()", "NYVEL_SetOption(NYVELT_HoldPosition, 0)" }));
         QVERIFY(TravoBench::Control()
                     .Calls(BenchControl::cGlobal)
                     .join(' ')
@@ -151,70 +145,15 @@ private Q_SLOTS:
     {
         QFETCH(QString, call);
         QFETCH(unsigned int, code);
-        QFETCH(QString, title);
-        QFETCH(QString, tip);
         QFETCH(int, passing);
-
         TravoBench bench;
         TravoBench::Control().SetResult(bench.TablePath(), call, code, Repeat::Once, passing);
-        bench.Start({ TravoBench::Make<TravoTestOpen>(), TravoBench::Make<TravoTestMove>() });
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, 1);
-        QTEST(bench.UserEntry(title), "user");
-        QTEST(bench.DeveloperEntry(title), "developer");
-        QVERIFY2(bench.Harness().UserLog().contains("Tip:\n" + tip),
-            qPrintable(bench.Harness().UserLog()));
-        QVERIFY(!QuillonTest::MessageBoxAnswerer::WaitForBox(0));
+        Checks::MechanicalFailure(bench);
     }
 
-    // Unplugged after the suite found it, or refused: the reopening reports why.
-    void reopenFails_data()
-    {
-        QTest::addColumn<bool>("unplugged");
-        QTest::addColumn<QString>("user");
-        QTest::addColumn<QString>("developer");
-        QTest::newRow("table unplugged")
-            << true << "Reopen: Fail (Instrument disconnected)"
-            << "Reopen test: Fail (device not connected - 'Device is not connected' - 12)";
-        QTest::newRow("open refused") << false << "Reopen: Fail"
-                                      << "Reopen test: Fail (communication error - "
-                                         "'NYVEL_OpenDevice failed (Error 52)' - 52)";
-    }
-    void reopenFails()
-    {
-        QFETCH(bool, unplugged);
-        TravoBench bench;
-        auto suite = std::make_shared<TravoBench::SelectedTests>(&bench, bench.TablePath(),
-            std::vector<TravoBench::Factory> { TravoBench::Make<TravoTestMove>() });
-        if (unplugged)
-            TravoBench::Bus().Remove(bench.TablePath());
-        else
-            TravoBench::Control().SetResult(bench.TablePath(), "NYVEL_OpenDevice", 52);
-        bench.Harness().Start(suite);
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, 1);
-        QTEST(bench.UserEntry("Reopen"), "user");
-        QTEST(bench.DeveloperEntry("Reopen test"), "developer");
-        // The test ends with the failed reopening.
-        QVERIFY(bench.DeveloperEntry("Home position test").isEmpty());
-    }
-
-    void measures()
-    {
-        TravoBench bench;
-        bench.Start({ TravoBench::Make<TravoTestOpen>(), TravoBench::Make<TravoTestMeasure>() });
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, 0);
-        for (const char* title :
-            { "Calibration test", "Spot measurement test", "Scan measurement test" }) {
-            QCOMPARE(bench.DeveloperEntry(title), QString(title) + ": Successful");
-            QCOMPARE(bench.UserEntry(title), QString(title) + ": Successful");
-        }
-        const QStringList calls = TravoBench::Control().CallNames(bench.TablePath());
-        QCOMPARE(calls.count("NYVEL_Calibrate"), 3);
-        QCOMPARE(calls.mid(calls.size() - 3, 2),
-            QStringList({ "NYVEL_MoveToHomePosition", "NYVEL_SetOption" }));
-    }
+    void reopenFails_data() { Checks::ReopenFailsData(); }
+    void reopenFails() { Checks::ReopenFails(); }
+    void measures() { Checks::Measures(); }
 
     void measuringFailures_data()
     {
@@ -224,55 +163,43 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("developer");
         QTest::addColumn<int>("calibrations");
+        QTest::addColumn<QString>("tip");
 
         // A move that reports success without moving leaves the Orvo off the white tile.
         QTest::newRow("not on the white tile")
             << "NYVEL_SetPosition" << 0u << 1 << "Calibration test"
             << "Calibration test: Fail (not on white tile - 'Device is not on its white tile' - 54"
-            << 1;
+            << 1 << cReconnectTip;
         QTest::newRow("calibration refused")
             << "NYVEL_Calibrate" << 53u << 1 << "Calibration test"
             << "Calibration test: Fail (USB power problem - 'NYVEL_Calibrate failed (Error 53)' - "
                "53)"
-            << 1;
+            << 1 << QString();
         QTest::newRow("recognition key refused")
             << "NYVEL_SetOption:RecognitionKey" << 10u << 0 << "Scan measurement test"
-            << "Scan measurement test: Successful" << 3;
+            << "Scan measurement test: Successful" << 3 << QString();
         QTest::newRow("measurement mode refused")
             << "NYVEL_SetOption:MeasurementMode" << 10u << 1 << "Calibration test"
             << "Calibration test: Fail (invalid argument - 'NYVEL_SetOption failed (Invalid "
                "argument)' - 10)"
-            << 0;
+            << 0 << QString();
         QTest::newRow("scan missed")
             << "NYVEL_Scan" << 2002u << 1 << "Scan measurement test"
             << "Scan measurement test: Fail (position not reached - 'NYVEL_Scan failed (Error "
                "2002)' - 2002)"
-            << 3;
+            << 3 << QString();
     }
     void measuringFailures()
     {
         QFETCH(QString, call);
         QFETCH(unsigned int, code);
-        QFETCH(int, status);
-        QFETCH(QString, title);
-        QFETCH(QString, developer);
-        QFETCH(int, calibrations);
-
         TravoBench bench;
         TravoBench::Control().SetResult(bench.TablePath(), call, code, Repeat::Once);
-        bench.Start({ TravoBench::Make<TravoTestOpen>(), TravoBench::Make<TravoTestMeasure>() });
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, status);
-        QVERIFY2(bench.DeveloperEntry(title).startsWith(developer),
-            qPrintable(bench.DeveloperEntry(title)));
-        const QStringList calls = TravoBench::Control().CallNames(bench.TablePath());
-        QCOMPARE(calls.count("NYVEL_Calibrate"), calibrations);
-        if (code == 0) {
-            // The white-tile diagnostic follows, and the step ended at once.
-            QVERIFY(bench.Harness().DeveloperLog().contains("\n      int: "));
-            QCOMPARE(calls.count("NYVEL_SetPosition"), 1);
-            QVERIFY(bench.Harness().UserLog().contains(cReconnectTip));
-        }
+        Checks::MeasuringFailure(bench);
+        // After the white-tile diagnostic the step ended at once.
+        if (code == 0)
+            QCOMPARE(
+                TravoBench::Control().CallNames(bench.TablePath()).count("NYVEL_SetPosition"), 1);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "Sdk/Bench/ScanningTable.h"
+#include "Support/TableMechanicsChecks.h"
 #include "Tests/TablePositions.h"
 #include "Travo3/Travo3TestMeasure.h"
 #include "Travo3/Travo3TestMove.h"
@@ -13,11 +14,32 @@ using Korvel::Sdk::Bench::ScanningTable;
 
 namespace {
 
+// The Travo3's side of the mechanics checks both table families share.
+struct Travo3Rig
+{
+    using Bench = Travo3Bench;
+    using Open = Travo3TestOpen;
+    using Move = Travo3TestMove;
+    using Measure = Travo3TestMeasure;
+    static constexpr const char* Sdk = "ORVO3_";
+    static constexpr const char* TableSdk = "ORVO3T_";
+    static constexpr const char* cReconnectTip = "Please disconnect the instrument, reconnect it";
+};
+using Checks = QuillonTest::TableMechanicsChecks<Travo3Rig>;
+
+// The table stops on each target.
+void StopsOnTheTargets(const QString& table)
+{
+    for (const auto target : TablePositions::cTargets<ORVO3_Point>)
+        Travo3Bench::Control().SetKnob(
+            table, ScanningTable::StopOffsetKnob({ target.x, target.y }), QPointF());
+}
+
 const QString cObstacleTip = QStringLiteral(
     "Please make sure that no objects are leaning or resting on the Travo 3 table.");
 const QString cMountingTip
     = QStringLiteral("Please make sure that the Orvo 3 is correctly mounted on the Travo 3 table.");
-const QString cReconnectTip = QStringLiteral("Please disconnect the instrument, reconnect it");
+const QString cReconnectTip = QString::fromLatin1(Travo3Rig::cReconnectTip);
 
 } // namespace
 
@@ -46,33 +68,10 @@ private Q_SLOTS:
         QFETCH(QString, deviation);
 
         Travo3Bench bench;
-        const QString table = bench.TablePath();
-        for (const auto target : TablePositions::cTargets<ORVO3_Point>)
-            Travo3Bench::Control().SetKnob(
-                table, ScanningTable::StopOffsetKnob({ target.x, target.y }), QPointF());
+        StopsOnTheTargets(bench.TablePath());
         Travo3Bench::Control().SetKnob(
-            table, ScanningTable::StopOffsetKnob({ 150.0f, 130.0f }), offset);
-        bench.Start({ Travo3Bench::Make<Travo3TestOpen>(), Travo3Bench::Make<Travo3TestMove>() });
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, passed ? 0 : 1);
-        const QString verdict = passed ? "Successful" : "Fail";
-        QCOMPARE(bench.UserEntry("Position test"), "Position test: " + verdict);
-        QCOMPARE(bench.DeveloperEntry("Position test"),
-            "Position test: " + verdict + " (0:0.0/0.0, " + deviation
-                + ", 2:0.0/0.0, 3:0.0/0.0, 4:0.0/0.0)");
-        if (!passed) {
-            QVERIFY(bench.Harness().UserLog().contains(cReconnectTip));
-            QVERIFY(!bench.Harness().DeveloperLog().contains("Electrostatic foil test"));
-        }
-        // The open through the table brackets the reopening; the tear-down leaves the table
-        // without foil, at home and without hold, also after a failure.
-        const QStringList calls = Travo3Bench::Control().Calls(table);
-        const int reopen = calls.indexOf("ORVO3_CloseDevice()");
-        QVERIFY(reopen > 0);
-        QCOMPARE(calls.at(reopen + 1), "ORVO3_OpenDevice()");
-        QCOMPARE(calls.mid(calls.size() - 4, 3),
-            QStringList({ "ORVO3_SetOption(ORVO3T_EnableElectrostaticFoil, 0)",
-                "ORVO3_MoveToHomePosition()", "ORVO3_SetOption(ORVO3T_HoldPosition, 0)" }));
+            bench.TablePath(), ScanningTable::StopOffsetKnob({ 150.0f, 130.0f }), offset);
+        Checks::Moves(bench, passed, deviation);
     }
 
     void mechanicalFailures_data()
@@ -124,75 +123,17 @@ private Q_SLOTS:
         QFETCH(QString, call);
         QFETCH(unsigned int, code);
         QFETCH(int, passing);
-        QFETCH(QString, title);
-        QFETCH(QString, tip);
-
         Travo3Bench bench;
-        const QString table = bench.TablePath();
-        for (const auto target : TablePositions::cTargets<ORVO3_Point>)
-            Travo3Bench::Control().SetKnob(
-                table, ScanningTable::StopOffsetKnob({ target.x, target.y }), QPointF());
+        StopsOnTheTargets(bench.TablePath());
         // The move test's own move comes first.
-        Travo3Bench::Control().SetResult(table, call, code, Repeat::Once,
+        Travo3Bench::Control().SetResult(bench.TablePath(), call, code, Repeat::Once,
             call == "ORVO3_SetPosition" && passing ? passing + 1 : passing);
-        bench.Start({ Travo3Bench::Make<Travo3TestOpen>(), Travo3Bench::Make<Travo3TestMove>() });
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, 1);
-        QTEST(bench.UserEntry(title), "user");
-        QTEST(bench.DeveloperEntry(title), "developer");
-        QVERIFY2(bench.Harness().UserLog().contains("Tip:\n" + tip),
-            qPrintable(bench.Harness().UserLog()));
+        Checks::MechanicalFailure(bench);
     }
 
-    // Unplugged after the suite found it, or refused: the reopening reports why, and the test
-    // ends with it.
-    void reopenFails_data()
-    {
-        QTest::addColumn<bool>("unplugged");
-        QTest::addColumn<QString>("user");
-        QTest::addColumn<QString>("developer");
-        QTest::newRow("table unplugged")
-            << true << "Reopen: Fail (Instrument disconnected)"
-            << "Reopen test: Fail (device not connected - 'Device is not connected' - 12)";
-        QTest::newRow("open refused") << false << "Reopen: Fail"
-                                      << "Reopen test: Fail (communication error - "
-                                         "'ORVO3_OpenDevice failed (Error 52)' - 52)";
-    }
-    void reopenFails()
-    {
-        QFETCH(bool, unplugged);
-        Travo3Bench bench;
-        auto suite = std::make_shared<Travo3Bench::SelectedTests>(&bench, bench.TablePath(),
-            std::vector<Travo3Bench::Factory> { Travo3Bench::Make<Travo3TestMove>() });
-        if (unplugged)
-            Travo3Bench::Bus().Remove(bench.TablePath());
-        else
-            Travo3Bench::Control().SetResult(bench.TablePath(), "ORVO3_OpenDevice", 52);
-        bench.Start(suite);
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, 1);
-        QTEST(bench.UserEntry("Reopen"), "user");
-        QTEST(bench.DeveloperEntry("Reopen test"), "developer");
-        QVERIFY(bench.DeveloperEntry("Home position test").isEmpty());
-    }
-
-    void measures()
-    {
-        Travo3Bench bench;
-        bench.Start(
-            { Travo3Bench::Make<Travo3TestOpen>(), Travo3Bench::Make<Travo3TestMeasure>() });
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, 0);
-        for (const char* title :
-            { "Calibration test", "Spot measurement test", "Scan measurement test" }) {
-            QCOMPARE(bench.DeveloperEntry(title), QString(title) + ": Successful");
-            QCOMPARE(bench.UserEntry(title), QString(title) + ": Successful");
-        }
-        const QStringList calls = Travo3Bench::Control().CallNames(bench.TablePath());
-        QCOMPARE(calls.count("ORVO3_Calibrate"), 3);
-        QCOMPARE(calls.mid(calls.size() - 3, 2),
-            QStringList({ "ORVO3_MoveToHomePosition", "ORVO3_SetOption" }));
-    }
+    void reopenFails_data() { Checks::ReopenFailsData(); }
+    void reopenFails() { Checks::ReopenFails(); }
+    void measures() { Checks::Measures(); }
 
     void measuringFailures_data()
     {
@@ -234,28 +175,11 @@ private Q_SLOTS:
         QFETCH(QString, call);
         QFETCH(unsigned int, code);
         QFETCH(int, passing);
-        QFETCH(int, status);
-        QFETCH(QString, title);
-        QFETCH(QString, developer);
-        QFETCH(int, calibrations);
-        QFETCH(QString, tip);
-
         Travo3Bench bench;
         Travo3Bench::Control().SetResult(bench.TablePath(), call, code, Repeat::Once, passing);
-        bench.Start(
-            { Travo3Bench::Make<Travo3TestOpen>(), Travo3Bench::Make<Travo3TestMeasure>() });
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, status);
-        QVERIFY2(bench.DeveloperEntry(title).startsWith(developer),
-            qPrintable(bench.Harness().DeveloperLog()));
-        // The white-tile value follows a calibration's codes.
-        if (developer.endsWith(" - 54") || developer.endsWith(" - 13"))
-            QVERIFY(bench.Harness().DeveloperLog().contains(developer + "\n      int: "));
-        const QStringList calls = Travo3Bench::Control().CallNames(bench.TablePath());
-        QCOMPARE(calls.count("ORVO3_Calibrate"), calibrations);
-        if (!tip.isEmpty())
-            QVERIFY(bench.Harness().UserLog().contains("Tip:\n" + tip));
+        Checks::MeasuringFailure(bench);
         // Whatever the outcome, the carriage is home and the hold released.
+        const QStringList calls = Travo3Bench::Control().CallNames(bench.TablePath());
         QCOMPARE(calls.mid(calls.size() - 3, 2),
             QStringList({ "ORVO3_MoveToHomePosition", "ORVO3_SetOption" }));
     }

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "Support/MessageBoxAnswerer.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace QuillonTest {
+
+// The mechanics and measurement tests' checks that both table families share. Rig names the
+// family's Bench and its Open, Move and Measure tests, its SDK's prefix (Sdk, "NYVEL_") and the
+// prefix of the table's options (TableSdk, "NYVELT_"); each family sets up the table's answers
+// and runs these checks.
+template <class Rig> class TableMechanicsChecks
+{
+public:
+    using Bench = typename Rig::Bench;
+
+    static QString Sdk(const QString& call) { return QLatin1String(Rig::Sdk) + call; }
+
+    static void StartMove(Bench& bench)
+    {
+        bench.Start({ Bench::template Make<typename Rig::Open>(),
+            Bench::template Make<typename Rig::Move>() });
+    }
+    static void StartMeasure(Bench& bench)
+    {
+        bench.Start({ Bench::template Make<typename Rig::Open>(),
+            Bench::template Make<typename Rig::Measure>() });
+    }
+
+    // The move test, the second target off by the deviation the table was given: the verdict,
+    // the deviations, and the calls that bracket the test.
+    static void Moves(Bench& bench, bool passed, const QString& deviation)
+    {
+        StartMove(bench);
+        QVERIFY(bench.WaitFinished());
+        QCOMPARE(bench.Harness().status, passed ? 0 : 1);
+        const QString verdict = passed ? "Successful" : "Fail";
+        QCOMPARE(bench.UserEntry("Position test"), "Position test: " + verdict);
+        QCOMPARE(bench.DeveloperEntry("Position test"),
+            "Position test: " + verdict + " (0:0.0/0.0, " + deviation
+                + ", 2:0.0/0.0, 3:0.0/0.0, 4:0.0/0.0)");
+        if (!passed) {
+            QVERIFY(bench.Harness().UserLog().contains(Rig::cReconnectTip));
+            QVERIFY(!bench.Harness().DeveloperLog().contains("Electrostatic foil test"));
+        }
+        // The open through the table brackets the reopening; the tear-down leaves the table
+        // without foil, at home and without hold, also after a failure.
+        const QString table = QLatin1String(Rig::TableSdk);
+        const QStringList calls = Bench::Control().Calls(bench.TablePath());
+        const int reopen = calls.indexOf(Sdk("CloseDevice()"));
+        QVERIFY(reopen > 0);
+        QCOMPARE(calls.at(reopen + 1), Sdk("OpenDevice()"));
+        QCOMPARE(calls.mid(calls.size() - 4, 3),
+            QStringList({ Sdk("SetOption(" + table + "EnableElectrostaticFoil, 0)"),
+                Sdk("MoveToHomePosition()"), Sdk("SetOption(" + table + "HoldPosition, 0)") }));
+    }
+
+    // The move test with one of the table's answers refused (the row's "title", "user",
+    // "developer" and "tip"): the step's texts, the tip, and no repeat question.
+    static void MechanicalFailure(Bench& bench)
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, tip);
+        StartMove(bench);
+        QVERIFY(bench.WaitFinished());
+        QCOMPARE(bench.Harness().status, 1);
+        QTEST(bench.UserEntry(title), "user");
+        QTEST(bench.DeveloperEntry(title), "developer");
+        QVERIFY2(bench.Harness().UserLog().contains("Tip:\n" + tip),
+            qPrintable(bench.Harness().UserLog()));
+        QVERIFY(!MessageBoxAnswerer::WaitForBox(0));
+    }
+
+    // Unplugged after the suite found it, or refused: the reopening reports why, and the test
+    // ends with it.
+    static void ReopenFailsData()
+    {
+        QTest::addColumn<bool>("unplugged");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("developer");
+        QTest::newRow("table unplugged")
+            << true << "Reopen: Fail (Instrument disconnected)"
+            << "Reopen test: Fail (device not connected - 'Device is not connected' - 12)";
+        QTest::newRow("open refused") << false << "Reopen: Fail"
+                                      << "Reopen test: Fail (communication error - '"
+                + Sdk("OpenDevice") + " failed (Error 52)' - 52)";
+    }
+    static void ReopenFails()
+    {
+        QFETCH(bool, unplugged);
+        Bench bench;
+        auto suite = std::make_shared<typename Bench::SelectedTests>(&bench, bench.TablePath(),
+            std::vector<typename Bench::Factory> { Bench::template Make<typename Rig::Move>() });
+        if (unplugged)
+            Bench::Bus().Remove(bench.TablePath());
+        else
+            Bench::Control().SetResult(bench.TablePath(), Sdk("OpenDevice"), 52);
+        bench.Harness().Start(suite);
+        QVERIFY(bench.WaitFinished());
+        QCOMPARE(bench.Harness().status, 1);
+        QTEST(bench.UserEntry("Reopen"), "user");
+        QTEST(bench.DeveloperEntry("Reopen test"), "developer");
+        QVERIFY(bench.DeveloperEntry("Home position test").isEmpty());
+    }
+
+    // A healthy table: three calibrations, the spot and scan measurements, then home.
+    static void Measures()
+    {
+        Bench bench;
+        StartMeasure(bench);
+        QVERIFY(bench.WaitFinished());
+        QCOMPARE(bench.Harness().status, 0);
+        for (const char* title :
+            { "Calibration test", "Spot measurement test", "Scan measurement test" }) {
+            QCOMPARE(bench.DeveloperEntry(title), QString(title) + ": Successful");
+            QCOMPARE(bench.UserEntry(title), QString(title) + ": Successful");
+        }
+        const QStringList calls = Bench::Control().CallNames(bench.TablePath());
+        QCOMPARE(calls.count(Sdk("Calibrate")), 3);
+        QCOMPARE(calls.mid(calls.size() - 3, 2),
+            QStringList({ Sdk("MoveToHomePosition"), Sdk("SetOption") }));
+    }
+
+    // The measurement test with one of the table's answers refused (the row's "status",
+    // "title", "developer" (how the entry starts), "calibrations" and "tip"): the outcome, the
+    // entry, the white-tile value after a calibration's codes, how often it calibrated, and the
+    // tip.
+    static void MeasuringFailure(Bench& bench)
+    {
+        QFETCH(int, status);
+        QFETCH(QString, title);
+        QFETCH(QString, developer);
+        QFETCH(int, calibrations);
+        QFETCH(QString, tip);
+        StartMeasure(bench);
+        QVERIFY(bench.WaitFinished());
+        QCOMPARE(bench.Harness().status, status);
+        QVERIFY2(bench.DeveloperEntry(title).startsWith(developer),
+            qPrintable(bench.Harness().DeveloperLog()));
+        if (developer.endsWith(" - 54") || developer.endsWith(" - 13"))
+            QVERIFY(bench.Harness().DeveloperLog().contains(developer + "\n      int: "));
+        const QStringList calls = Bench::Control().CallNames(bench.TablePath());
+        QCOMPARE(calls.count(Sdk("Calibrate")), calibrations);
+        if (!tip.isEmpty())
+            QVERIFY(bench.Harness().UserLog().contains("Tip:\n" + tip));
+    }
+};
+
+} // namespace QuillonTest
