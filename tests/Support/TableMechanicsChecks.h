@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sdk/Bench/BenchControl.h"
 #include "Support/MessageBoxAnswerer.h"
 
 #include <QString>
@@ -61,12 +62,28 @@ public:
                 Sdk("MoveToHomePosition()"), Sdk("SetOption(" + table + "HoldPosition, 0)") }));
     }
 
-    // The move test with one of the table's answers refused (the row's "title", "user",
-    // "developer" and "tip"): the step's texts, the tip, and no repeat question.
-    static void MechanicalFailure(Bench& bench)
+    // The move test with one of the table's answers refused: the call, its code, the calls
+    // that pass before it (as the family counts them), the step's title and texts, the tip.
+    static void MechanicalFailuresColumns()
     {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<unsigned int>("code");
+        QTest::addColumn<int>("passing");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("developer");
+        QTest::addColumn<QString>("tip");
+    }
+    // The step's texts, the tip, and no repeat question.
+    static void MechanicalFailure()
+    {
+        QFETCH(QString, call);
+        QFETCH(unsigned int, code);
+        QFETCH(int, passing);
         QFETCH(QString, title);
         QFETCH(QString, tip);
+        Bench bench;
+        Rig::PrepareMoveFailure(bench, call, code, passing);
         StartMove(bench);
         QVERIFY(bench.WaitFinished());
         QCOMPARE(bench.Harness().status, 1);
@@ -127,17 +144,35 @@ public:
             QStringList({ Sdk("MoveToHomePosition"), Sdk("SetOption") }));
     }
 
-    // The measurement test with one of the table's answers refused (the row's "status",
-    // "title", "developer" (how the entry starts), "calibrations" and "tip"): the outcome, the
-    // entry, the white-tile value after a calibration's codes, how often it calibrated, and the
-    // tip.
-    static void MeasuringFailure(Bench& bench)
+    // The measurement test with one of the table's answers refused: the call, its code, the
+    // calls that pass before it, the outcome, the step's title, how its developer entry
+    // starts, how often it calibrated, and a tip ("": none checked).
+    static void MeasuringFailuresColumns()
     {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<unsigned int>("code");
+        QTest::addColumn<int>("passing");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("developer");
+        QTest::addColumn<int>("calibrations");
+        QTest::addColumn<QString>("tip");
+    }
+    // The outcome, the entry, the white-tile value after a calibration's codes, the
+    // calibrations and the tip; then what the family checks besides.
+    static void MeasuringFailure()
+    {
+        QFETCH(QString, call);
+        QFETCH(unsigned int, code);
+        QFETCH(int, passing);
         QFETCH(int, status);
         QFETCH(QString, title);
         QFETCH(QString, developer);
         QFETCH(int, calibrations);
         QFETCH(QString, tip);
+        Bench bench;
+        Bench::Control().SetResult(
+            bench.TablePath(), call, code, Korvel::Sdk::Bench::Repeat::Once, passing);
         StartMeasure(bench);
         QVERIFY(bench.WaitFinished());
         QCOMPARE(bench.Harness().status, status);
@@ -149,6 +184,7 @@ public:
         QCOMPARE(calls.count(Sdk("Calibrate")), calibrations);
         if (!tip.isEmpty())
             QVERIFY(bench.Harness().UserLog().contains("Tip:\n" + tip));
+        Rig::CheckMeasuringFailure(calls, code);
     }
 };
 

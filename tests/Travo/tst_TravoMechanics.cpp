@@ -24,6 +24,20 @@ struct TravoRig
     static constexpr const char* Sdk = "NYVEL_";
     static constexpr const char* TableSdk = "NYVELT_";
     static constexpr const char* cReconnectTip = "Please disconnect the instrument, reconnect it";
+
+    // The failing call comes after passing calls of it.
+    static void PrepareMoveFailure(
+        TravoBench& bench, const QString& call, unsigned int code, int passing)
+    {
+        Control().SetResult(bench.TablePath(), call, code, Repeat::Once, passing);
+    }
+    // After the white-tile diagnostic the step ended at once.
+    static void CheckMeasuringFailure(const QStringList& calls, unsigned int code)
+    {
+        if (code == 0)
+            QCOMPARE(calls.count("NYVEL_SetPosition"), 1);
+    }
+    static Korvel::Sdk::Bench::BenchControl& Control() { return TravoBench::Control(); }
 };
 using Checks = QuillonTest::TableMechanicsChecks<TravoRig>;
 
@@ -93,63 +107,50 @@ private Q_SLOTS:
 
     void mechanicalFailures_data()
     {
-        QTest::addColumn<QString>("call");
-        QTest::addColumn<unsigned int>("code");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("user");
-        QTest::addColumn<QString>("developer");
-        QTest::addColumn<QString>("tip");
-        QTest::addColumn<int>("passing"); // calls that succeed before the failing one
+        Checks::MechanicalFailuresColumns();
 
         QTest::newRow("position missed")
-            << "NYVEL_SetPosition" << 2002u << "Move test"
+            << "NYVEL_SetPosition" << 2002u << 0 << "Move test"
             << "Move test: Fail (Position not reached)"
             << "Move test: Fail (position not reached - 'NYVEL_SetPosition failed (Error 2002)' - "
                "2002)"
-            << cObstacleTip << 0;
+            << cObstacleTip;
         QTest::newRow("illegal position")
-            << "NYVEL_SetPosition" << 2003u << "Move test"
+            << "NYVEL_SetPosition" << 2003u << 0 << "Move test"
             << "Move test: Fail (Illegal position)"
             << "Move test: Fail (illegal position - 'NYVEL_SetPosition failed (Position outside "
                "the table)' - 2003)"
-            << cReconnectTip << 0;
+            << cReconnectTip;
         QTest::newRow("home missed")
-            << "NYVEL_MoveToHomePosition" << 2002u << "Home position test"
+            << "NYVEL_MoveToHomePosition" << 2002u << 0 << "Home position test"
             << "Home position test: Fail (Position not reached)"
             << "Home position test: Fail (position not reached - 'NYVEL_MoveToHomePosition failed "
                "(Error 2002)' - 2002)"
-            << cObstacleTip << 0;
+            << cObstacleTip;
         QTest::newRow("foil refused")
-            << "NYVEL_SetOption:NYVELT_EnableElectrostaticFoil" << 10u << "Electrostatic foil test"
+            << "NYVEL_SetOption:NYVELT_EnableElectrostaticFoil" << 10u << 0
+            << "Electrostatic foil test"
             << "Electrostatic foil test: Fail"
             << "Electrostatic foil test: Fail (invalid argument - 'NYVEL_SetOption failed "
                "(Invalid argument)' - 10)"
-            << cReconnectTip << 0;
+            << cReconnectTip;
         // Inside the position test's loop (the first move is the move test's): the target that
         // failed has no deviation, the loop goes on, and the deviations follow the error
         // without a separator.
         QTest::newRow("second target missed")
-            << "NYVEL_SetPosition" << 2002u << "Position test"
+            << "NYVEL_SetPosition" << 2002u << 2 << "Position test"
             << "Position test: Fail (Position not reached)"
             << "Position test: Fail (position not reached - 'NYVEL_SetPosition failed (Error "
                "2002)' - 20020:-0.0/0.0, 2:0.0/-0.0, 3:0.0/-0.0, 4:0.0/-0.0)"
-            << cObstacleTip << 2;
-        QTest::newRow("position unreadable") << "NYVEL_GetPosition" << 52u << "Position test"
+            << cObstacleTip;
+        QTest::newRow("position unreadable") << "NYVEL_GetPosition" << 52u << 2 << "Position test"
                                              << "Position test: Fail"
                                              << "Position test: Fail (communication error - "
                                                 "'NYVEL_GetPosition failed (Error 52)' - "
                                                 "520:-0.0/0.0, 1:0.0/-0.0, 3:0.0/-0.0, 4:-0.0/0.0)"
-                                             << cReconnectTip << 2;
+                                             << cReconnectTip;
     }
-    void mechanicalFailures()
-    {
-        QFETCH(QString, call);
-        QFETCH(unsigned int, code);
-        QFETCH(int, passing);
-        TravoBench bench;
-        TravoBench::Control().SetResult(bench.TablePath(), call, code, Repeat::Once, passing);
-        Checks::MechanicalFailure(bench);
-    }
+    void mechanicalFailures() { Checks::MechanicalFailure(); }
 
     void reopenFails_data() { Checks::ReopenFailsData(); }
     void reopenFails() { Checks::ReopenFails(); }
@@ -157,50 +158,33 @@ private Q_SLOTS:
 
     void measuringFailures_data()
     {
-        QTest::addColumn<QString>("call");
-        QTest::addColumn<unsigned int>("code");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("developer");
-        QTest::addColumn<int>("calibrations");
-        QTest::addColumn<QString>("tip");
+        Checks::MeasuringFailuresColumns();
 
         // A move that reports success without moving leaves the Orvo off the white tile.
         QTest::newRow("not on the white tile")
-            << "NYVEL_SetPosition" << 0u << 1 << "Calibration test"
+            << "NYVEL_SetPosition" << 0u << 0 << 1 << "Calibration test"
             << "Calibration test: Fail (not on white tile - 'Device is not on its white tile' - 54"
             << 1 << cReconnectTip;
         QTest::newRow("calibration refused")
-            << "NYVEL_Calibrate" << 53u << 1 << "Calibration test"
+            << "NYVEL_Calibrate" << 53u << 0 << 1 << "Calibration test"
             << "Calibration test: Fail (USB power problem - 'NYVEL_Calibrate failed (Error 53)' - "
                "53)"
             << 1 << QString();
         QTest::newRow("recognition key refused")
-            << "NYVEL_SetOption:RecognitionKey" << 10u << 0 << "Scan measurement test"
+            << "NYVEL_SetOption:RecognitionKey" << 10u << 0 << 0 << "Scan measurement test"
             << "Scan measurement test: Successful" << 3 << QString();
         QTest::newRow("measurement mode refused")
-            << "NYVEL_SetOption:MeasurementMode" << 10u << 1 << "Calibration test"
+            << "NYVEL_SetOption:MeasurementMode" << 10u << 0 << 1 << "Calibration test"
             << "Calibration test: Fail (invalid argument - 'NYVEL_SetOption failed (Invalid "
                "argument)' - 10)"
             << 0 << QString();
         QTest::newRow("scan missed")
-            << "NYVEL_Scan" << 2002u << 1 << "Scan measurement test"
+            << "NYVEL_Scan" << 2002u << 0 << 1 << "Scan measurement test"
             << "Scan measurement test: Fail (position not reached - 'NYVEL_Scan failed (Error "
                "2002)' - 2002)"
             << 3 << QString();
     }
-    void measuringFailures()
-    {
-        QFETCH(QString, call);
-        QFETCH(unsigned int, code);
-        TravoBench bench;
-        TravoBench::Control().SetResult(bench.TablePath(), call, code, Repeat::Once);
-        Checks::MeasuringFailure(bench);
-        // After the white-tile diagnostic the step ended at once.
-        if (code == 0)
-            QCOMPARE(
-                TravoBench::Control().CallNames(bench.TablePath()).count("NYVEL_SetPosition"), 1);
-    }
+    void measuringFailures() { Checks::MeasuringFailure(); }
 };
 
 QTEST_MAIN(tst_TravoMechanics)

@@ -14,6 +14,14 @@ using Korvel::Sdk::Bench::ScanningTable;
 
 namespace {
 
+// The table stops on each target.
+void StopsOnTheTargets(const QString& table)
+{
+    for (const auto target : TablePositions::cTargets<ORVO3_Point>)
+        Travo3Bench::Control().SetKnob(
+            table, ScanningTable::StopOffsetKnob({ target.x, target.y }), QPointF());
+}
+
 // The Travo3's side of the mechanics checks both table families share.
 struct Travo3Rig
 {
@@ -24,16 +32,24 @@ struct Travo3Rig
     static constexpr const char* Sdk = "ORVO3_";
     static constexpr const char* TableSdk = "ORVO3T_";
     static constexpr const char* cReconnectTip = "Please disconnect the instrument, reconnect it";
+
+    // The table stops on its targets; passing counts the position test's moves before the
+    // failing one, after the move test's own move.
+    static void PrepareMoveFailure(
+        Travo3Bench& bench, const QString& call, unsigned int code, int passing)
+    {
+        StopsOnTheTargets(bench.TablePath());
+        Travo3Bench::Control().SetResult(bench.TablePath(), call, code, Repeat::Once,
+            call == "ORVO3_SetPosition" && passing ? passing + 1 : passing);
+    }
+    // Whatever the outcome, the carriage is home and the hold released.
+    static void CheckMeasuringFailure(const QStringList& calls, unsigned int)
+    {
+        QCOMPARE(calls.mid(calls.size() - 3, 2),
+            QStringList({ "ORVO3_MoveToHomePosition", "ORVO3_SetOption" }));
+    }
 };
 using Checks = QuillonTest::TableMechanicsChecks<Travo3Rig>;
-
-// The table stops on each target.
-void StopsOnTheTargets(const QString& table)
-{
-    for (const auto target : TablePositions::cTargets<ORVO3_Point>)
-        Travo3Bench::Control().SetKnob(
-            table, ScanningTable::StopOffsetKnob({ target.x, target.y }), QPointF());
-}
 
 const QString cObstacleTip = QStringLiteral(
     "Please make sure that no objects are leaning or resting on the Travo 3 table.");
@@ -76,13 +92,7 @@ private Q_SLOTS:
 
     void mechanicalFailures_data()
     {
-        QTest::addColumn<QString>("call");
-        QTest::addColumn<unsigned int>("code");
-        QTest::addColumn<int>("passing");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("user");
-        QTest::addColumn<QString>("developer");
-        QTest::addColumn<QString>("tip");
+        Checks::MechanicalFailuresColumns();
 
         QTest::newRow("position missed")
             << "ORVO3_SetPosition" << 2002u << 0 << "Move test"
@@ -118,18 +128,7 @@ private Q_SLOTS:
                "(Invalid argument)' - 10)"
             << cReconnectTip;
     }
-    void mechanicalFailures()
-    {
-        QFETCH(QString, call);
-        QFETCH(unsigned int, code);
-        QFETCH(int, passing);
-        Travo3Bench bench;
-        StopsOnTheTargets(bench.TablePath());
-        // The move test's own move comes first.
-        Travo3Bench::Control().SetResult(bench.TablePath(), call, code, Repeat::Once,
-            call == "ORVO3_SetPosition" && passing ? passing + 1 : passing);
-        Checks::MechanicalFailure(bench);
-    }
+    void mechanicalFailures() { Checks::MechanicalFailure(); }
 
     void reopenFails_data() { Checks::ReopenFailsData(); }
     void reopenFails() { Checks::ReopenFails(); }
@@ -137,14 +136,7 @@ private Q_SLOTS:
 
     void measuringFailures_data()
     {
-        QTest::addColumn<QString>("call");
-        QTest::addColumn<unsigned int>("code");
-        QTest::addColumn<int>("passing");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("developer");
-        QTest::addColumn<int>("calibrations");
-        QTest::addColumn<QString>("tip");
+        Checks::MeasuringFailuresColumns();
 
         // A move that reports success without moving leaves the Orvo3 off the white tile.
         QTest::newRow("not on the white tile")
@@ -170,19 +162,7 @@ private Q_SLOTS:
             << "Scan measurement test: Fail (Orvo 3 not mounted properly on Orvo3Travo" << 3
             << cMountingTip;
     }
-    void measuringFailures()
-    {
-        QFETCH(QString, call);
-        QFETCH(unsigned int, code);
-        QFETCH(int, passing);
-        Travo3Bench bench;
-        Travo3Bench::Control().SetResult(bench.TablePath(), call, code, Repeat::Once, passing);
-        Checks::MeasuringFailure(bench);
-        // Whatever the outcome, the carriage is home and the hold released.
-        const QStringList calls = Travo3Bench::Control().CallNames(bench.TablePath());
-        QCOMPARE(calls.mid(calls.size() - 3, 2),
-            QStringList({ "ORVO3_MoveToHomePosition", "ORVO3_SetOption" }));
-    }
+    void measuringFailures() { Checks::MeasuringFailure(); }
 };
 
 QTEST_MAIN(tst_Travo3Mechanics)
