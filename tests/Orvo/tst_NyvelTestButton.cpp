@@ -34,11 +34,6 @@ struct OrvoRig
 };
 using Checks = QuillonTest::HandheldButtonChecks<OrvoRig>;
 
-NyvelDialog* Sheet(QWidget& window)
-{
-    return Checks::Sheet(window);
-}
-
 } // namespace
 
 class tst_NyvelTestButton : public QObject
@@ -88,8 +83,8 @@ private Q_SLOTS:
         bench.Control().SetHands(bench.OrvoPath(), false);
         bench.Control().SetHands(other, false);
         bench.Start({ OrvoBench::Make<NyvelTestOpen>(), OrvoBench::Make<NyvelTestButton>() });
-        QTRY_VERIFY(Sheet(bench));
-        QTRY_VERIFY(Sheet(bench)->findChild<QProgressBar*>()->isVisible());
+        QTRY_VERIFY(Checks::Sheet(bench));
+        QTRY_VERIFY(Checks::Sheet(bench)->findChild<QProgressBar*>()->isVisible());
         bench.Control().FireEvent(other, 1);
         QVERIFY(QuillonTest::MessageBoxAnswerer::WaitForBox(10000));
         QVERIFY(QuillonTest::MessageBoxAnswerer::Click(QMessageBox::No));

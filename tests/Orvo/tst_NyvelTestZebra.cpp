@@ -54,16 +54,6 @@ void Start(OrvoBench& bench, const QString& path = OrvoBench::OrvoPath())
     OrvoRig::Start(bench, path);
 }
 
-NyvelDialog* Sheet(QWidget& window)
-{
-    return Checks::Sheet(window);
-}
-
-Positions Ramp(float first, float last, int count)
-{
-    return Checks::Ramp(first, last, count);
-}
-
 // Answers the repeat question with No when it comes; false when it did not.
 bool DeclineRepeat()
 {
@@ -90,8 +80,8 @@ private Q_SLOTS:
     // An instrument that counts more positions than the buffer holds.
     void morePositionsReportedThanHeld()
     {
-        Checks::MorePositionsReportedThanHeld(
-            Ramp(0.5f, 0.95f, 3000), 5000, "(min: 0.500, max: 0.950, total distance: 0.450)");
+        Checks::MorePositionsReportedThanHeld(Checks::Ramp(0.5f, 0.95f, 3000), 5000,
+            "(min: 0.500, max: 0.950, total distance: 0.450)");
     }
     void withoutRulerSensor() { Checks::WithoutRulerSensor(); }
     void otherEventsKeepWaiting();
@@ -107,7 +97,7 @@ void tst_NyvelTestZebra::judgesTheDistance_data()
     const QString pass = cTitle + ": Successful";
     const QString fail = cTitle + ": Fail";
     // The eleventh, taken as the button is released, is left out.
-    Positions eleven = Ramp(0.05f, 0.5f, 10);
+    Positions eleven = Checks::Ramp(0.05f, 0.5f, 10);
     eleven << 5.0f;
     QTest::newRow("11 positions, the last far off")
         << eleven << pass + " (Moving distance: 45.0 cm)"
@@ -119,12 +109,12 @@ void tst_NyvelTestZebra::judgesTheDistance_data()
     shortest[2] = 0.21f;
     QTest::newRow("just over 0.2") << shortest << pass + " (Moving distance: 21.0 cm)"
                                    << pass + " (min: 0.000, max: 0.210, total distance: 0.210)";
-    QTest::newRow("exactly 1.0") << Ramp(0.0f, 1.0f, 20) + Positions { 0.5f }
+    QTest::newRow("exactly 1.0") << Checks::Ramp(0.0f, 1.0f, 20) + Positions { 0.5f }
                                  << fail + " (Moving distance: 100.0 cm)"
                                  << fail + " (min: 0.000, max: 1.000, total distance: 1.000)";
-    QTest::newRow("just under 1.0")
-        << Ramp(0.0f, 0.99f, 20) + Positions { 0.5f } << pass + " (Moving distance: 99.0 cm)"
-        << pass + " (min: 0.000, max: 0.990, total distance: 0.990)";
+    QTest::newRow("just under 1.0") << Checks::Ramp(0.0f, 0.99f, 20) + Positions { 0.5f }
+                                    << pass + " (Moving distance: 99.0 cm)"
+                                    << pass + " (min: 0.000, max: 0.990, total distance: 0.990)";
 }
 
 void tst_NyvelTestZebra::notMoved()
@@ -186,13 +176,13 @@ void tst_NyvelTestZebra::otherEventsKeepWaiting()
     OrvoBench bench;
     const QString path = OrvoBench::OrvoPath();
     bench.Control().SetHands(path, false);
-    bench.Control().SetNextMeasurements(path, "Positions", { Ramp(0.1f, 0.6f, 40) });
+    bench.Control().SetNextMeasurements(path, "Positions", { Checks::Ramp(0.1f, 0.6f, 40) });
     Start(bench);
-    QTRY_VERIFY_WITH_TIMEOUT(Sheet(bench), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(Checks::Sheet(bench), 10000);
     QVERIFY(OrvoBench::FireAndSettle(
         path, { NYVEL_EVENT_READY_TO_SCAN, NYVEL_EVENT_ORVO_ATTACHED }, path));
     QVERIFY(bench.Control().Calls(path).filter("NYVEL_Private(3").isEmpty());
-    QVERIFY(Sheet(bench));
+    QVERIFY(Checks::Sheet(bench));
     // The press, and at once another event: the press still counts.
     bench.Control().FireEvent(path, NYVEL_EVENT_BUTTON_PRESSED);
     bench.Control().FireEvent(path, NYVEL_EVENT_READY_TO_SCAN);

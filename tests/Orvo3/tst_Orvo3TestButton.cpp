@@ -49,16 +49,6 @@ struct Orvo3Rig
 using Checks = QuillonTest::HandheldButtonChecks<Orvo3Rig>;
 using Act = Checks::Act;
 
-Orvo3Dialog* Sheet(QWidget& window)
-{
-    return Checks::Sheet(window);
-}
-
-bool SheetWaits(Orvo3TestBench& bench)
-{
-    return Checks::SheetWaits(bench);
-}
-
 // A second Orvo3 on the bus, made once, whose hands stay still.
 QString OtherOrvo3(Orvo3TestBench& bench)
 {
@@ -93,10 +83,11 @@ private Q_SLOTS:
                                                << 10.0;
         // Continue is no press.
         QTest::newRow("continue") << false << Act([](Orvo3TestBench& bench) {
-            QMetaObject::invokeMethod(Sheet(bench), [&bench] {
-                Sheet(bench)->SetEnableContinueButton(true);
+            QMetaObject::invokeMethod(Checks::Sheet(bench), [&bench] {
+                Checks::Sheet(bench)->SetEnableContinueButton(true);
                 QTest::mouseClick(
-                    QuillonTest::WindowFinder::Button(*Sheet(bench), "Continue"), Qt::LeftButton);
+                    QuillonTest::WindowFinder::Button(*Checks::Sheet(bench), "Continue"),
+                    Qt::LeftButton);
             });
         }) << 1 << "Button: Fail (Timeout)"
                                   << "Button: Fail (Timeout)" << true << 10.0;
@@ -144,10 +135,10 @@ private Q_SLOTS:
                         .isEmpty());
             return;
         }
-        QVERIFY(SheetWaits(bench));
-        QCOMPARE(Sheet(bench)->windowTitle(), title);
+        QVERIFY(Checks::SheetWaits(bench));
+        QCOMPARE(Checks::Sheet(bench)->windowTitle(), title);
         // The sheet shows Skip right after it starts its bar.
-        const QPushButton* skip = QuillonTest::WindowFinder::Button(*Sheet(bench), "Skip");
+        const QPushButton* skip = QuillonTest::WindowFinder::Button(*Checks::Sheet(bench), "Skip");
         if (skipOffered)
             QTRY_VERIFY(skip->isVisible());
         else
@@ -176,8 +167,8 @@ private Q_SLOTS:
         bench.Start({ Orvo3TestBench::Make<Orvo3TestOpen>(),
             Orvo3TestBench::Make<Orvo3TestButton>(m3 ? Type::M3Head : Type::AmbientHead),
             Orvo3TestBench::Make<Orvo3TestReflectance>(false) });
-        QVERIFY(SheetWaits(bench));
-        QPushButton* skip = QuillonTest::WindowFinder::Button(*Sheet(bench), "Skip");
+        QVERIFY(Checks::SheetWaits(bench));
+        QPushButton* skip = QuillonTest::WindowFinder::Button(*Checks::Sheet(bench), "Skip");
         QTRY_VERIFY(skip->isVisible());
         QTest::mouseClick(skip, Qt::LeftButton);
         QVERIFY(bench.WaitFinished());

@@ -62,16 +62,6 @@ void Start(Orvo3TestBench& bench, const QString& path = Orvo3TestBench::Orvo3Pat
     Orvo3Rig::Start(bench, path);
 }
 
-Orvo3Dialog* Sheet(QWidget& window)
-{
-    return Checks::Sheet(window);
-}
-
-Positions Ramp(float first, float last, int count)
-{
-    return Checks::Ramp(first, last, count);
-}
-
 } // namespace
 
 class tst_Orvo3TestZebra : public QObject
@@ -100,7 +90,7 @@ private Q_SLOTS:
         QTest::newRow("just over 20 cm")
             << over << pass + " (Moving distances forth and back: 21.0 and 21.0 cm)"
             << pass + " (Start: 0.000, max: 0.210, end: 0.000)";
-        Positions notBack = Ramp(0.0f, 0.5f, 20) + Positions { 0.35f };
+        Positions notBack = Checks::Ramp(0.0f, 0.5f, 20) + Positions { 0.35f };
         QTest::newRow("not back") << notBack
                                   << fail + " (Moving distances forth and back: 50.0 and 15.0 cm)"
                                   << fail + " (Start: 0.000, max: 0.500, end: 0.350)";
@@ -168,7 +158,7 @@ private Q_SLOTS:
     // An instrument that counts more positions than the buffer holds.
     void morePositionsReportedThanHeld()
     {
-        Positions positions = Ramp(0.1f, 0.6f, 6000) + Ramp(0.6f, 0.1f, 6000);
+        Positions positions = Checks::Ramp(0.1f, 0.6f, 6000) + Checks::Ramp(0.6f, 0.1f, 6000);
         positions += Positions(1000, 5.0f);
         Checks::MorePositionsReportedThanHeld(
             positions, 13000, "(Start: 0.100, max: 0.600, end: 0.100)");
@@ -183,14 +173,14 @@ private Q_SLOTS:
         bench.Control().SetHands(path, false);
         bench.Control().SetHands(other, false);
         bench.Control().SetNextMeasurements(
-            path, "Positions", { Ramp(0.1f, 0.6f, 40) + Ramp(0.6f, 0.1f, 40) });
+            path, "Positions", { Checks::Ramp(0.1f, 0.6f, 40) + Checks::Ramp(0.6f, 0.1f, 40) });
         Start(bench);
-        QTRY_VERIFY_WITH_TIMEOUT(Sheet(bench), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(Checks::Sheet(bench), 10000);
         bench.Control().FireEvent(path, ORVO3_EventReadyToScan);
         bench.Control().FireEvent(other, ORVO3_EventButtonPressed);
         QTest::qWait(100);
         QVERIFY(!bench.Control().Calls(path).contains("ORVO3_Private(3)"));
-        QVERIFY(Sheet(bench));
+        QVERIFY(Checks::Sheet(bench));
         // The press, and at once another event: the press still counts.
         bench.Control().FireEvent(path, ORVO3_EventButtonPressed);
         bench.Control().FireEvent(path, ORVO3_EventReadyToScan);

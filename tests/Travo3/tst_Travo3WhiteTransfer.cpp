@@ -104,21 +104,6 @@ struct Travo3Rig
 using Checks = QuillonTest::TableWhiteTransferChecks<Travo3Rig>;
 using Script = Checks::Script;
 
-InstructionSheetUser User(Travo3Bench& bench)
-{
-    return Checks::User(bench);
-}
-
-bool Follow(Travo3Bench& bench, InstructionSheetUser& user)
-{
-    return Checks::Follow(bench, user);
-}
-
-bool Released()
-{
-    return Checks::Released();
-}
-
 // The sheet shows no Continue that can be pressed for a while (30 clock seconds).
 bool NeverOffersContinue(const InstructionSheetUser& user)
 {
@@ -365,7 +350,7 @@ private Q_SLOTS:
         Travo3Bench bench;
         StandingAlone(bench);
         Run(bench);
-        InstructionSheetUser user = User(bench);
+        InstructionSheetUser user = Checks::User(bench);
         QVERIFY(user.LookFor(cReplugText, 30000));
         QString wrong;
         if (otherTable) {
@@ -377,12 +362,12 @@ private Q_SLOTS:
         QVERIFY(NeverOffersContinue(user));
         bench.Bus().Remove(wrong);
         Place(bench.OrvoPath(), bench.TablePath());
-        QVERIFY(Follow(bench, user));
+        QVERIFY(Checks::Follow(bench, user));
         QCOMPARE(bench.Harness().status, 0);
         QCOMPARE(bench.DeveloperEntry("Insert Orvo into Travo 3"),
             QString("Insert Orvo into Travo 3: Successful"));
         QVERIFY(!StoredWhiteBase(bench.TablePath()).isEmpty());
-        QVERIFY(Released());
+        QVERIFY(Checks::Released());
     }
 
     void unpluggedWhileWaitingForTheButton_data()
