@@ -12,10 +12,9 @@
 
 namespace QuillonTest {
 
-// The mechanics and measurement tests' checks that both table families share. Rig names the
-// family's Bench and its Open, Move and Measure tests, its SDK's prefix (Sdk, "NYVEL_") and the
-// prefix of the table's options (TableSdk, "NYVELT_"); each family sets up the table's answers
-// and runs these checks.
+// The mechanics and measurement tests' checks that both table families share. Rig is the
+// family's table traits with its Bench, its Open, Move and Measure tests and its SDK's prefix
+// (Sdk, "NYVEL_"); each family sets up the table's answers and runs these checks.
 template <class Rig> class TableMechanicsChecks
 {
 public:
@@ -52,14 +51,14 @@ public:
         }
         // The open through the table brackets the reopening; the tear-down leaves the table
         // without foil, at home and without hold, also after a failure.
-        const QString table = QLatin1String(Rig::TableSdk);
         const QStringList calls = Bench::Control().Calls(bench.TablePath());
         const int reopen = calls.indexOf(Sdk("CloseDevice()"));
         QVERIFY(reopen > 0);
         QCOMPARE(calls.at(reopen + 1), Sdk("OpenDevice()"));
         QCOMPARE(calls.mid(calls.size() - 4, 3),
-            QStringList({ Sdk("SetOption(" + table + "EnableElectrostaticFoil, 0)"),
-                Sdk("MoveToHomePosition()"), Sdk("SetOption(" + table + "HoldPosition, 0)") }));
+            QStringList(
+                { Sdk(QString("SetOption(%1, 0)").arg(Rig::cFoilKey)), Sdk("MoveToHomePosition()"),
+                    Sdk(QString("SetOption(%1, 0)").arg(Rig::cHoldKey)) }));
     }
 
     // The move test with one of the table's answers refused: the call, its code, the calls

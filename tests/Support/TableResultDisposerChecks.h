@@ -12,22 +12,21 @@
 
 namespace QuillonTest {
 
-// The result disposer's rows and checks that both table families share. Rig names the family's
-// Bench, table Suite, SingleTest base and Disposer, how the suite's device is made ready
-// (Prepare), and the texts of a table that lost its instrument: cNotMountedUser and
-// cNotMountedDeveloper, and the tips cObstacleTip and cMountingTip.
+// The result disposer's rows and checks that both table families share. Rig is the family's
+// table traits with its Bench and TableSuite, how the suite's device is made ready (Prepare),
+// and the texts of a table that lost its instrument: cNotMountedUser and cNotMountedDeveloper,
+// and the tips cObstacleTip and cMountingTip.
 template <class Rig> class TableResultDisposerChecks
 {
 public:
     using Bench = typename Rig::Bench;
-    using Suite = typename Rig::Suite;
     using Disposer = typename Rig::Disposer;
 
     // A test whose one step is what the case puts around a disposer.
     class Probe : public Rig::SingleTest
     {
     public:
-        explicit Probe(Suite* suite)
+        explicit Probe(typename Rig::Suite* suite)
             : Rig::SingleTest(QStringLiteral("Probe"), QStringLiteral("Probe"), suite)
         {
         }
@@ -57,7 +56,7 @@ public:
     struct World
     {
         Bench bench;
-        Suite suite { &bench, bench.TablePath() };
+        typename Rig::TableSuite suite { &bench, bench.TablePath() };
     };
 
     static void Init(std::unique_ptr<World>& world)

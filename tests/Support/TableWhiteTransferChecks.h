@@ -15,13 +15,12 @@
 
 namespace QuillonTest {
 
-// The white transfer's rows and checks that both table families share. Rig names the family's
-// Bench, Dialog, white-transfer Suite and Test, the SDK's device type (Device), its calls for the
-// open devices (GetDevices, GetConnectionStatus, cOpenStatus), its events (cButtonPressed,
-// cReadyToScan, cTableAttached, cDisconnected), the table's and the instrument's names (cTable,
-// cInstrument), the serial numbers on the bench (cOrvoSerial, cTableSerial), the texts of the
-// sheet and the log that name them (cWhiteRequest, cDisconnectedText), how the table's white
-// base reads (StoredBase) and the family's set-ups.
+// The white transfer's rows and checks that both table families share. Rig is the family's
+// table traits with the family's Bench, Sheet and white-transfer Test, the events the test
+// passes over (cReadyToScan, cTableAttached), the table's and the instrument's names
+// (cTableName, cInstrument), the serial numbers on the bench (cOrvoSerial, cTableSerial), the
+// texts of the sheet and the log that name them (cWhiteRequest, cDisconnectedText), how the
+// table's white base reads (StoredBase) and the family's set-ups.
 template <class Rig> class TableWhiteTransferChecks
 {
 public:
@@ -32,7 +31,7 @@ public:
     static constexpr const char* cCalibrationRequest = "press the measurement button";
     static constexpr const char* cReplugText = "Disconnect the Orvo with serial number";
 
-    static QString Table() { return QString::fromLatin1(Rig::cTable); }
+    static QString Table() { return QString::fromLatin1(Rig::cTableName); }
     static QString WhiteTitle() { return "Measure " + Table() + " White Reference"; }
     static QString InsertTitle() { return "Insert Orvo into " + Table(); }
     static QString SaveTitle() { return "Save new White Base in " + Table(); }
@@ -44,7 +43,7 @@ public:
 
     static void Run(Bench& bench, const QString& path = QString())
     {
-        bench.Start(std::make_shared<typename Rig::Suite>(
+        bench.Start(std::make_shared<typename Rig::WhiteTransferSuite>(
             &bench, path.isEmpty() ? bench.TablePath() : path));
     }
 
@@ -78,7 +77,7 @@ public:
         std::uint32_t count = 0;
         Rig::GetDevices(&devices, &count);
         for (std::uint32_t i = 0; i < count; ++i) {
-            if (Rig::GetConnectionStatus(devices[i]) & Rig::cOpenStatus)
+            if (Rig::GetConnectionStatus(devices[i]) & (Rig::cOpen | Rig::cTableOpen))
                 return false;
         }
         return count > 0;
@@ -129,7 +128,7 @@ public:
             bench.Control().CallNames(bench.TablePath()).count(QString(Rig::Sdk) + "OpenDevice"),
             2);
         QVERIFY(Released());
-        QTRY_VERIFY(bench.template findChildren<typename Rig::Dialog*>().isEmpty());
+        QTRY_VERIFY(bench.template findChildren<typename Rig::Sheet*>().isEmpty());
     }
 
     // Nobody but the hands presses the instrument's button, also when they are quicker than
@@ -219,7 +218,7 @@ public:
         Rig::Test::DeviceEventFunction(instrument, Rig::cButtonPressed, &test);
         Rig::Test::DeviceEventFunction(fromTable ? table : instrument, event, &test);
         QCOMPARE(WhiteTransferSteps::TakeInstrumentEvent(
-                     *test.Wait(), instrument, [] { return true; }, Rig::cDisconnected),
+                     *test.Wait(), instrument, [] { return true; }, Rig::cInstrumentGone),
             0u + Rig::cButtonPressed);
     }
 

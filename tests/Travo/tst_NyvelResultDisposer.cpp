@@ -1,5 +1,6 @@
 #include "Support/TableResultDisposerChecks.h"
 #include "Travo/NyvelResultDisposer.h"
+#include "Travo/TravoTable.h"
 #include "TravoBench.h"
 
 #include <QtTest>
@@ -9,12 +10,10 @@ using Korvel::Sdk::Bench::BenchControl;
 namespace {
 
 // The Travo's side of the result disposer rows both table families share.
-struct TravoRig
+struct TravoRig : TravoTable
 {
     using Bench = TravoBench;
-    using Suite = TravoSuite;
-    using SingleTest = NyvelSingleTest;
-    using Disposer = NyvelResultDisposer;
+    using TableSuite = TravoSuite;
     static constexpr const char* cNotMountedUser = "Orvo not mounted properly on Travo";
     static constexpr const char* cNotMountedDeveloper = "Orvo not mounted properly on Travo";
     static constexpr const char* cObstacleTip

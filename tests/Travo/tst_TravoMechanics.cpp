@@ -1,4 +1,5 @@
 #include "Support/TableMechanicsChecks.h"
+#include "Travo/TravoTable.h"
 #include "Travo/TravoTestMeasure.h"
 #include "Travo/TravoTestMove.h"
 #include "Travo/TravoTestOpen.h"
@@ -15,14 +16,13 @@ using Korvel::Sdk::Orvo::cTablePositionKind;
 namespace {
 
 // The Travo's side of the mechanics checks both table families share.
-struct TravoRig
+struct TravoRig : TravoTable
 {
     using Bench = TravoBench;
     using Open = TravoTestOpen;
     using Move = TravoTestMove;
     using Measure = TravoTestMeasure;
     static constexpr const char* Sdk = "NYVEL_";
-    static constexpr const char* TableSdk = "NYVELT_";
     static constexpr const char* cReconnectTip = "Please disconnect the instrument, reconnect it";
 
     // The failing call comes after passing calls of it.

@@ -4,6 +4,7 @@
 #include "Support/TableWhiteTransferChecks.h"
 #include "Tests/WhiteTransferSteps.h"
 #include "Travo/TravoSuiteWhiteTransfer.h"
+#include "Travo/TravoTable.h"
 #include "Travo/TravoWhiteTransfer.h"
 #include "TravoBench.h"
 
@@ -16,22 +17,15 @@ using QuillonTest::InstructionSheetUser;
 namespace {
 
 // The Travo's side of the white-transfer rows both table families share.
-struct TravoRig
+struct TravoRig : TravoTable
 {
     using Bench = TravoBench;
-    using Dialog = NyvelDialog;
-    using Suite = TravoSuiteWhiteTransfer;
+    using Sheet = NyvelDialog;
     using Test = TravoWhiteTransfer;
-    using Device = NYVEL_Device_;
-    static constexpr auto GetDevices = &NYVEL_GetDevices;
-    static constexpr auto GetConnectionStatus = &NYVEL_GetConnectionStatus;
-    static constexpr std::uint32_t cOpenStatus = NYVEL_STATUS_OPEN | NYVEL_STATUS_TABLE_OPEN;
-    static constexpr unsigned int cButtonPressed = NYVEL_EVENT_BUTTON_PRESSED;
     static constexpr unsigned int cReadyToScan = NYVEL_EVENT_READY_TO_SCAN;
     static constexpr unsigned int cTableAttached = NYVEL_EVENT_TABLE_ATTACHED;
-    static constexpr unsigned int cDisconnected = NYVEL_EVENT_ORVO_DISCONNECTED;
     static constexpr const char* Sdk = "NYVEL_";
-    static constexpr const char* cTable = "Travo";
+    static constexpr const char* cTableName = "Travo";
     static constexpr const char* cInstrument = "Orvo";
     static constexpr const char* cOrvoSerial = "1000123";
     static constexpr const char* cTableSerial = "2000456";

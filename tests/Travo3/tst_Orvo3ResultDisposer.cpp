@@ -1,5 +1,6 @@
 #include "Support/TableResultDisposerChecks.h"
 #include "Travo3/Orvo3ResultDisposer.h"
+#include "Travo3/Travo3Table.h"
 #include "Travo3Bench.h"
 
 #include <QtTest>
@@ -7,12 +8,10 @@
 namespace {
 
 // The Travo3's side of the result disposer rows both table families share.
-struct Travo3Rig
+struct Travo3Rig : Travo3Table
 {
     using Bench = Travo3Bench;
-    using Suite = Travo3Suite;
-    using SingleTest = Orvo3SingleTest;
-    using Disposer = Orvo3ResultDisposer;
+    using TableSuite = Travo3Suite;
     static constexpr const char* cNotMountedUser = "Orvo 3 not mounted properly on Travo 3";
     static constexpr const char* cNotMountedDeveloper = "Orvo 3 not mounted properly on Orvo3Travo";
     static constexpr const char* cObstacleTip

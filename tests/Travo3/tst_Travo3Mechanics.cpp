@@ -1,6 +1,7 @@
 #include "Sdk/Bench/ScanningTable.h"
 #include "Support/TableMechanicsChecks.h"
 #include "Tests/TablePositions.h"
+#include "Travo3/Travo3Table.h"
 #include "Travo3/Travo3TestMeasure.h"
 #include "Travo3/Travo3TestMove.h"
 #include "Travo3/Travo3TestOpen.h"
@@ -23,14 +24,13 @@ void StopsOnTheTargets(const QString& table)
 }
 
 // The Travo3's side of the mechanics checks both table families share.
-struct Travo3Rig
+struct Travo3Rig : Travo3Table
 {
     using Bench = Travo3Bench;
     using Open = Travo3TestOpen;
     using Move = Travo3TestMove;
     using Measure = Travo3TestMeasure;
     static constexpr const char* Sdk = "ORVO3_";
-    static constexpr const char* TableSdk = "ORVO3T_";
     static constexpr const char* cReconnectTip = "Please disconnect the instrument, reconnect it";
 
     // The table stops on its targets; passing counts the position test's moves before the

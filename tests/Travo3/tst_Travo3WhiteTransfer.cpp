@@ -5,6 +5,7 @@
 #include "Support/TableWhiteTransferChecks.h"
 #include "Tests/WhiteTransferSteps.h"
 #include "Travo3/Travo3SuiteWhiteTransfer.h"
+#include "Travo3/Travo3Table.h"
 #include "Travo3/Travo3WhiteTransfer.h"
 #include "Travo3Bench.h"
 
@@ -46,22 +47,15 @@ QVector<float> Spectrum(float first)
 }
 
 // The Travo3's side of the white-transfer rows both table families share.
-struct Travo3Rig
+struct Travo3Rig : Travo3Table
 {
     using Bench = Travo3Bench;
-    using Dialog = Orvo3Dialog;
-    using Suite = Travo3SuiteWhiteTransfer;
+    using Sheet = Orvo3Dialog;
     using Test = Travo3WhiteTransfer;
-    using Device = ORVO3_Device_;
-    static constexpr auto GetDevices = &ORVO3_GetDevices;
-    static constexpr auto GetConnectionStatus = &ORVO3_GetConnectionStatus;
-    static constexpr std::uint32_t cOpenStatus = ORVO3_StatusOpen | ORVO3_StatusTableOpen;
-    static constexpr unsigned int cButtonPressed = ORVO3_EventButtonPressed;
     static constexpr unsigned int cReadyToScan = ORVO3_EventReadyToScan;
     static constexpr unsigned int cTableAttached = ORVO3_EventTableAttached;
-    static constexpr unsigned int cDisconnected = ORVO3_EventDisconnected;
     static constexpr const char* Sdk = "ORVO3_";
-    static constexpr const char* cTable = "Travo 3";
+    static constexpr const char* cTableName = "Travo 3";
     static constexpr const char* cInstrument = "Orvo3";
     static constexpr const char* cOrvoSerial = "3000789";
     static constexpr const char* cTableSerial = "4000321";
