@@ -128,6 +128,7 @@ public:
             bench.Control().CallNames(bench.TablePath()).count(QString(Rig::Sdk) + "OpenDevice"),
             2);
         QVERIFY(Released());
+        QTRY_VERIFY(!user.Sheet());
         QTRY_VERIFY(bench.template findChildren<typename Rig::Sheet*>().isEmpty());
     }
 
