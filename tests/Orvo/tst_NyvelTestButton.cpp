@@ -1,7 +1,7 @@
 #include "Orvo/NyvelDialog.h"
 #include "Orvo/NyvelTestButton.h"
 #include "Orvo/NyvelTestOpen.h"
-#include "OrvoBench.h"
+#include "OrvoRig.h"
 #include "Support/HandheldButtonChecks.h"
 
 #include <QProgressBar>
@@ -12,27 +12,18 @@ using Korvel::Utilities::Time::Timing;
 namespace {
 
 // The Orvo's side of the button rows both handheld families share.
-struct OrvoRig
+struct ButtonRig : OrvoRig
 {
-    using Bench = OrvoBench;
-    using Dialog = NyvelDialog;
-    static constexpr const char* Sdk = "NYVEL_";
-    static constexpr const char* Disconnected = "Orvo disconnected";
     static constexpr const char* Tip = "Press the measurement button on your Orvo.";
     static constexpr const char* UnpluggedSerial = "1000777";
 
-    static QString Path() { return OrvoBench::OrvoPath(); }
-    static QString AddInstrument(const QString& name, const QString& serial)
-    {
-        return OrvoBench::Bus().AddInstrument(1, name, OrvoBench::Bus().Root(), serial);
-    }
     static void Start(OrvoBench& bench, const QString& path)
     {
         bench.Start({ OrvoBench::Make<NyvelTestOpen>(), OrvoBench::Make<NyvelTestButton>() }, path);
     }
     static void CheckWaitingSheet(NyvelDialog&) { }
 };
-using Checks = QuillonTest::HandheldButtonChecks<OrvoRig>;
+using Checks = QuillonTest::HandheldButtonChecks<ButtonRig>;
 
 } // namespace
 

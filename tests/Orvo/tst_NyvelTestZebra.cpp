@@ -1,7 +1,7 @@
 #include "Orvo/NyvelDialog.h"
 #include "Orvo/NyvelTestOpen.h"
 #include "Orvo/NyvelTestZebra.h"
-#include "OrvoBench.h"
+#include "OrvoRig.h"
 #include "Sdk/Orvo/OrvoControl.h"
 #include "Support/HandheldPositioningChecks.h"
 #include "Tests/TestExitStatus.h"
@@ -13,22 +13,13 @@ using QuillonTest::MessageBoxAnswerer;
 namespace {
 
 // The Orvo's side of the positioning rows both handheld families share.
-struct OrvoRig
+struct PositioningRig : OrvoRig
 {
-    using Bench = OrvoBench;
-    using Dialog = NyvelDialog;
-    static constexpr const char* Sdk = "NYVEL_";
-    static constexpr const char* Disconnected = "Orvo disconnected";
     static constexpr const char* MoveTip
         = "Move your Orvo from one end to the other end of the ruler and back.";
     static constexpr const char* HealthyUser = "(Moving distance: 45.0 cm)";
     static constexpr const char* cReportedPositions = Korvel::Sdk::Orvo::cKnobReportedPositions;
 
-    static QString Path() { return OrvoBench::OrvoPath(); }
-    static QString AddInstrument(const QString& name, const QString& serial)
-    {
-        return OrvoBench::Bus().AddInstrument(1, name, OrvoBench::Bus().Root(), serial);
-    }
     static QString GoneSerial(bool) { return QStringLiteral("1000779"); }
     static void Start(OrvoBench& bench, const QString& path)
     {
@@ -44,14 +35,14 @@ struct OrvoRig
             "NYVEL_Private(3, 0.02 s, flags 0 1 0 1 1, count 10, raw 0, positions 3000)");
     }
 };
-using Checks = QuillonTest::HandheldPositioningChecks<OrvoRig>;
+using Checks = QuillonTest::HandheldPositioningChecks<PositioningRig>;
 using Positions = Checks::Positions;
 
 const QString cTitle = QString::fromLatin1(Checks::cTitle);
 
 void Start(OrvoBench& bench, const QString& path = OrvoBench::OrvoPath())
 {
-    OrvoRig::Start(bench, path);
+    PositioningRig::Start(bench, path);
 }
 
 // Answers the repeat question with No when it comes; false when it did not.

@@ -2,7 +2,7 @@
 #include "Orvo3/Orvo3TestButton.h"
 #include "Orvo3/Orvo3TestOpen.h"
 #include "Orvo3/Orvo3TestReflectance.h"
-#include "Orvo3TestBench.h"
+#include "Orvo3Rig.h"
 #include "Support/HandheldButtonChecks.h"
 #include "Support/MessageBoxAnswerer.h"
 #include "Support/WindowFinder.h"
@@ -19,21 +19,11 @@ using Type = Orvo3TestButton::TestType;
 namespace {
 
 // The Orvo3's side of the button rows both handheld families share.
-struct Orvo3Rig
+struct ButtonRig : Orvo3Rig
 {
-    using Bench = Orvo3TestBench;
-    using Dialog = Orvo3Dialog;
-    static constexpr const char* Sdk = "ORVO3_";
-    static constexpr const char* Disconnected = "Orvo 3 disconnected";
     static constexpr const char* Tip = "Press the measurement button on your Orvo3.";
     static constexpr const char* UnpluggedSerial = "3100777";
 
-    static QString Path() { return Orvo3TestBench::Orvo3Path(); }
-    static QString AddInstrument(const QString& name, const QString& serial)
-    {
-        return Orvo3TestBench::Bus().AddInstrument(
-            Korvel::Utilities::USB::cUSB_Orvo3, name, Orvo3TestBench::Bus().Root(), serial);
-    }
     static void Start(Orvo3TestBench& bench, const QString& path)
     {
         bench.Start(
@@ -46,13 +36,13 @@ struct Orvo3Rig
         QVERIFY(!QuillonTest::WindowFinder::Button(sheet, "Skip")->isVisible());
     }
 };
-using Checks = QuillonTest::HandheldButtonChecks<Orvo3Rig>;
+using Checks = QuillonTest::HandheldButtonChecks<ButtonRig>;
 using Act = Checks::Act;
 
 // A second Orvo3 on the bus, made once, whose hands stay still.
 QString OtherOrvo3(Orvo3TestBench& bench)
 {
-    static const QString path = Orvo3Rig::AddInstrument("1-4", "3100779");
+    static const QString path = ButtonRig::AddInstrument("1-4", "3100779");
     bench.Control().SetHands(path, false);
     return path;
 }

@@ -1,6 +1,7 @@
 #include "OpenedOrvo3.h"
 #include "Orvo3/Orvo3Dialog.h"
 #include "Orvo3/Orvo3TestZebra.h"
+#include "Orvo3Rig.h"
 #include "Sdk/Orvo3/Orvo3RawKnobs.h"
 #include "Support/HandheldPositioningChecks.h"
 #include "Support/MessageBoxAnswerer.h"
@@ -13,23 +14,13 @@ using QuillonTest::MessageBoxAnswerer;
 namespace {
 
 // The Orvo3's side of the positioning rows both handheld families share.
-struct Orvo3Rig
+struct PositioningRig : Orvo3Rig
 {
-    using Bench = Orvo3TestBench;
-    using Dialog = Orvo3Dialog;
-    static constexpr const char* Sdk = "ORVO3_";
-    static constexpr const char* Disconnected = "Orvo 3 disconnected";
     static constexpr const char* MoveTip
         = "Move your Orvo 3 from left end to the right end of the ruler and back.";
     static constexpr const char* HealthyUser = "(Moving distances forth and back: 45.0";
     static constexpr const char* cReportedPositions = Korvel::Sdk::Orvo3::cKnobReportedPositions;
 
-    static QString Path() { return Orvo3TestBench::Orvo3Path(); }
-    static QString AddInstrument(const QString& name, const QString& serial)
-    {
-        return Orvo3TestBench::Bus().AddInstrument(
-            Korvel::Utilities::USB::cUSB_Orvo3, name, Orvo3TestBench::Bus().Root(), serial);
-    }
     static QString GoneSerial(bool unplugged)
     {
         return unplugged ? QStringLiteral("3100781") : QStringLiteral("3100782");
@@ -52,14 +43,14 @@ struct Orvo3Rig
             qPrintable(calls.join('\n')));
     }
 };
-using Checks = QuillonTest::HandheldPositioningChecks<Orvo3Rig>;
+using Checks = QuillonTest::HandheldPositioningChecks<PositioningRig>;
 using Positions = Checks::Positions;
 
 const QString cTitle = QString::fromLatin1(Checks::cTitle);
 
 void Start(Orvo3TestBench& bench, const QString& path = Orvo3TestBench::Orvo3Path())
 {
-    Orvo3Rig::Start(bench, path);
+    PositioningRig::Start(bench, path);
 }
 
 } // namespace
@@ -169,7 +160,7 @@ private Q_SLOTS:
     {
         Orvo3TestBench bench;
         const QString path = Orvo3TestBench::Orvo3Path();
-        const QString other = Orvo3Rig::AddInstrument("1-3", "3100780");
+        const QString other = PositioningRig::AddInstrument("1-3", "3100780");
         bench.Control().SetHands(path, false);
         bench.Control().SetHands(other, false);
         bench.Control().SetNextMeasurements(
