@@ -12,7 +12,7 @@
 namespace QuillonTest {
 
 // The mount test's rows and checks that both table families share. Rig names the family's
-// Bench, Dialog and its Open and Mount tests, its SDK's prefix (Sdk), the titles of the mount
+// Bench, Sheet and its Open and Mount tests, its SDK's prefix (Sdk), the titles of the mount
 // and of the instrument's open (cMountTitle, cOpenTitle), and the texts of an instrument that
 // is not mounted (cNotMountedDeveloper, and the SDK's own, cNoneMounted).
 template <class Rig> class TableMountChecks
@@ -81,7 +81,7 @@ public:
             QTRY_VERIFY(user.Button("Continue"));
             bench.Harness().Abort();
         } else {
-            QTRY_VERIFY(VisibleSheet<typename Rig::Dialog>(bench));
+            QTRY_VERIFY(VisibleSheet<typename Rig::Sheet>(bench));
             Bench::Bus().Remove(bench.TablePath());
         }
         QVERIFY(bench.WaitFinished());
@@ -89,7 +89,7 @@ public:
         QTEST(bench.DeveloperEntry(Rig::cMountTitle), "entry");
         QTEST(bench.UserEntry(Rig::cMountTitle), "entry");
         QVERIFY(!bench.Harness().DeveloperLog().contains(Rig::cOpenTitle));
-        QTRY_VERIFY(bench.template findChildren<typename Rig::Dialog*>().isEmpty());
+        QTRY_VERIFY(bench.template findChildren<typename Rig::Sheet*>().isEmpty());
     }
 };
 

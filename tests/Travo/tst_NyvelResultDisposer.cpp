@@ -1,7 +1,7 @@
 #include "Support/TableResultDisposerChecks.h"
 #include "Travo/NyvelResultDisposer.h"
 #include "Travo/TravoTable.h"
-#include "TravoBench.h"
+#include "TravoRig.h"
 
 #include <QtTest>
 
@@ -10,23 +10,16 @@ using Korvel::Sdk::Bench::BenchControl;
 namespace {
 
 // The Travo's side of the result disposer rows both table families share.
-struct TravoRig : TravoTable
+struct DisposerRig : TravoRig
 {
-    using Bench = TravoBench;
     using TableSuite = TravoSuite;
-    static constexpr const char* cNotMountedUser = "Orvo not mounted properly on Travo";
-    static constexpr const char* cNotMountedDeveloper = "Orvo not mounted properly on Travo";
-    static constexpr const char* cObstacleTip
-        = "Please make sure that no objects are leaning or resting on the Travo table.";
-    static constexpr const char* cMountingTip
-        = "Please make sure that the Orvo is correctly mounted on the Travo table.";
 
     template <class World> static void Prepare(World& world)
     {
         QCOMPARE(NYVEL_OpenDevice(world.suite.Dev()), 0u);
     }
 };
-using Checks = QuillonTest::TableResultDisposerChecks<TravoRig>;
+using Checks = QuillonTest::TableResultDisposerChecks<DisposerRig>;
 
 } // namespace
 

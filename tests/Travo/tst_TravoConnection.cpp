@@ -6,7 +6,7 @@
 #include "Travo/TravoTestInfo.h"
 #include "Travo/TravoTestMount.h"
 #include "Travo/TravoTestOpen.h"
-#include "TravoBench.h"
+#include "TravoRig.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -40,19 +40,11 @@ bool ContinueEnabled(QWidget& window)
 }
 
 // The Travo's side of the mount rows both table families share.
-struct TravoRig
+struct MountRig : TravoRig
 {
-    using Bench = TravoBench;
-    using Dialog = NyvelDialog;
-    using Open = TravoTestOpen;
     using Mount = TravoTestMount;
-    static constexpr const char* Sdk = "NYVEL_";
-    static constexpr const char* cMountTitle = "Mount Orvo on Travo";
-    static constexpr const char* cOpenTitle = "Open Orvo";
-    static constexpr const char* cNotMountedDeveloper = "Orvo not mounted properly on Travo";
-    static constexpr const char* cNoneMounted = "No Orvo mounted on the table";
 };
-using MountChecks = QuillonTest::TableMountChecks<TravoRig>;
+using MountChecks = QuillonTest::TableMountChecks<MountRig>;
 
 // What the mount test does with a status: it passes at once, waits for the Orvo, or finds the
 // table gone.

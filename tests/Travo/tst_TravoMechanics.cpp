@@ -3,7 +3,7 @@
 #include "Travo/TravoTestMeasure.h"
 #include "Travo/TravoTestMove.h"
 #include "Travo/TravoTestOpen.h"
-#include "TravoBench.h"
+#include "TravoRig.h"
 
 #include <QtTest>
 
@@ -16,14 +16,10 @@ using Korvel::Sdk::Orvo::cTablePositionKind;
 namespace {
 
 // The Travo's side of the mechanics checks both table families share.
-struct TravoRig : TravoTable
+struct MechanicsRig : TravoRig
 {
-    using Bench = TravoBench;
-    using Open = TravoTestOpen;
     using Move = TravoTestMove;
     using Measure = TravoTestMeasure;
-    static constexpr const char* Sdk = "NYVEL_";
-    static constexpr const char* cReconnectTip = "Please disconnect the instrument, reconnect it";
 
     // The failing call comes after passing calls of it.
     static void PrepareMoveFailure(
@@ -39,10 +35,9 @@ struct TravoRig : TravoTable
     }
     static Korvel::Sdk::Bench::BenchControl& Control() { return TravoBench::Control(); }
 };
-using Checks = QuillonTest::TableMechanicsChecks<TravoRig>;
+using Checks = QuillonTest::TableMechanicsChecks<MechanicsRig>;
 
-const QString cObstacleTip
-    = QStringLiteral("Please make sure that no objects are leaning or resting on the Travo table.");
+const QString cObstacleTip = QString::fromLatin1(TravoRig::cObstacleTip);
 const QString cReconnectTip = QString::fromLatin1(TravoRig::cReconnectTip);
 
 QStringList SuccessfulEntries(const TravoBench& bench, const QStringList& titles)

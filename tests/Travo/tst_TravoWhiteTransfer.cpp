@@ -6,7 +6,7 @@
 #include "Travo/TravoSuiteWhiteTransfer.h"
 #include "Travo/TravoTable.h"
 #include "Travo/TravoWhiteTransfer.h"
-#include "TravoBench.h"
+#include "TravoRig.h"
 
 #include <QtTest>
 
@@ -17,20 +17,12 @@ using QuillonTest::InstructionSheetUser;
 namespace {
 
 // The Travo's side of the white-transfer rows both table families share.
-struct TravoRig : TravoTable
+struct WhiteTransferRig : TravoRig
 {
-    using Bench = TravoBench;
-    using Sheet = NyvelDialog;
     using Test = TravoWhiteTransfer;
     static constexpr unsigned int cReadyToScan = NYVEL_EVENT_READY_TO_SCAN;
     static constexpr unsigned int cTableAttached = NYVEL_EVENT_TABLE_ATTACHED;
-    static constexpr const char* Sdk = "NYVEL_";
-    static constexpr const char* cTableName = "Travo";
-    static constexpr const char* cInstrument = "Orvo";
-    static constexpr const char* cOrvoSerial = "1000123";
-    static constexpr const char* cTableSerial = "2000456";
     static constexpr const char* cWhiteRequest = "Press the Orvo button";
-    static constexpr const char* cDisconnectedText = "Orvo disconnected";
 
     // The white base the table holds.
     static QString StoredBase(TravoBench& bench)
@@ -61,7 +53,7 @@ struct TravoRig : TravoTable
     // hands would.
     static void PrepareLaterStop(TravoBench& bench) { bench.Control().SetHandsDelay(100000); }
 };
-using Checks = QuillonTest::TableWhiteTransferChecks<TravoRig>;
+using Checks = QuillonTest::TableWhiteTransferChecks<WhiteTransferRig>;
 using Script = Checks::Script;
 
 } // namespace

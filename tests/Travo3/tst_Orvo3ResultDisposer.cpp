@@ -1,23 +1,16 @@
 #include "Support/TableResultDisposerChecks.h"
 #include "Travo3/Orvo3ResultDisposer.h"
 #include "Travo3/Travo3Table.h"
-#include "Travo3Bench.h"
+#include "Travo3Rig.h"
 
 #include <QtTest>
 
 namespace {
 
 // The Travo3's side of the result disposer rows both table families share.
-struct Travo3Rig : Travo3Table
+struct DisposerRig : Travo3Rig
 {
-    using Bench = Travo3Bench;
     using TableSuite = Travo3Suite;
-    static constexpr const char* cNotMountedUser = "Orvo 3 not mounted properly on Travo 3";
-    static constexpr const char* cNotMountedDeveloper = "Orvo 3 not mounted properly on Orvo3Travo";
-    static constexpr const char* cObstacleTip
-        = "Please make sure that no objects are leaning or resting on the Travo 3 table.";
-    static constexpr const char* cMountingTip
-        = "Please make sure that the Orvo 3 is correctly mounted on the Travo 3 table.";
 
     // The white-tile value that a calibration's codes add.
     template <class World> static void Prepare(World& world)
@@ -25,7 +18,7 @@ struct Travo3Rig : Travo3Table
         Travo3Bench::Control().SetOption(world.bench.TablePath(), "30002", "812");
     }
 };
-using Checks = QuillonTest::TableResultDisposerChecks<Travo3Rig>;
+using Checks = QuillonTest::TableResultDisposerChecks<DisposerRig>;
 
 } // namespace
 

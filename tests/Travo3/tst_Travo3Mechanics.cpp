@@ -5,7 +5,7 @@
 #include "Travo3/Travo3TestMeasure.h"
 #include "Travo3/Travo3TestMove.h"
 #include "Travo3/Travo3TestOpen.h"
-#include "Travo3Bench.h"
+#include "Travo3Rig.h"
 
 #include <QPointF>
 #include <QtTest>
@@ -24,14 +24,10 @@ void StopsOnTheTargets(const QString& table)
 }
 
 // The Travo3's side of the mechanics checks both table families share.
-struct Travo3Rig : Travo3Table
+struct MechanicsRig : Travo3Rig
 {
-    using Bench = Travo3Bench;
-    using Open = Travo3TestOpen;
     using Move = Travo3TestMove;
     using Measure = Travo3TestMeasure;
-    static constexpr const char* Sdk = "ORVO3_";
-    static constexpr const char* cReconnectTip = "Please disconnect the instrument, reconnect it";
 
     // The table stops on its targets; passing counts the position test's moves before the
     // failing one, after the move test's own move.
@@ -49,12 +45,10 @@ struct Travo3Rig : Travo3Table
             QStringList({ "ORVO3_MoveToHomePosition", "ORVO3_SetOption" }));
     }
 };
-using Checks = QuillonTest::TableMechanicsChecks<Travo3Rig>;
+using Checks = QuillonTest::TableMechanicsChecks<MechanicsRig>;
 
-const QString cObstacleTip = QStringLiteral(
-    "Please make sure that no objects are leaning or resting on the Travo 3 table.");
-const QString cMountingTip
-    = QStringLiteral("Please make sure that the Orvo 3 is correctly mounted on the Travo 3 table.");
+const QString cObstacleTip = QString::fromLatin1(Travo3Rig::cObstacleTip);
+const QString cMountingTip = QString::fromLatin1(Travo3Rig::cMountingTip);
 const QString cReconnectTip = QString::fromLatin1(Travo3Rig::cReconnectTip);
 
 } // namespace

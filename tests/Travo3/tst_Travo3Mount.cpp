@@ -4,7 +4,7 @@
 #include "Support/VisibleSheet.h"
 #include "Travo3/Travo3TestMount.h"
 #include "Travo3/Travo3TestOpen.h"
-#include "Travo3Bench.h"
+#include "Travo3Rig.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -22,19 +22,11 @@ QPushButton* Button(QWidget& window, const QString& text)
 }
 
 // The Travo3's side of the mount rows both table families share.
-struct Travo3Rig
+struct MountRig : Travo3Rig
 {
-    using Bench = Travo3Bench;
-    using Dialog = Orvo3Dialog;
-    using Open = Travo3TestOpen;
     using Mount = Travo3TestMount;
-    static constexpr const char* Sdk = "ORVO3_";
-    static constexpr const char* cMountTitle = "Mount Orvo 3 on Travo 3";
-    static constexpr const char* cOpenTitle = "Open Orvo 3";
-    static constexpr const char* cNotMountedDeveloper = "Orvo 3 not mounted properly on Orvo3Travo";
-    static constexpr const char* cNoneMounted = "No Orvo3 mounted on the table";
 };
-using MountChecks = QuillonTest::TableMountChecks<Travo3Rig>;
+using MountChecks = QuillonTest::TableMountChecks<MountRig>;
 
 // What happens at the bench while the mount test waits.
 enum class Scene {

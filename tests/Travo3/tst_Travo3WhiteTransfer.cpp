@@ -7,7 +7,7 @@
 #include "Travo3/Travo3SuiteWhiteTransfer.h"
 #include "Travo3/Travo3Table.h"
 #include "Travo3/Travo3WhiteTransfer.h"
-#include "Travo3Bench.h"
+#include "Travo3Rig.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -47,20 +47,12 @@ QVector<float> Spectrum(float first)
 }
 
 // The Travo3's side of the white-transfer rows both table families share.
-struct Travo3Rig : Travo3Table
+struct WhiteTransferRig : Travo3Rig
 {
-    using Bench = Travo3Bench;
-    using Sheet = Orvo3Dialog;
     using Test = Travo3WhiteTransfer;
     static constexpr unsigned int cReadyToScan = ORVO3_EventReadyToScan;
     static constexpr unsigned int cTableAttached = ORVO3_EventTableAttached;
-    static constexpr const char* Sdk = "ORVO3_";
-    static constexpr const char* cTableName = "Travo 3";
-    static constexpr const char* cInstrument = "Orvo3";
-    static constexpr const char* cOrvoSerial = "3000789";
-    static constexpr const char* cTableSerial = "4000321";
     static constexpr const char* cWhiteRequest = "Press the Orvo 3 button";
-    static constexpr const char* cDisconnectedText = "Orvo 3 disconnected";
 
     // The white base the table holds, its values in a line; empty while it holds none.
     static QString StoredBase(Travo3Bench& bench)
@@ -95,7 +87,7 @@ struct Travo3Rig : Travo3Table
     // the table.
     static void PrepareLaterStop(Travo3Bench& bench) { StandingAlone(bench); }
 };
-using Checks = QuillonTest::TableWhiteTransferChecks<Travo3Rig>;
+using Checks = QuillonTest::TableWhiteTransferChecks<WhiteTransferRig>;
 using Script = Checks::Script;
 
 // The sheet shows no Continue that can be pressed for a while (30 clock seconds).
