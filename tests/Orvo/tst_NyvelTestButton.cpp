@@ -35,6 +35,7 @@ private Q_SLOTS:
     void waits_data() { Checks::WaitsData(); }
     void waits() { Checks::Waits(); }
     void unpluggedDuringTheWait() { Checks::UnpluggedDuringTheWait(); }
+    void repeatAfterTimeout() { Checks::RepeatAfterTimeout(); }
 
     // A stop requested before the wait begins (here even before the step starts, which clears
     // the aborting flag) ends the wait at once all the same. In real time: a lost stop would
@@ -83,23 +84,6 @@ private Q_SLOTS:
         QCOMPARE(
             OrvoBench::Entry(bench.Harness().DeveloperLog(), "Button"), "Button: Fail (Timeout)");
         OrvoBench::Bus().Remove(other);
-    }
-
-    // A repeat builds a new sheet, and the press then passes.
-    void repeatAfterTimeout()
-    {
-        OrvoBench bench;
-        bench.Control().SetHands(bench.OrvoPath(), false);
-        bench.Start({ OrvoBench::Make<NyvelTestOpen>(), OrvoBench::Make<NyvelTestButton>() });
-        QVERIFY(QuillonTest::MessageBoxAnswerer::WaitForBox(10000));
-        bench.Control().SetHands(bench.OrvoPath(), true);
-        QVERIFY(QuillonTest::MessageBoxAnswerer::Click(QMessageBox::Yes));
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, 0);
-        const QString log = bench.Harness().DeveloperLog();
-        QVERIFY(log.contains("  Button: Fail (Timeout)\n"));
-        QVERIFY(log.contains("\nRepeating test 2..."));
-        QVERIFY(log.contains("  Button: Successful\n"));
     }
 };
 

@@ -84,6 +84,7 @@ private Q_SLOTS:
     }
     void waits() { Checks::Waits(); }
     void unpluggedDuringTheWait() { Checks::UnpluggedDuringTheWait(); }
+    void repeatAfterTimeout() { Checks::RepeatAfterTimeout(); }
 
     void heads_data()
     {

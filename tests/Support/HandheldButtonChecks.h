@@ -150,6 +150,23 @@ public:
             "Button: Fail (device disconnected)");
         QVERIFY(!MessageBoxAnswerer::WaitForBox(0));
     }
+
+    // A repeat builds a new sheet, and the press then passes.
+    static void RepeatAfterTimeout()
+    {
+        Bench bench;
+        bench.Control().SetHands(Rig::Path(), false);
+        Rig::Start(bench, Rig::Path());
+        QVERIFY(MessageBoxAnswerer::WaitForBox(10000));
+        bench.Control().SetHands(Rig::Path(), true);
+        QVERIFY(MessageBoxAnswerer::Click(QMessageBox::Yes));
+        QVERIFY(bench.WaitFinished());
+        QCOMPARE(bench.Harness().status, 0);
+        const QString log = bench.Harness().DeveloperLog();
+        QVERIFY(log.contains("  Button: Fail (Timeout)\n"));
+        QVERIFY(log.contains("\nRepeating test 2..."));
+        QVERIFY(log.contains("  Button: Successful\n"));
+    }
 };
 
 } // namespace QuillonTest
