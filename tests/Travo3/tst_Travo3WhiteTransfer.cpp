@@ -21,9 +21,6 @@ using QuillonTest::InstructionSheetUser;
 
 namespace {
 
-const QString cCalibrationRequest = QStringLiteral("press the measurement button");
-const QString cReplugText = QStringLiteral("Disconnect the Orvo with serial number");
-
 // Moves the Orvo3 at the path as a user does: onto the table at tablePath, or off any table.
 void Place(const QString& orvoPath, const QString& tablePath)
 {
@@ -306,14 +303,14 @@ private Q_SLOTS:
         bench.Control().SetHands(bench.StandalonePath(), false);
         Run(bench);
         InstructionSheetUser user(bench);
-        QVERIFY(user.LookFor(cCalibrationRequest, 30000));
+        QVERIFY(user.LookFor(Checks::cCalibrationRequest, 30000));
         const bool mainChosen
             = bench.Control().CallNames(bench.OrvoPath()).contains("ORVO3_OpenDevice");
         const QString chosen = mainChosen ? bench.OrvoPath() : bench.StandalonePath();
         const QString other = mainChosen ? bench.StandalonePath() : bench.OrvoPath();
         bench.Control().FireEvent(other, ORVO3_EventButtonPressed);
         QTest::qWait(300);
-        QVERIFY(user.LookFor(cCalibrationRequest, 0));
+        QVERIFY(user.LookFor(Checks::cCalibrationRequest, 0));
         QVERIFY(!bench.Control().CallNames(chosen).contains("ORVO3_Calibrate"));
         bench.Control().FireEvent(chosen, ORVO3_EventButtonPressed);
         QVERIFY(user.LookFor("Turn the height adjustment wheel", 30000));
@@ -337,7 +334,7 @@ private Q_SLOTS:
         StandingAlone(bench);
         Run(bench);
         InstructionSheetUser user = Checks::User(bench);
-        QVERIFY(user.LookFor(cReplugText, 30000));
+        QVERIFY(user.LookFor(Checks::cReplugText, 30000));
         QString wrong;
         if (otherTable) {
             wrong = bench.Bus().AddInstrument(cUSB_Travo3, "1-4", bench.Bus().Root(), "4000999");
@@ -369,7 +366,7 @@ private Q_SLOTS:
             << "Please make sure the Orvo instrument is placed properly"
             << "Orvo Calibration" << true;
         QTest::newRow("step 6, the sheet's Abort")
-            << cReplugText << "Insert Orvo into Travo 3" << true;
+            << Checks::cReplugText << "Insert Orvo into Travo 3" << true;
     }
     void stopWhileWaiting() { Checks::StopWhileWaiting(); }
 };
