@@ -41,7 +41,11 @@ public:
     }
 
     // orvoOnTable: an instrument on the hub, which stands alone there when there is no table.
-    explicit TableBench(bool orvoOnTable = true, bool standaloneOrvo = false, bool table = true)
+    // The runner is the framework's run loop unless the test asks for another worker.
+    template <class Runner = SuiteRunner>
+    explicit TableBench(bool orvoOnTable = true, bool standaloneOrvo = false, bool table = true,
+        RunnerHarness::WorkerOf<Runner> worker = {})
+        : Base(worker)
     {
         Place::Reset();
         Control().Reset();
@@ -69,15 +73,6 @@ public:
     void Start(std::vector<Factory> factories, const QString& path = QString())
     {
         Base::Start(std::move(factories), path.isEmpty() ? mPlugged.table : path);
-    }
-
-protected:
-    // The runner's start slot for the path, as the main window invokes it.
-    template <class Slot> void StartFromTheWindow(Slot slot, const QString& path)
-    {
-        this->Harness().entries.clear();
-        this->Harness().status = -1;
-        this->Harness().StartSlot(slot, path);
     }
 
 private:

@@ -3,7 +3,6 @@
 #include "Sdk/Orvo/NyvelSDK.h"
 #include "Sdk/Orvo/OrvoControl.h"
 #include "Support/TableBench.h"
-#include "Tests/TestThread.h"
 #include "Travo/TravoSuite.h"
 #include "Travo/TravoTable.h"
 
@@ -31,6 +30,4 @@ class TravoBench : public QuillonTest::TableBench<TravoPlace>
 {
 public:
     using TableBench::TableBench;
-
-    void StartTravo(const QString& path) { StartFromTheWindow(&TestThread::StartTestTravo, path); }
 };

@@ -3,7 +3,6 @@
 #include "Sdk/Orvo3/Orvo3Control.h"
 #include "Sdk/Orvo3/Orvo3SDK.h"
 #include "Support/TableBench.h"
-#include "Tests/TestThread.h"
 #include "Travo3/Travo3Suite.h"
 #include "Travo3/Travo3Table.h"
 #include "Utilities/USB/USBDeviceType.h"
@@ -32,9 +31,4 @@ class Travo3Bench : public QuillonTest::TableBench<Travo3Place>
 {
 public:
     using TableBench::TableBench;
-
-    void StartTravo3(const QString& path)
-    {
-        StartFromTheWindow(&TestThread::StartTestTravo3, path);
-    }
 };
