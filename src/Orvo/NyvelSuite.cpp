@@ -30,19 +30,13 @@ USBDeviceIDHolder sUSBDeviceIDHolder_cUSB_Travo(
 } // namespace
 
 NyvelSuite::NyvelSuite(QWidget* parent, const QString& path)
-    : NyvelSuite(tr("Orvo Tests"), QStringLiteral("Orvo Tests"), tr("Orvo"), parent, path)
+    : HandheldSuite(tr("Orvo Tests"), QStringLiteral("Orvo Tests"), tr("Orvo"), parent, path)
 {
 }
 
 NyvelSuite::NyvelSuite(
     const QString& userName, const QString& developerName, QWidget* parent, const QString& path)
-    : NyvelSuite(userName, developerName, tr("Orvo"), parent, path)
-{
-}
-
-NyvelSuite::NyvelSuite(const QString& userName, const QString& developerName,
-    const QString& deviceTypeName, QWidget* parent, const QString& path)
-    : HandheldSuite(userName, developerName, deviceTypeName, parent, path)
+    : HandheldSuite(userName, developerName, tr("Orvo"), parent, path)
 {
 }
 

@@ -18,8 +18,7 @@ public:
     NyvelSuite(QWidget* parent, const QString& path);
     NyvelSuite(const QString& userName, const QString& developerName, QWidget* parent,
         const QString& path);
-    NyvelSuite(const QString& userName, const QString& developerName, const QString& deviceTypeName,
-        QWidget* parent, const QString& path);
+    using HandheldSuite::HandheldSuite;
 
     void SetupSuite() override;
 

@@ -30,19 +30,13 @@ USBDeviceIDHolder sUSBDeviceIDHolder_cUSB_Travo3(
 } // namespace
 
 Orvo3Suite::Orvo3Suite(QWidget* parent, const QString& path)
-    : Orvo3Suite(tr("Orvo 3 Tests"), "Orvo 3 Tests", tr("Orvo 3"), parent, path)
+    : HandheldSuite(tr("Orvo 3 Tests"), "Orvo 3 Tests", tr("Orvo 3"), parent, path)
 {
 }
 
 Orvo3Suite::Orvo3Suite(
     const QString& userName, const QString& developerName, QWidget* parent, const QString& path)
-    : Orvo3Suite(userName, developerName, tr("Orvo 3"), parent, path)
-{
-}
-
-Orvo3Suite::Orvo3Suite(const QString& userName, const QString& developerName,
-    const QString& deviceTypeName, QWidget* parent, const QString& path)
-    : HandheldSuite(userName, developerName, deviceTypeName, parent, path)
+    : HandheldSuite(userName, developerName, tr("Orvo 3"), parent, path)
 {
 }
 

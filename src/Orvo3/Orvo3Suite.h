@@ -15,8 +15,7 @@ public:
     Orvo3Suite(QWidget* parent, const QString& path);
     Orvo3Suite(const QString& userName, const QString& developerName, QWidget* parent,
         const QString& path);
-    Orvo3Suite(const QString& userName, const QString& developerName, const QString& deviceTypeName,
-        QWidget* parent, const QString& path);
+    using HandheldSuite::HandheldSuite;
 
     bool DeviceM3() const;
     void SetDeviceM3(bool present);
