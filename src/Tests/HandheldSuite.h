@@ -18,6 +18,7 @@ class QWidget;
 template <class Sdk> class HandheldSuite : public TestSuite
 {
 public:
+    using Calls = Sdk;
     using Device = typename Sdk::Device;
 
     HandheldSuite(const QString& userName, const QString& developerName,
