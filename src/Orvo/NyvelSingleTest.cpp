@@ -32,13 +32,7 @@ std::string NyvelSingleTest::OptionKey(int id)
 
 bool NyvelSingleTest::IsTravoOption(int id)
 {
-    static constexpr int cTableRanges[][2] = { { 1, 3 }, { 1000, 1020 }, { 2000, 2009 },
-        { 3000, 3003 }, { 3099, 3102 }, { 3999, 4000 }, { 44000, 44999 } };
-    for (const auto& range : cTableRanges) {
-        if (id >= range[0] && id <= range[1])
-            return true;
-    }
-    return false;
+    return IsTableOption(id);
 }
 
 QString NyvelSingleTest::ResultString(unsigned int code)

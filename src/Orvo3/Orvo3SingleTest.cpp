@@ -27,20 +27,7 @@ std::string Orvo3SingleTest::OptionKey(int id)
 
 bool Orvo3SingleTest::IsTravo3Option(int id)
 {
-    static const std::pair<int, int> ranges[] = {
-        { 1, 3 },
-        { 1000, 1020 },
-        { 2000, 2009 },
-        { 3000, 3003 },
-        { 3099, 3102 },
-        { 3999, 4000 },
-        { 44000, 44999 },
-    };
-    for (const auto& [from, to] : ranges) {
-        if (id >= from && id <= to)
-            return true;
-    }
-    return false;
+    return IsTableOption(id);
 }
 
 bool Orvo3SingleTest::CheckLastError() const

@@ -102,6 +102,18 @@ public:
                 device, event, Sdk::ButtonPressed, Sdk::Disconnected);
     }
 
+    // Whether the number belongs to the table's option space, the same for both families.
+    static bool IsTableOption(int id)
+    {
+        static constexpr int cTableRanges[][2] = { { 1, 3 }, { 1000, 1020 }, { 2000, 2009 },
+            { 3000, 3003 }, { 3099, 3102 }, { 3999, 4000 }, { 44000, 44999 } };
+        for (const auto& range : cTableRanges) {
+            if (id >= range[0] && id <= range[1])
+                return true;
+        }
+        return false;
+    }
+
 private:
     // What a second read adds to the size the SDK asked for.
     static constexpr std::uint32_t cDeviceOptionMargin = 256;
