@@ -4,7 +4,6 @@
 #include "Sdk/Orvo/OrvoControl.h"
 #include "Support/SuiteBench.h"
 #include "Support/TableDevice.h"
-#include "Tests/TestThread.h"
 #include "Travo/TravoSuite.h"
 #include "tests/Sdk/SimulatedBus.h"
 
@@ -32,7 +31,10 @@ public:
     }
 
     // orvoOnTable: an Orvo on the hub, which stands alone there when there is no table.
-    explicit TravoBench(bool orvoOnTable = true, bool standaloneOrvo = false, bool table = true)
+    template <class Runner = SuiteRunner>
+    explicit TravoBench(bool orvoOnTable = true, bool standaloneOrvo = false, bool table = true,
+        QuillonTest::RunnerHarness::WorkerOf<Runner> worker = {})
+        : SuiteBench(worker)
     {
         NYVEL_RegisterDeviceEventHandler(nullptr, nullptr);
         NYVEL_SetGlobalOption("Reset", "All");
@@ -57,13 +59,6 @@ public:
     void Start(std::vector<Factory> factories, const QString& path = QString())
     {
         SuiteBench::Start(std::move(factories), path.isEmpty() ? mPlugged.table : path);
-    }
-    // The runner's Travo start slot for the path, as the main window invokes it.
-    void StartTravo(const QString& path)
-    {
-        Harness().entries.clear();
-        Harness().status = -1;
-        Harness().StartSlot(&TestThread::StartTestTravo, path);
     }
 
 private:

@@ -4,7 +4,6 @@
 #include "Sdk/Orvo3/Orvo3SDK.h"
 #include "Support/SuiteBench.h"
 #include "Support/TableDevice.h"
-#include "Tests/TestThread.h"
 #include "Travo3/Travo3Suite.h"
 #include "Utilities/USB/USBDeviceType.h"
 #include "tests/Sdk/SimulatedBus.h"
@@ -34,7 +33,10 @@ public:
     }
 
     // orvoOnTable: an Orvo3 on the hub, which stands alone there when there is no table.
-    explicit Travo3Bench(bool orvoOnTable = true, bool standaloneOrvo = false, bool table = true)
+    template <class Runner = SuiteRunner>
+    explicit Travo3Bench(bool orvoOnTable = true, bool standaloneOrvo = false, bool table = true,
+        QuillonTest::RunnerHarness::WorkerOf<Runner> worker = {})
+        : SuiteBench(worker)
     {
         using namespace Korvel::Utilities::USB;
         ORVO3_RegisterDeviceEventHandler(nullptr, nullptr);
@@ -61,13 +63,6 @@ public:
     void Start(std::vector<Factory> factories, const QString& path = QString())
     {
         SuiteBench::Start(std::move(factories), path.isEmpty() ? mPlugged.table : path);
-    }
-    // The runner's Travo3 start slot for the path, as the main window invokes it.
-    void StartTravo3(const QString& path)
-    {
-        Harness().entries.clear();
-        Harness().status = -1;
-        Harness().StartSlot(&TestThread::StartTestTravo3, path);
     }
 
 private:
