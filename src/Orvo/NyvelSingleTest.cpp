@@ -1,7 +1,5 @@
 #include "Orvo/NyvelSingleTest.h"
 
-#include "Orvo/NyvelInspection.h"
-
 #include "Tests/HandheldResultTexts.h"
 
 #include <boost/format.hpp>
@@ -127,9 +125,4 @@ bool NyvelSingleTest::SdkFailure()
     AppendStepResult(false);
     AppendStepString(QString(), SdkErrorDetail());
     return false;
-}
-
-QString NyvelSingleTest::SdkErrorDetail()
-{
-    return QStringLiteral(" (") + NyvelInspection::LastError() + QLatin1Char(')');
 }

@@ -27,8 +27,6 @@ public:
     // Ends a step on a refused SDK call: the failed verdict and, for the developer, the SDK's
     // last error text and number. Returns false.
     bool SdkFailure();
-    // " (" + the SDK's last error text + " - " + its number + ")".
-    static QString SdkErrorDetail();
 
     // "NYVELT_" and the number for the scanning table's options, the bare number otherwise.
     static std::string OptionKey(int id);

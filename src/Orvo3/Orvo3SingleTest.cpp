@@ -35,16 +35,6 @@ bool Orvo3SingleTest::CheckLastError() const
     return !GetOption("LastError").isEmpty();
 }
 
-QString Orvo3SingleTest::LastError()
-{
-    return GetGlobalOption("LastErrorText") + " - " + GetGlobalOption("LastErrorNumber");
-}
-
-QString Orvo3SingleTest::SdkErrorDetail()
-{
-    return " (" + LastError() + ")";
-}
-
 void Orvo3SingleTest::AppendSdkErrorText()
 {
     const QString text = GetGlobalOption("LastErrorText");

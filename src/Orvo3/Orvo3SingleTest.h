@@ -30,10 +30,6 @@ public:
 
     // The device option "LastError" is not empty.
     bool CheckLastError() const;
-    // "last error text - last error number" of the SDK.
-    static QString LastError();
-    // " (" + LastError() + ")", for the developer after a refused SDK call.
-    static QString SdkErrorDetail();
     // The SDK's error text for the developer, when it has one.
     void AppendSdkErrorText();
     // After an SDK call: the SDK's error text for the developer when it has one, and on a

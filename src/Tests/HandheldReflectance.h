@@ -25,6 +25,7 @@ template <class Family, class Handheld> class HandheldReflectance : public Handh
 public:
     using SpotList = SpotStatistics::SpotList;
     using Calibration = HandheldCalibration<Handheld>;
+    using Instrument = Handheld;
 
     static constexpr int NumberOfSpots = 10;
 

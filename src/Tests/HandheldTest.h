@@ -78,6 +78,18 @@ public:
             bufferSize);
     }
 
+    // "last error text - last error number" of the SDK.
+    static QString LastError()
+    {
+        return GetGlobalOption("LastErrorText") + QStringLiteral(" - ")
+            + GetGlobalOption("LastErrorNumber");
+    }
+    // " (" + LastError() + ")", for the developer after a refused SDK call.
+    static QString SdkErrorDetail()
+    {
+        return QStringLiteral(" (") + LastError() + QLatin1Char(')');
+    }
+
     // handler is the SDK's device-event callback, with this test as its context, until the
     // guard goes; events seen before do not count.
     DeviceEventGuard GuardDeviceEvents(typename Sdk::Handler handler)
