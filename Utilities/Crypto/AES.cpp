@@ -5,10 +5,27 @@
 #include "Utilities/Crypto/ProcessorSupport.h"
 #include "Utilities/System/KorvelException.h"
 
+#include <QtEndian>
+
 #include <cstdint>
 #include <cstring>
 
 namespace Korvel::Utilities::Crypto {
+
+// The portable rounds' tables and both boxes in one object, so that the rounds reach all of them
+// from one address.
+struct AES::Tables
+{
+    // The round's column for a byte in row 0, written twice: the four bytes from offset
+    // (4 - r) & 3 on are its column for a byte in row r. One table in place of four keeps the
+    // lookups in fewer cache lines.
+    using RoundTable = unsigned char[256][8];
+
+    RoundTable forward;
+    RoundTable inverse;
+    unsigned char box[256];
+    unsigned char inverseBox[256];
+};
 
 namespace {
 
@@ -53,23 +70,16 @@ bool IsKeyLength(size_t bytes)
     return bytes == 16 || bytes == 24 || bytes == 32;
 }
 
+// Columns are words with row 0 in the low byte, so that on a little-endian processor a column
+// loads and stores as one move.
 std::uint32_t Word(const unsigned char* bytes)
 {
-    return (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16)
-        | (std::uint32_t(bytes[2]) << 8) | std::uint32_t(bytes[3]);
+    return qFromLittleEndian<std::uint32_t>(bytes);
 }
 
 void PutWord(std::uint32_t word, unsigned char* bytes)
 {
-    bytes[0] = static_cast<unsigned char>(word >> 24);
-    bytes[1] = static_cast<unsigned char>(word >> 16);
-    bytes[2] = static_cast<unsigned char>(word >> 8);
-    bytes[3] = static_cast<unsigned char>(word);
-}
-
-std::uint32_t RotateRight(std::uint32_t word, int bits)
-{
-    return bits == 0 ? word : (word >> bits) | (word << (32 - bits));
+    qToLittleEndian(word, bytes);
 }
 
 std::uint32_t ColumnWord(const AES::word32_t& column)
@@ -77,51 +87,52 @@ std::uint32_t ColumnWord(const AES::word32_t& column)
     return Word(column.data());
 }
 
-std::uint32_t Byte(std::uint32_t word, int index)
+std::size_t Byte(std::uint32_t word, int row)
 {
-    return (word >> (24 - 8 * index)) & 0xFF;
+    return (word >> (8 * row)) & 0xFF;
 }
 
-using RoundTable = std::array<std::uint32_t, 256>;
-
-// Column c of a round: row r comes from the column step * r further on (ShiftRows, or
-// InvShiftRows with step 3) through the row's table.
-template <int step, int c>
-std::uint32_t RoundColumn(const AES::state_t& s, const RoundTable* tables, std::uint32_t key)
+// One round: row r of column c goes to column c - step * r (ShiftRows, or InvShiftRows with
+// step 3) through the table. Taken column by column, so that each column's register is free
+// once its four bytes are out.
+template <int step>
+[[gnu::always_inline]] inline AES::state_t Round(
+    const AES::state_t& s, const AES::Tables::RoundTable& table, const std::uint32_t* key)
 {
-    return tables[0][Byte(s[c], 0)] ^ tables[1][Byte(s[(c + step) & 3], 1)]
-        ^ tables[2][Byte(s[(c + 2 * step) & 3], 2)] ^ tables[3][Byte(s[(c + 3 * step) & 3], 3)]
-        ^ key;
+    AES::state_t next { key[0], key[1], key[2], key[3] };
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            next[(c - step * r) & 3] ^= Word(table[Byte(s[c], r)] + ((4 - r) & 3));
+    return next;
 }
 
-// Column c of the last round, which only substitutes.
-template <int step, int c>
-std::uint32_t LastColumn(const AES::state_t& s, const unsigned char* box, std::uint32_t key)
+// The last round, which only substitutes.
+template <int step>
+[[gnu::always_inline]] inline AES::state_t LastRound(
+    const AES::state_t& s, const unsigned char* box, const std::uint32_t* key)
 {
-    return ((std::uint32_t(box[Byte(s[c], 0)]) << 24)
-               | (std::uint32_t(box[Byte(s[(c + step) & 3], 1)]) << 16)
-               | (std::uint32_t(box[Byte(s[(c + 2 * step) & 3], 2)]) << 8)
-               | std::uint32_t(box[Byte(s[(c + 3 * step) & 3], 3)]))
-        ^ key;
+    AES::state_t next { key[0], key[1], key[2], key[3] };
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            next[(c - step * r) & 3] ^= std::uint32_t(box[Byte(s[c], r)]) << (8 * r);
+    return next;
 }
 
 // The rounds on the tables: the cipher with its round keys, the inverse cipher (step 3 in
-// ShiftRows) with its own. n blocks go through each round together, so that their table
-// lookups overlap.
-class TableEngine
+// ShiftRows) with its own. The number of rounds is a constant, which keeps the blocks in
+// registers through the round loop; n blocks go through each round together, so that their
+// table lookups overlap.
+template <unsigned int rounds> class TableEngine
 {
 public:
     using Block = AES::state_t;
-    static constexpr std::size_t cLanes = 4;
+    static constexpr std::size_t cLanes = 2;
 
-    TableEngine(const std::uint32_t* keys, const std::uint32_t* inverseKeys, unsigned int rounds,
-        const RoundTable* tables, const unsigned char* box, const unsigned char* inverseBox)
+    TableEngine(
+        const std::uint32_t* keys, const std::uint32_t* inverseKeys, const AES::Tables& tables)
         : mKeys(keys)
         , mInverseKeys(inverseKeys)
-        , mRounds(rounds)
         , mTables(tables)
-        , mBox(box)
-        , mInverseBox(inverseBox)
     {
     }
 
@@ -141,45 +152,42 @@ public:
         return { a[0] ^ b[0], a[1] ^ b[1], a[2] ^ b[2], a[3] ^ b[3] };
     }
 
-    // Inlined, so that the blocks stay in registers.
     template <bool encipher, std::size_t n> [[gnu::always_inline]] void Rounds(Block* blocks) const
     {
         if constexpr (encipher)
-            Run<1, n>(blocks, mKeys, mTables, mBox);
+            Run<1, n>(blocks, mKeys, mTables.forward, mTables.box);
         else
-            Run<3, n>(blocks, mInverseKeys, mTables + 4, mInverseBox);
+            Run<3, n>(blocks, mInverseKeys, mTables.inverse, mTables.inverseBox);
     }
 
 private:
     template <int step, std::size_t n>
-    [[gnu::always_inline]] void Run(Block* blocks, const std::uint32_t* key,
-        const RoundTable* tables, const unsigned char* box) const
+    [[gnu::always_inline]] static void Run(Block* blocks, const std::uint32_t* key,
+        const AES::Tables::RoundTable& table, const unsigned char* box)
     {
-        Block s[n];
         for (std::size_t b = 0; b < n; ++b)
-            s[b] = Xor(blocks[b], { key[0], key[1], key[2], key[3] });
-        for (unsigned int round = 1; round < mRounds; ++round) {
-            key += 4;
+            blocks[b] = Xor(blocks[b], { key[0], key[1], key[2], key[3] });
+        for (unsigned int round = 1; round < rounds; ++round)
             for (std::size_t b = 0; b < n; ++b)
-                s[b] = { RoundColumn<step, 0>(s[b], tables, key[0]),
-                    RoundColumn<step, 1>(s[b], tables, key[1]),
-                    RoundColumn<step, 2>(s[b], tables, key[2]),
-                    RoundColumn<step, 3>(s[b], tables, key[3]) };
-        }
-        key += 4;
+                blocks[b] = Round<step>(blocks[b], table, key + 4 * round);
         for (std::size_t b = 0; b < n; ++b)
-            blocks[b] = { LastColumn<step, 0>(s[b], box, key[0]),
-                LastColumn<step, 1>(s[b], box, key[1]), LastColumn<step, 2>(s[b], box, key[2]),
-                LastColumn<step, 3>(s[b], box, key[3]) };
+            blocks[b] = LastRound<step>(blocks[b], box, key + 4 * rounds);
     }
 
     const std::uint32_t* mKeys;
     const std::uint32_t* mInverseKeys;
-    unsigned int mRounds;
-    const RoundTable* mTables;
-    const unsigned char* mBox;
-    const unsigned char* mInverseBox;
+    const AES::Tables& mTables;
 };
+
+// The modes on the tables for the key's number of rounds.
+template <unsigned int rounds>
+void TableCrypt(const std::uint32_t* keys, const std::uint32_t* inverseKeys, AES::CipherMode mode,
+    bool encipher, const unsigned char* in, unsigned char* out, std::size_t blocks,
+    unsigned char* iv, const AES::Tables& tables)
+{
+    BlockModes<TableEngine<rounds>>::Crypt(
+        TableEngine<rounds>(keys, inverseKeys, tables), mode, encipher, in, out, blocks, iv);
+}
 
 } // namespace
 
@@ -399,23 +407,25 @@ void AES::expandKeyPortably(const unsigned char* key)
     }
 }
 
-const std::array<std::array<std::uint32_t, 256>, 8>& AES::roundTables()
+const AES::Tables& AES::tables()
 {
-    static const std::array<std::array<std::uint32_t, 256>, 8> tables = [] {
-        std::array<std::array<std::uint32_t, 256>, 8> made {};
+    static const Tables made = [] {
+        Tables tables {};
         for (int value = 0; value < 256; ++value) {
             word32_t forward { subByte(static_cast<unsigned char>(value)), 0, 0, 0 };
             mixColumn(forward);
             word32_t inverse { invSubByte(static_cast<unsigned char>(value)), 0, 0, 0 };
             invMixColumn(inverse);
-            for (int row = 0; row < 4; ++row) {
-                made[row][value] = RotateRight(ColumnWord(forward), 8 * row);
-                made[4 + row][value] = RotateRight(ColumnWord(inverse), 8 * row);
+            for (int half = 0; half < 8; half += 4) {
+                std::memcpy(tables.forward[value] + half, forward.data(), 4);
+                std::memcpy(tables.inverse[value] + half, inverse.data(), 4);
             }
         }
-        return made;
+        std::memcpy(tables.box, sbox, sizeof sbox);
+        std::memcpy(tables.inverseBox, sboxinv, sizeof sboxinv);
+        return tables;
     }();
-    return tables;
+    return made;
 }
 
 // Checks the length before anything is read or the chain changes: a length that is not a
@@ -431,9 +441,9 @@ void AES::crypt(const unsigned char* in, unsigned char* out, unsigned long lengt
             out, blocks, mIv.data());
         return;
     }
-    BlockModes<TableEngine>::Crypt(TableEngine(mRoundKeys.data(), mInverseRoundKeys.data(), mNr,
-                                       roundTables().data(), sbox, sboxinv),
-        mode, encipher, in, out, blocks, mIv.data());
+    const auto run = mNr == 10 ? TableCrypt<10> : mNr == 12 ? TableCrypt<12> : TableCrypt<14>;
+    run(mRoundKeys.data(), mInverseRoundKeys.data(), mode, encipher, in, out, blocks, mIv.data(),
+        tables());
 }
 
 unsigned char AES::subByte(unsigned char value)

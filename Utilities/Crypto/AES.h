@@ -16,7 +16,7 @@ class AES
 public:
     // One column of a block: 4 bytes.
     using word32_t = std::array<unsigned char, 4>;
-    // One 16-byte block as four columns, each a word with row 0 as its most significant byte;
+    // One 16-byte block as four columns, each a word with row 0 as its least significant byte;
     // byte i stands in column i / 4, row i % 4.
     using state_t = std::array<std::uint32_t, 4>;
 
@@ -71,9 +71,13 @@ private:
     static unsigned char invSubByte(unsigned char value);
     static void invMixColumn(word32_t& column);
     static unsigned char gmul(unsigned char a, unsigned char b);
-    // Tables 0 to 3: the enciphering round's column for a byte in row 0 to 3; 4 to 7 the
-    // deciphering round's.
-    static const std::array<std::array<std::uint32_t, 256>, 8>& roundTables();
+
+public:
+    // The portable rounds' tables, made once for all objects.
+    struct Tables;
+
+private:
+    static const Tables& tables();
 
     static std::vector<unsigned char> keyHex2Arr(const char* hexKey);
     static std::string keyArr2Hex(const std::vector<word32_t>& words, size_t count);

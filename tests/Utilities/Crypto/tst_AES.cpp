@@ -173,6 +173,33 @@ private Q_SLOTS:
         }
     }
 
+    // Every length up to two groups of the widest batch and one more, so that each batch size
+    // and each tail after whole batches runs; deciphering also in place.
+    void everyBatchAndTail_data() { oracle_data(); }
+
+    void everyBatchAndTail()
+    {
+        QFETCH(AES::CipherMode, mode);
+        QRandomGenerator random(29 + mode);
+        for (size_t keySize = 16; keySize <= 32; keySize += 8) {
+            const Bytes key = RandomBytes(random, keySize);
+            const Bytes iv = RandomBytes(random, 16);
+            const EVP_CIPHER* cipher = OracleCipher(mode, keySize);
+            AES aes(key);
+            for (size_t blocks = 1; blocks <= 17; ++blocks) {
+                const Bytes plain = RandomBytes(random, 16 * blocks);
+                const Bytes expected = OracleAes(cipher, key, iv, plain, true);
+                aes.SetIv(iv.data(), 16);
+                const Bytes enciphered = aes.Encipher(plain, mode);
+                QCOMPARE(ToHex(enciphered), ToHex(expected));
+                Bytes buffer = enciphered;
+                aes.SetIv(iv.data(), 16);
+                aes.Decipher(buffer.data(), buffer.data(), buffer.size(), mode);
+                QCOMPARE(ToHex(buffer), ToHex(plain));
+            }
+        }
+    }
+
     void textForms()
     {
         AES aes(cNistKey);
