@@ -16,6 +16,8 @@ struct NyvelHandheld
 
     static constexpr unsigned int Success = NYVEL_OK;
     static constexpr unsigned int NotOnWhiteTile = NYVEL_ERR_NOT_ON_WHITE_TILE;
+    static constexpr unsigned int UsbPowerProblem = NYVEL_ERR_USB_POWER;
+    static constexpr unsigned int NotMoved = NYVEL_ERR_NOT_MOVED;
     static constexpr unsigned int ButtonPressed = NYVEL_EVENT_BUTTON_PRESSED;
     static constexpr unsigned int Disconnected = NYVEL_EVENT_ORVO_DISCONNECTED;
     static constexpr EmissionDialog::DeviceType Dialog = EmissionDialog::OrvoE;

@@ -8,7 +8,7 @@ NyvelInspection NyvelInspection::Read(NYVEL_Device_* device)
     static_cast<MemoryInspection&>(inspection) = MemoryInspection::Read(
         [device](
             std::uint32_t command, void* record) { return NYVEL_Private(device, command, record); },
-        NYVEL_PRI_INFORMATION, NYVEL_PRI_MEMORY_READ, &LastError);
+        NYVEL_PRI_INFORMATION, NYVEL_PRI_MEMORY_READ, &NyvelSingleTest::LastError);
     return inspection;
 }
 
@@ -19,10 +19,4 @@ DeviceDataFileOrvo::Data NyvelInspection::ToData(
     data.darkPixels = information.darkPixels;
     data.brightPixels = information.brightPixels;
     return data;
-}
-
-QString NyvelInspection::LastError()
-{
-    return QString("%1 - %2").arg(NyvelSingleTest::GetGlobalOption("LastErrorText"),
-        NyvelSingleTest::GetGlobalOption("LastErrorNumber"));
 }

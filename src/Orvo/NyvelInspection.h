@@ -16,7 +16,4 @@ public:
     // The record for the packer, with the given memory image and serial number.
     DeviceDataFileOrvo::Data ToData(
         unsigned int serial, const std::vector<unsigned char>& image) const;
-
-    // "last error text - last error number" of the SDK.
-    static QString LastError();
 };

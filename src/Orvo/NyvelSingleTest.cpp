@@ -1,48 +1,15 @@
 #include "Orvo/NyvelSingleTest.h"
 
-#include "Orvo/NyvelInspection.h"
-
 #include "Tests/HandheldResultTexts.h"
-#include "Tests/OptionReader.h"
-#include "Tests/TestWait.h"
 
 #include <boost/format.hpp>
 
 #include <cstdint>
 
-namespace {
-
-// What a second read adds to the size the SDK asked for.
-constexpr std::uint32_t cDeviceOptionMargin = 256;
-constexpr std::uint32_t cGlobalOptionMargin = 512;
-
-} // namespace
-
 NyvelSingleTest::NyvelSingleTest(
     const QString& userName, const QString& developerName, NyvelSuite* suite)
-    : SingleTest(userName, developerName, suite)
+    : NyvelTest(userName, developerName, suite)
 {
-}
-
-NyvelSuite* NyvelSingleTest::GetParentSuite() const
-{
-    return dynamic_cast<NyvelSuite*>(SingleTest::GetParentSuite());
-}
-
-NYVEL_Device_*& NyvelSingleTest::Dev()
-{
-    return GetParentSuite()->Dev();
-}
-
-bool NyvelSingleTest::IsDevValid() const
-{
-    const NyvelSuite* suite = GetParentSuite();
-    return suite && suite->Dev() != nullptr;
-}
-
-char NyvelSingleTest::DeviceRevision() const
-{
-    return GetParentSuite()->DeviceRevision();
 }
 
 bool NyvelSingleTest::IsOrvoOpen() const
@@ -56,49 +23,6 @@ int NyvelSingleTest::SetOption(const char* key, const char* value)
     return int(NYVEL_SetOption(Dev(), key, value));
 }
 
-QString NyvelSingleTest::GetOption(const char* key) const
-{
-    return GetOption(key, GetParentSuite()->Dev());
-}
-
-QString NyvelSingleTest::GetOption(int id, int bufferSize) const
-{
-    const std::string key = OptionKey(id);
-    NYVEL_Device_* device = GetParentSuite()->Dev();
-    return OptionReader::ReadOnce(
-        [&key, device](char* buffer, std::uint32_t* size) {
-            return NYVEL_GetOption(device, key.c_str(), buffer, size);
-        },
-        bufferSize);
-}
-
-QString NyvelSingleTest::GetOption(const char* key, NYVEL_Device_* device)
-{
-    return OptionReader::Read(
-        [key, device](char* buffer, std::uint32_t* size) {
-            return NYVEL_GetOption(device, key, buffer, size);
-        },
-        [](std::uint32_t result) { return result == NYVEL_ERR_BAD_BUFFER; }, cDeviceOptionMargin);
-}
-
-QString NyvelSingleTest::GetGlobalOption(const char* key)
-{
-    return OptionReader::Read(
-        [key](
-            char* buffer, std::uint32_t* size) { return NYVEL_GetGlobalOption(key, buffer, size); },
-        [](std::uint32_t result) { return result != NYVEL_OK; }, cGlobalOptionMargin);
-}
-
-QString NyvelSingleTest::GetGlobalOption(int id, int bufferSize)
-{
-    const std::string key = OptionKey(id);
-    return OptionReader::ReadOnce(
-        [&key](char* buffer, std::uint32_t* size) {
-            return NYVEL_GetGlobalOption(key.c_str(), buffer, size);
-        },
-        bufferSize);
-}
-
 std::string NyvelSingleTest::OptionKey(int id)
 {
     return (boost::format(IsTravoOption(id) ? "NYVELT_%1%" : "%1%") % id).str();
@@ -106,13 +30,7 @@ std::string NyvelSingleTest::OptionKey(int id)
 
 bool NyvelSingleTest::IsTravoOption(int id)
 {
-    static constexpr int cTableRanges[][2] = { { 1, 3 }, { 1000, 1020 }, { 2000, 2009 },
-        { 3000, 3003 }, { 3099, 3102 }, { 3999, 4000 }, { 44000, 44999 } };
-    for (const auto& range : cTableRanges) {
-        if (id >= range[0] && id <= range[1])
-            return true;
-    }
-    return false;
+    return IsTableOption(id);
 }
 
 QString NyvelSingleTest::ResultString(unsigned int code)
@@ -207,37 +125,4 @@ bool NyvelSingleTest::SdkFailure()
     AppendStepResult(false);
     AppendStepString(QString(), SdkErrorDetail());
     return false;
-}
-
-QString NyvelSingleTest::SdkErrorDetail()
-{
-    return QStringLiteral(" (") + NyvelInspection::LastError() + QLatin1Char(')');
-}
-
-DeviceEventGuard NyvelSingleTest::GuardDeviceEvents(NYVEL_DeviceEventHandler xHandler)
-{
-    return DeviceEventGuard(
-        *Wait(), [this, xHandler] { NYVEL_RegisterDeviceEventHandler(xHandler, this); },
-        [] { NYVEL_RegisterDeviceEventHandler(nullptr, nullptr); });
-}
-
-NyvelSingleTest* NyvelSingleTest::SuiteDeviceTest(NYVEL_Device_* device, void* context)
-{
-    auto* test = static_cast<NyvelSingleTest*>(context);
-    if (!test || !test->GetParentSuite() || device != test->GetParentSuite()->Dev())
-        return nullptr;
-    return test;
-}
-
-void NyvelSingleTest::SeeSuiteDeviceEvent(NYVEL_Device_* device, unsigned int event, void* context)
-{
-    if (NyvelSingleTest* test = SuiteDeviceTest(device, context))
-        test->Wait()->SeeEvent(device, event);
-}
-
-void NyvelSingleTest::SeeSuitePress(NYVEL_Device_* device, unsigned int event, void* context)
-{
-    if (NyvelSingleTest* test = SuiteDeviceTest(device, context))
-        test->Wait()->SeeEventKeepingPress(
-            device, event, NYVEL_EVENT_BUTTON_PRESSED, NYVEL_EVENT_ORVO_DISCONNECTED);
 }

@@ -1,6 +1,5 @@
 #include "Orvo/NyvelTestNoise.h"
 
-#include "Orvo/NyvelInspection.h"
 #include "Tests/CheckerException.h"
 
 #include <cstdint>
@@ -47,7 +46,7 @@ std::vector<int> NyvelTestNoise::TriggerRawMeasurement()
     request.raw = buffer.data();
     request.out = &out;
     if (NYVEL_Private(Dev(), NYVEL_PRI_RAW_MEASURE, &request) != NYVEL_OK)
-        throw CheckerException(NyvelInspection::LastError());
+        throw CheckerException(LastError());
     return std::vector<int>(buffer.cbegin(), buffer.cend());
 }
 

@@ -8,11 +8,6 @@ NyvelTestOpen::NyvelTestOpen(NyvelSuite* suite)
 {
 }
 
-QString NyvelTestOpen::LastError()
-{
-    return NyvelInspection::LastError();
-}
-
 void NyvelTestOpen::Opened()
 {
     const QString revision = GetOption("HWRevision");

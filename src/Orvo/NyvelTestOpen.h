@@ -5,8 +5,6 @@
 #include "Orvo/NyvelSingleTest.h"
 #include "Tests/HandheldOpen.h"
 
-#include <cstdint>
-
 class NyvelTestOpen;
 using NyvelOpen = HandheldOpen<NyvelTestOpen, NyvelSingleTest>;
 
@@ -31,18 +29,8 @@ public:
     static constexpr const char* cInUseTip = QT_TR_NOOP(
         "This instrument is already in use.\nPlease quit all Nyvel applications first.");
 
-    static constexpr auto GetConnectionStatus = &NYVEL_GetConnectionStatus;
-    static constexpr auto OpenDevice = &NYVEL_OpenDevice;
-    static constexpr auto CloseDevice = &NYVEL_CloseDevice;
-    static constexpr std::uint32_t cStatusConnected = NYVEL_STATUS_CONNECTED;
-    static constexpr std::uint32_t cStatusOpen = NYVEL_STATUS_OPEN;
-    static constexpr std::uint32_t cSuccess = NYVEL_OK;
-    static constexpr std::uint32_t cCorrupted = NYVEL_ERR_CORRUPTED;
-    static constexpr std::uint32_t cInUse = NYVEL_ERR_IN_USE;
-
     explicit NyvelTestOpen(NyvelSuite* suite);
 
-    static QString LastError();
     // Refuses a revision the program does not support, else gives the suite the revision.
     void Opened();
 };

@@ -3,26 +3,15 @@
 #include "Gui/ProgressDialogUIHelper.h"
 #include "Orvo/NyvelSuite.h"
 #include "Tests/CheckerException.h"
-#include "Tests/ProgressDialogHelper.h"
 #include "Tests/SheetOpener.h"
-#include "Utilities/System/Timing.h"
 
 #include <QStringList>
 
-#include <algorithm>
-#include <limits>
-
-using Korvel::Utilities::Time::Timing;
-
 namespace {
 
-constexpr unsigned long cSpotGapMilliseconds = 3000;
 constexpr int cLampRestoreSeconds = 120;
-constexpr float cMinimumLightness = 30.0f;
 // Lamp burning seconds (100 hours) over which the admitted integration time grows.
 constexpr float cLampAgeSeconds = 360000.0f;
-constexpr double cDriftLimit = 0.1;
-constexpr int cWavelengthShiftOption = 28050;
 
 const char* const cModeKey = "MeasurementMode";
 
@@ -35,59 +24,24 @@ NyvelTestReflectance::NyvelTestReflectance(NyvelSuite* suite)
 
 NyvelTestReflectance::NyvelTestReflectance(
     const QString& userName, const QString& developerName, NyvelSuite* suite)
-    : NyvelSingleTest(userName, developerName, suite)
+    : NyvelReflectance(userName, developerName, suite)
 {
 }
 
 NyvelTestReflectance::~NyvelTestReflectance() = default;
-
-bool NyvelTestReflectance::AllowsRetry() const
-{
-    return false;
-}
-
-QString NyvelTestReflectance::FailTip() const
-{
-    const QString custom = CustomFailTip();
-    if (!custom.isEmpty())
-        return custom;
-    return QStringList { tr("Are the measurement head and the white tile clean?"),
-        tr("Is the protective slider for the white tile open?"),
-        tr("Is the Orvo placed on the white tile?"),
-        tr("Try the following steps and repeat the test"), tr("Close all other applications."),
-        tr("Disable the sleep mode."), tr("Connect laptop to power."),
-        tr("Remove unused PCMCIA cards."),
-        tr("Please connect the Orvo directly to a main USB port. Do not connect it to the "
-           "keyboard or a non powered USB hub.") }
-        .join(QLatin1Char('\n'));
-}
 
 void NyvelTestReflectance::CreateTests()
 {
     if (!IsDevValid())
         throw CheckerException("Device not opened in previous test");
     const QString modes = GetOption("AvailableMeasurementModes");
-    if (modes.contains(QLatin1String("ReflectanceSpot"))) {
-        AddStep([this] { return CalibrateSpot(); });
-        for (int index = 0; index < NumberOfSpots; ++index)
-            AddStep([this, index] { return Spot(index, mSpots); });
-        AddStep([this] { return CheckLamp(mSpots); });
-        AddStep([this] { return CheckDrift(mSpots, cDriftLimit); });
-    }
-    if (modes.contains(QLatin1String("ReflectanceScan")))
-        AddStep([this] { return CalibrateScan(); });
+    AddReflectanceSteps(modes);
     if (modes.contains(QLatin1String("DualReflectanceSpot"))) {
         AddStep([this] { return CalibrateDualSpot(); });
         AddStep([this] { return DualSpot(); });
     }
     if (modes.contains(QLatin1String("DualReflectanceScan")))
         AddStep([this] { return CalibrateDualScan(); });
-}
-
-void NyvelTestReflectance::Setup()
-{
-    if (SetOption(OptionKey(32004).c_str(), "-1") != NYVEL_OK)
-        throw CheckerException("WL renew");
 }
 
 void NyvelTestReflectance::TearDown()
@@ -99,88 +53,32 @@ void NyvelTestReflectance::TearDown()
     }
     // Closed outside the lock: closing waits for the GUI thread.
     progress.reset();
-    if (SetOption(OptionKey(32004).c_str(), "1") != NYVEL_OK)
-        throw CheckerException("WL reset renew");
+    NyvelReflectance::TearDown();
 }
 
-bool NyvelTestReflectance::CalibrateSpot()
+const char* NyvelTestReflectance::SpotMode() const
 {
-    SetTitleString(
-        tr("Reflectance Spot calibration"), QStringLiteral("Reflectance Spot calibration"));
-    if (!IsDevValid())
-        throw CheckerException("Device not opened in previous test");
-    const char* const options[][2] = {
-        { cModeKey, "ReflectanceSpot" },
-        { "Colorimetric.Illumination", "D50" },
-        { "Colorimetric.Observer", "TwoDegree" },
-        { "ColorSpaceDescription.Type", "CIELab" },
-    };
-    for (const auto& option : options) {
-        if (SetOption(option[0], option[1]) != NYVEL_OK)
-            return SdkFailure();
-    }
-    const ProgressDialogHelper guard([this] { CloseLampProgress(); }, *this,
-        &NyvelTestReflectance::DeviceEventFunction, &NYVEL_SetOption);
-    const std::uint32_t code = NYVEL_Calibrate(Dev());
-    bool modeRestored = true;
-    if (code != NYVEL_OK) {
-        AppendStepResult(false);
-        const QString user = ResultStringUser(code);
-        AppendStepString(
-            user.isEmpty() ? QString() : QStringLiteral(" (") + user + QLatin1Char(')'),
-            SdkErrorDetail());
-        AppendReport(CalibrationReport(modeRestored));
-        mLampRestored = false;
-        if (code == NYVEL_ERR_USB_POWER)
-            SetCustomFailTip(tr("Please connect the Orvo directly to a main USB port. Do not "
-                                "connect it to the keyboard or a non powered USB hub."));
-        return false;
-    }
-    const QString report = CalibrationReport(modeRestored);
-    AppendStepResult(modeRestored);
-    AppendReport(report);
-    mLampRestored = false;
-    if (modeRestored)
-        mTimeMark = Timing::NowMicroseconds();
-    return modeRestored;
+    return "ReflectanceSpot";
 }
 
-bool NyvelTestReflectance::Spot(int index, SpotList& spots)
+const char* NyvelTestReflectance::ScanMode() const
 {
-    SetTitleString(tr("Reflectance Spot measurement %1", "number, eg 3").arg(index + 1),
-        QStringLiteral("Reflectance Spot measurement %1").arg(index + 1));
-    if (!mTimeMark.is_not_a_date_time())
-        Timing::WaitAtLeast(mTimeMark, cSpotGapMilliseconds);
-    if (NYVEL_TriggerMeasurement(Dev()) != NYVEL_OK)
-        return SdkFailure();
-    float lab[3] = { 0.0f, 0.0f, 0.0f };
-    if (NYVEL_GetTriStimulus(Dev(), lab, 0) != NYVEL_OK)
-        return SdkFailure();
-    spots.push_back({ lab[0], lab[1], lab[2] });
-    AppendStepResult(true);
-    AppendStepString(QString(),
-        QStringLiteral(" (%1, %2, %3)")
-            .arg(lab[0], 0, 'f', 3)
-            .arg(lab[1], 0, 'f', 3)
-            .arg(lab[2], 0, 'f', 3));
-    mTimeMark = Timing::NowMicroseconds();
+    return "ReflectanceScan";
+}
+
+bool NyvelTestReflectance::PrepareSpot()
+{
     return true;
 }
 
-bool NyvelTestReflectance::CheckLamp(const SpotList& spots)
+ProgressDialogHelper NyvelTestReflectance::CalibrationGuard()
 {
-    SetTitleString(tr("Lamp test"), QStringLiteral("Lamp test"));
-    if (spots.empty())
-        throw CheckerException("No spot measurements in previous test");
-    float minL = std::numeric_limits<float>::max();
-    float sumL = 0.0f;
-    for (const std::vector<float>& spot : spots) {
-        minL = std::min(minL, spot[0]);
-        sumL += spot[0];
-    }
-    const float meanL = sumL / float(spots.size());
-    const bool bright = minL > cMinimumLightness && meanL > cMinimumLightness;
+    return ProgressDialogHelper([this] { CloseLampProgress(); }, *this,
+        &NyvelTestReflectance::DeviceEventFunction, &NYVEL_SetOption);
+}
 
+bool NyvelTestReflectance::JudgeLamp(float minL, float meanL, bool bright)
+{
     const QString mit = GetOption(30002, 1024);
     const QString cit = GetOption(3014, 1024);
     const QString lot = GetOption(10004, 1024);
@@ -203,48 +101,11 @@ bool NyvelTestReflectance::CheckLamp(const SpotList& spots)
     return passed;
 }
 
-bool NyvelTestReflectance::CheckDrift(const SpotList& spots, double limit)
-{
-    SetTitleString(tr("Reflectance drift test"), QStringLiteral("Reflectance drift test"));
-    const std::array<double, 3> mean = MeanSpec(spots);
-    double sum = 0.0;
-    for (const std::vector<float>& spot : spots)
-        sum += CalculateDelta(mean, spot);
-    const double m = sum / double(spots.size());
-    const bool passed = m < limit;
-    AppendStepResult(passed);
-    AppendStepString(QString(), QStringLiteral(" (%1)").arg(m, 0, 'f', 3));
-    return passed;
-}
-
-bool NyvelTestReflectance::CalibrateScan()
-{
-    SetTitleString(
-        tr("Reflectance Scan calibration"), QStringLiteral("Reflectance Scan calibration"));
-    return CalibrateMode("ReflectanceScan");
-}
-
 bool NyvelTestReflectance::CalibrateDualSpot()
 {
     SetTitleString(tr("Dual Reflectance Spot calibration"),
         QStringLiteral("Dual Reflectance Spot calibration"));
     return CalibrateMode("DualReflectanceSpot");
-}
-
-bool NyvelTestReflectance::CalibrateMode(const char* mode)
-{
-    if (!IsDevValid())
-        throw CheckerException("Device not opened in previous test");
-    const ProgressDialogHelper guard([this] { CloseLampProgress(); }, *this,
-        &NyvelTestReflectance::DeviceEventFunction, &NYVEL_SetOption);
-    if (SetOption(cModeKey, mode) != NYVEL_OK || NYVEL_Calibrate(Dev()) != NYVEL_OK)
-        return SdkFailure();
-    bool modeRestored = true;
-    const QString report = CalibrationReport(modeRestored);
-    AppendStepResult(modeRestored);
-    AppendReport(report);
-    mLampRestored = false;
-    return modeRestored;
 }
 
 bool NyvelTestReflectance::DualSpot()
@@ -267,28 +128,8 @@ bool NyvelTestReflectance::CalibrateDualScan()
         || NYVEL_Calibrate(Dev()) != NYVEL_OK)
         return SdkFailure();
     AppendStepResult(true);
-    if (GetOption("HasWavelengthLed") == QLatin1String("1"))
-        AppendStepString(QString(),
-            QStringLiteral(" (WLS=") + GetOption(cWavelengthShiftOption, 1024) + QLatin1Char(')'));
+    Calibration::AppendReport(*this, Calibration::WavelengthShift(*this));
     return true;
-}
-
-bool NyvelTestReflectance::Scan()
-{
-    SetTitleString(tr("Reflectance Scan test"), QStringLiteral("Reflectance Scan test"));
-    if (SetOption(cModeKey, "ReflectanceScan") != NYVEL_OK
-        || SetOption("RecognitionKey", "RecognitionDisabled") != NYVEL_OK
-        || SetOption(OptionKey(30080).c_str(), "300") != NYVEL_OK
-        || NYVEL_TriggerMeasurement(Dev()) != NYVEL_OK)
-        return SdkFailure();
-    AppendStepResult(true);
-    return true;
-}
-
-std::array<double, 3> NyvelTestReflectance::MeanSpec(const SpotList& spots)
-{
-    const std::vector<double> mean = SpotStatistics::Mean(spots);
-    return { mean[0], mean[1], mean[2] };
 }
 
 QString NyvelTestReflectance::CalibrationReport(bool& modeRestored)
@@ -296,6 +137,7 @@ QString NyvelTestReflectance::CalibrationReport(bool& modeRestored)
     QStringList parts;
     if (mLampRestored)
         parts << QStringLiteral("Restored standard lamp conditions");
+    mLampRestored = false;
     const QByteArray mode = GetOption(cModeKey).toLatin1();
     SetOption(cModeKey, "LampDrift");
     const QString slope = GetOption(30253, 1024);
@@ -304,20 +146,15 @@ QString NyvelTestReflectance::CalibrationReport(bool& modeRestored)
     modeRestored = SetOption(cModeKey, mode.constData()) == NYVEL_OK;
     if (!slope.isEmpty() && !slopeError.isEmpty())
         parts << QStringLiteral("slope=%1 (%2)").arg(slope, slopeError);
-    if (GetOption("HasWavelengthLed") == QLatin1String("1"))
-        parts << QStringLiteral("WLS=") + GetOption(cWavelengthShiftOption, 1024);
+    const QString shift = Calibration::WavelengthShift(*this);
+    if (!shift.isEmpty())
+        parts << shift;
     if (!modeRestored && !IsOrvoOpen())
         parts << QStringLiteral("Orvo disconnected");
     else if (!modeRestored)
         parts
             << QStringLiteral("measurement mode '%1' not restored").arg(QString::fromLatin1(mode));
     return parts.join(QStringLiteral(", "));
-}
-
-void NyvelTestReflectance::AppendReport(const QString& report)
-{
-    if (!report.isEmpty())
-        AppendStepString(QString(), QStringLiteral(" (") + report + QLatin1Char(')'));
 }
 
 void NyvelTestReflectance::DeviceEventFunction(

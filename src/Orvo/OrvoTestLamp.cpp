@@ -27,11 +27,6 @@ QString OrvoTestLamp::HelpText()
              "the test.");
 }
 
-bool OrvoTestLamp::IsInstrumentOpen() const
-{
-    return IsOrvoOpen();
-}
-
 void OrvoTestLamp::AppendDisconnected()
 {
     AppendStepString(

@@ -33,6 +33,5 @@ public:
 
     QString TimerPicture() const;
     static QString HelpText();
-    bool IsInstrumentOpen() const;
     void AppendDisconnected();
 };

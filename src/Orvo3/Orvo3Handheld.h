@@ -14,6 +14,8 @@ struct Orvo3Handheld
 
     static constexpr unsigned int Success = ORVO3_Success;
     static constexpr unsigned int NotOnWhiteTile = 54;
+    static constexpr unsigned int UsbPowerProblem = ORVO3_UsbPowerProblem;
+    static constexpr unsigned int NotMoved = ORVO3_DeviceNotMoved;
     static constexpr unsigned int ButtonPressed = ORVO3_EventButtonPressed;
     static constexpr unsigned int Disconnected = ORVO3_EventDisconnected;
     static constexpr EmissionDialog::DeviceType Dialog = EmissionDialog::Orvo3;

@@ -1,94 +1,18 @@
 #include "Orvo3/Orvo3SingleTest.h"
 
 #include "Tests/HandheldResultTexts.h"
-#include "Tests/OptionReader.h"
-#include "Tests/TestWait.h"
 
 #include <boost/format.hpp>
 
-namespace {
-
-// Room added to the size the SDK reports, in case the value grows between the calls.
-constexpr uint32_t cDeviceOptionHeadroom = 256;
-constexpr uint32_t cGlobalOptionHeadroom = 512;
-
-} // namespace
-
 Orvo3SingleTest::Orvo3SingleTest(
     const QString& userName, const QString& developerName, Orvo3Suite* suite)
-    : SingleTest(userName, developerName, suite)
+    : Orvo3Test(userName, developerName, suite)
 {
-}
-
-Orvo3Suite* Orvo3SingleTest::GetParentSuite() const
-{
-    return dynamic_cast<Orvo3Suite*>(SingleTest::GetParentSuite());
-}
-
-ORVO3_Device_*& Orvo3SingleTest::Dev()
-{
-    return GetParentSuite()->Dev();
-}
-
-ORVO3_Device_* Orvo3SingleTest::Dev() const
-{
-    return GetParentSuite()->Dev();
-}
-
-bool Orvo3SingleTest::IsDevValid() const
-{
-    return Dev() != nullptr;
-}
-
-char Orvo3SingleTest::DeviceRevision() const
-{
-    return GetParentSuite()->DeviceRevision();
 }
 
 bool Orvo3SingleTest::IsOrvo3Open() const
 {
     return (ORVO3_GetConnectionStatus(Dev()) & (ORVO3_StatusConnected | ORVO3_StatusOpen)) != 0;
-}
-
-QString Orvo3SingleTest::GetOption(const char* key, ORVO3_Device_* device)
-{
-    return OptionReader::Read(
-        [key, device](
-            char* buffer, uint32_t* size) { return ORVO3_GetOption(device, key, buffer, size); },
-        [](ORVO3_ResultType result) { return result == ORVO3_BadBuffer; }, cDeviceOptionHeadroom);
-}
-
-QString Orvo3SingleTest::GetOption(const char* key) const
-{
-    return GetOption(key, Dev());
-}
-
-QString Orvo3SingleTest::GetOption(int id, int size) const
-{
-    const std::string key = OptionKey(id);
-    ORVO3_Device_* device = Dev();
-    return OptionReader::ReadOnce(
-        [&key, device](char* buffer, uint32_t* length) {
-            return ORVO3_GetOption(device, key.c_str(), buffer, length);
-        },
-        size);
-}
-
-QString Orvo3SingleTest::GetGlobalOption(const char* key)
-{
-    return OptionReader::Read(
-        [key](char* buffer, uint32_t* size) { return ORVO3_GetGlobalOption(key, buffer, size); },
-        [](ORVO3_ResultType result) { return result != ORVO3_Success; }, cGlobalOptionHeadroom);
-}
-
-QString Orvo3SingleTest::GetGlobalOption(int id, int size)
-{
-    const std::string key = OptionKey(id);
-    return OptionReader::ReadOnce(
-        [&key](char* buffer, uint32_t* length) {
-            return ORVO3_GetGlobalOption(key.c_str(), buffer, length);
-        },
-        size);
 }
 
 ORVO3_ResultType Orvo3SingleTest::SetOption(const char* key, const char* value)
@@ -103,63 +27,12 @@ std::string Orvo3SingleTest::OptionKey(int id)
 
 bool Orvo3SingleTest::IsTravo3Option(int id)
 {
-    static const std::pair<int, int> ranges[] = {
-        { 1, 3 },
-        { 1000, 1020 },
-        { 2000, 2009 },
-        { 3000, 3003 },
-        { 3099, 3102 },
-        { 3999, 4000 },
-        { 44000, 44999 },
-    };
-    for (const auto& [from, to] : ranges) {
-        if (id >= from && id <= to)
-            return true;
-    }
-    return false;
-}
-
-DeviceEventGuard Orvo3SingleTest::GuardDeviceEvents(ORVO3_DeviceEventHandler xHandler)
-{
-    return DeviceEventGuard(
-        *Wait(), [this, xHandler] { ORVO3_RegisterDeviceEventHandler(xHandler, this); },
-        [] { ORVO3_RegisterDeviceEventHandler(nullptr, nullptr); });
-}
-
-Orvo3SingleTest* Orvo3SingleTest::SuiteDeviceTest(ORVO3_Device_* device, void* context)
-{
-    auto* test = static_cast<Orvo3SingleTest*>(context);
-    if (!test || !test->GetParentSuite() || device != test->Dev())
-        return nullptr;
-    return test;
-}
-
-void Orvo3SingleTest::SeeSuiteDeviceEvent(ORVO3_Device_* device, unsigned int event, void* context)
-{
-    if (Orvo3SingleTest* test = SuiteDeviceTest(device, context))
-        test->Wait()->SeeEvent(device, event);
-}
-
-void Orvo3SingleTest::SeeSuitePress(ORVO3_Device_* device, unsigned int event, void* context)
-{
-    if (Orvo3SingleTest* test = SuiteDeviceTest(device, context))
-        test->Wait()->SeeEventKeepingPress(
-            device, event, ORVO3_EventButtonPressed, ORVO3_EventDisconnected);
+    return IsTableOption(id);
 }
 
 bool Orvo3SingleTest::CheckLastError() const
 {
     return !GetOption("LastError").isEmpty();
-}
-
-QString Orvo3SingleTest::LastError()
-{
-    return GetGlobalOption("LastErrorText") + " - " + GetGlobalOption("LastErrorNumber");
-}
-
-QString Orvo3SingleTest::SdkErrorDetail()
-{
-    return " (" + LastError() + ")";
 }
 
 void Orvo3SingleTest::AppendSdkErrorText()

@@ -1,6 +1,5 @@
 #include "Orvo3/Orvo3Suite.h"
 
-#include "Orvo3/Orvo3SingleTest.h"
 #include "Orvo3/Orvo3TestAmbient.h"
 #include "Orvo3/Orvo3TestButton.h"
 #include "Orvo3/Orvo3TestEmission.h"
@@ -16,62 +15,15 @@
 
 #include <memory>
 
-namespace {
-
-// Status of a connected device that no program has opened.
-constexpr uint32_t cConnectedNotOpen = ORVO3_StatusConnected;
-
-} // namespace
-
 Orvo3Suite::Orvo3Suite(QWidget* parent, const QString& path)
-    : Orvo3Suite(tr("Orvo 3 Tests"), "Orvo 3 Tests", tr("Orvo 3"), parent, path)
+    : HandheldSuite(tr("Orvo 3 Tests"), "Orvo 3 Tests", tr("Orvo 3"), parent, path)
 {
 }
 
 Orvo3Suite::Orvo3Suite(
     const QString& userName, const QString& developerName, QWidget* parent, const QString& path)
-    : Orvo3Suite(userName, developerName, tr("Orvo 3"), parent, path)
+    : HandheldSuite(userName, developerName, tr("Orvo 3"), parent, path)
 {
-}
-
-Orvo3Suite::Orvo3Suite(const QString& userName, const QString& developerName,
-    const QString& deviceTypeName, QWidget* parent, const QString& path)
-    : TestSuite(userName, developerName, deviceTypeName, parent)
-{
-    SetDev(path);
-}
-
-void Orvo3Suite::SetDev(const QString& path)
-{
-    ORVO3_Device_** devices = nullptr;
-    uint32_t count = 0;
-    ORVO3_GetDevices(&devices, &count);
-    for (uint32_t i = 0; i < count; ++i) {
-        if (Orvo3SingleTest::GetOption("DevicePath", devices[i]) == path) {
-            mDevice = devices[i];
-            return;
-        }
-    }
-}
-
-void Orvo3Suite::SetDev(ORVO3_Device_* device)
-{
-    mDevice = device;
-}
-
-ORVO3_Device_*& Orvo3Suite::Dev()
-{
-    return mDevice;
-}
-
-char Orvo3Suite::DeviceRevision() const
-{
-    return mDeviceRevision;
-}
-
-void Orvo3Suite::SetDeviceRevision(char revision)
-{
-    mDeviceRevision = revision;
 }
 
 bool Orvo3Suite::DeviceM3() const
@@ -120,39 +72,9 @@ void Orvo3Suite::SetupSuite()
     AddTest(std::make_shared<Orvo3TestZebra>(this));
 }
 
-void Orvo3Suite::TearDownSuite()
-{
-    if (mDevice)
-        ORVO3_CloseDevice(mDevice);
-    mDevice = nullptr;
-}
-
 void Orvo3Suite::InitializeSDK()
 {
     ORVO3_SetGlobalOption("Reset", "All");
     ORVO3_RegisterTableExtensions();
     ORVO3_SetGlobalOption("38105", "1");
-}
-
-void Orvo3Suite::CleanupSDK()
-{
-    ORVO3_SetGlobalOption("Reset", "All");
-}
-
-QStringList Orvo3Suite::UsbConnectionNames()
-{
-    QStringList names;
-    ORVO3_Device_** devices = nullptr;
-    uint32_t count = 0;
-    ORVO3_GetDevices(&devices, &count);
-    for (uint32_t i = 0; i < count; ++i) {
-        if (ORVO3_GetConnectionStatus(devices[i]) == cConnectedNotOpen)
-            names.append(Orvo3SingleTest::GetOption("DevicePath", devices[i]));
-    }
-    return names;
-}
-
-QString Orvo3Suite::SDKVersion()
-{
-    return Orvo3SingleTest::GetGlobalOption("SDKVersion");
 }

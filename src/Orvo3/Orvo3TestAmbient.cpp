@@ -1,26 +1,17 @@
 #include "Orvo3/Orvo3TestAmbient.h"
 
+#include "Orvo3/Orvo3Handheld.h"
 #include "Tests/CheckerException.h"
-
-#include <QStringList>
+#include "Tests/HandheldCalibration.h"
 
 namespace {
 
 constexpr const char* cAmbientMode = "AmbientLightSpot";
 // Seconds of calibration a repetition needs left.
 constexpr int cRetryCalibrationLeft = 120;
-constexpr ORVO3_ResultType cUsbPowerProblem = 53;
 constexpr ORVO3_ResultType cAmbientHeadMissing = 23;
 
-struct Setting
-{
-    const char* key;
-    const char* value;
-};
-
-constexpr Setting cCalibrationSettings[]
-    = { { "MeasurementMode", cAmbientMode }, { "Colorimetric.Illumination", "D50" },
-          { "Colorimetric.Observer", "TwoDegree" }, { "ColorSpaceDescription.Type", "CIELab" } };
+using Calibration = HandheldCalibration<Orvo3Handheld>;
 
 } // namespace
 
@@ -41,18 +32,7 @@ bool Orvo3TestAmbient::AllowsRetry() const
 
 QString Orvo3TestAmbient::FailTip() const
 {
-    if (!CustomFailTip().isEmpty())
-        return CustomFailTip();
-    return QStringList { tr("Are the measurement head and the white tile clean?"),
-        tr("Is the protective slider for the white tile open?"),
-        tr("Is the right head mounted (Standard and ambient light measuring head)?"),
-        tr("Is the Orvo 3 placed on the white tile?"),
-        tr("Try the following steps and repeat the test"), tr("Close all other applications."),
-        tr("Disable the sleep mode."), tr("Connect laptop to power."),
-        tr("Remove unused PCMCIA cards."),
-        tr("Please connect the Orvo 3 directly to a main USB port. Do not connect it to the "
-           "keyboard or a non powered USB hub.") }
-        .join(QLatin1Char('\n'));
+    return Calibration::FailTip<Orvo3TestAmbient>(*this);
 }
 
 void Orvo3TestAmbient::CreateTests()
@@ -75,32 +55,10 @@ bool Orvo3TestAmbient::Calibrate()
     SetTitleString(tr("Ambient calibration"), QStringLiteral("Ambient calibration"));
     if (!IsDevValid())
         throw CheckerException("Device not opened in previous test");
-    for (const Setting& setting : cCalibrationSettings) {
-        if (!SetChecked(setting.key, setting.value))
-            return false;
-    }
-    const ORVO3_ResultType result = ORVO3_Calibrate(Dev());
-    if (result == ORVO3_Success) {
-        AppendStepResult(true);
-        CalibrationReport();
-        return true;
-    }
-    AppendStepResult(false);
-    const QString user = ResultStringUser(result);
-    AppendStepString(user.isEmpty() ? QString() : QStringLiteral(" (") + user + QLatin1Char(')'),
-        SdkErrorDetail());
-    CalibrationReport();
-    if (result == cUsbPowerProblem)
-        SetCustomFailTip(tr("Please connect the Orvo 3 directly to a main USB port. Do not "
-                            "connect it to the keyboard or a non powered USB hub."));
-    return false;
-}
-
-void Orvo3TestAmbient::CalibrationReport()
-{
-    if (GetOption("HasWavelengthLed") == QLatin1String("1"))
-        AppendStepString(
-            QString(), QStringLiteral(" (WLS=") + GetOption("28050") + QLatin1Char(')'));
+    if (!Calibration::SetColorimetry(*this, cAmbientMode))
+        return false;
+    return Calibration::Finish(*this, ORVO3_Calibrate(Dev()), tr(cUsbTip),
+        [this](bool&) { return Calibration::WavelengthShift(*this); });
 }
 
 bool Orvo3TestAmbient::LevelPasses(float level)

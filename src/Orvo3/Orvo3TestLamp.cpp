@@ -29,11 +29,6 @@ QString Orvo3TestLamp::HelpText()
               "use any Orvo 3 application during the test.");
 }
 
-bool Orvo3TestLamp::IsInstrumentOpen() const
-{
-    return IsOrvo3Open();
-}
-
 void Orvo3TestLamp::AppendDisconnected()
 {
     AppendStepString(

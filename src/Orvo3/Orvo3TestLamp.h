@@ -34,6 +34,5 @@ public:
     // The rest's picture by the instrument's revision.
     QString TimerPicture() const;
     static QString HelpText();
-    bool IsInstrumentOpen() const;
     void AppendDisconnected();
 };

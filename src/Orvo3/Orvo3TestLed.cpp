@@ -1,7 +1,6 @@
 #include "Orvo3/Orvo3TestLed.h"
 
 #include "Orvo3/RawMeasurementHelper.h"
-#include "Tests/CheckerException.h"
 
 #include <QCoreApplication>
 
@@ -17,23 +16,9 @@ const Orvo3TestLed::Led Orvo3TestLed::Leds[5] = {
 };
 
 Orvo3TestLed::Orvo3TestLed(Orvo3Suite* suite)
-    : Orvo3SingleTest(tr("LED Test"), QStringLiteral("LED Test"), suite)
+    : Orvo3LedRaw(tr("LED Test"), QStringLiteral("LED Test"), suite)
 {
 }
-
-bool Orvo3TestLed::AllowsRetry() const
-{
-    return IsOrvo3Open();
-}
-
-void Orvo3TestLed::CreateTests()
-{
-    if (!IsDevValid())
-        throw CheckerException(tr("Device not opened in previous test"));
-    AddStep([this] { return LEDTest(); });
-}
-
-void Orvo3TestLed::TearDown() { }
 
 unsigned int Orvo3TestLed::Measure()
 {
@@ -81,18 +66,7 @@ bool Orvo3TestLed::JudgeLevels()
 
 bool Orvo3TestLed::LEDTest()
 {
-    if (!IsDevValid())
-        throw CheckerException(tr("Device not opened in previous test"));
-    bool passed = true;
-    if (const unsigned int result = Measure()) {
-        RawMeasurementHelper::AppendSdkFailure(*this, result, 0);
-        passed = false;
-    } else {
-        passed = JudgeLevels();
-    }
-    SetTitleString(tr("LED"), QStringLiteral("LED"));
-    AppendStepResult(passed);
-    return passed;
+    return RawStep();
 }
 
 void Orvo3TestLed::SetLevels(const std::map<int, Level>& levels)

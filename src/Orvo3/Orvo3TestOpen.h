@@ -18,15 +18,6 @@ public:
     using Inspection = Orvo3Inspection;
     using DataFile = DeviceDataFileOrvo3;
 
-    static constexpr auto GetConnectionStatus = &ORVO3_GetConnectionStatus;
-    static constexpr auto OpenDevice = &ORVO3_OpenDevice;
-    static constexpr auto CloseDevice = &ORVO3_CloseDevice;
-    static constexpr ORVO3_ResultType cStatusConnected = ORVO3_StatusConnected;
-    static constexpr ORVO3_ResultType cStatusOpen = ORVO3_StatusOpen;
-    static constexpr ORVO3_ResultType cSuccess = ORVO3_Success;
-    static constexpr ORVO3_ResultType cCorrupted = ORVO3_DeviceCorrupted;
-    static constexpr ORVO3_ResultType cInUse = ORVO3_DeviceInUse;
-
     // The English titles and texts, translated in this test's context.
     static constexpr const char* cConnection = QT_TR_NOOP("Connection");
     static constexpr const char* cOpen = QT_TR_NOOP("Open instrument");

@@ -1,7 +1,6 @@
 #include "Orvo3/Orvo3TestSensors.h"
 
 #include "Orvo3/RawMeasurementHelper.h"
-#include "Tests/CheckerException.h"
 
 #include <algorithm>
 
@@ -19,23 +18,9 @@ const double Orvo3TestSensors::sensorLowerLimits[6] = { 430, 590, 860, 1046, 117
 const double Orvo3TestSensors::sensorUpperLimits[6] = { 3900, 9030, 12450, 18060, 22020, 24600 };
 
 Orvo3TestSensors::Orvo3TestSensors(Orvo3Suite* suite)
-    : Orvo3SingleTest(tr("Sensor Test"), QStringLiteral("Sensor Test"), suite)
+    : Orvo3SensorsRaw(tr("Sensor Test"), QStringLiteral("Sensor Test"), suite)
 {
 }
-
-bool Orvo3TestSensors::AllowsRetry() const
-{
-    return IsOrvo3Open();
-}
-
-void Orvo3TestSensors::CreateTests()
-{
-    if (!IsDevValid())
-        throw CheckerException(tr("Device not opened in previous test"));
-    AddStep([this] { return SensorTest(); });
-}
-
-void Orvo3TestSensors::TearDown() { }
 
 unsigned int Orvo3TestSensors::Measure()
 {
@@ -98,18 +83,7 @@ bool Orvo3TestSensors::evaluateResults()
 
 bool Orvo3TestSensors::SensorTest()
 {
-    if (!IsDevValid())
-        throw CheckerException(tr("Device not opened in previous test"));
-    bool passed = true;
-    if (const unsigned int result = Measure()) {
-        RawMeasurementHelper::AppendSdkFailure(*this, result, 0);
-        passed = false;
-    } else {
-        passed = evaluateResults();
-    }
-    SetTitleString(tr("Sensors"), QStringLiteral("Sensors"));
-    AppendStepResult(passed);
-    return passed;
+    return RawStep();
 }
 
 void Orvo3TestSensors::SetValues(

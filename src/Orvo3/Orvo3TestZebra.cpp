@@ -1,115 +1,57 @@
 #include "Orvo3/Orvo3TestZebra.h"
 
-#include "Orvo3/Orvo3DialogUIHelper.h"
-#include "Orvo3/Orvo3Handheld.h"
-#include "Tests/CheckerException.h"
-#include "Tests/HandheldPositioning.h"
-#include "Tests/SheetOpener.h"
-
 #include <QByteArray>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int cProgressMax = 30;
 constexpr std::uint32_t cRawMode = 3;
 constexpr std::uint32_t cScanCount = 10;
 constexpr int cThrownSamplesBuffer = 100;
-// At most this many positions: the instrument was moved too fast to judge the scan.
-constexpr std::size_t cTooFewPositions = 10;
 constexpr float cShortestDistance = 20.0f; // centimetres, forth and back
-
-using Positioning = HandheldPositioning<Orvo3Handheld>;
 
 } // namespace
 
 Orvo3TestZebra::Orvo3TestZebra(Orvo3Suite* suite)
-    : Orvo3SingleTest(
+    : Orvo3Positioning(
         tr("Positioning Sensor Test"), QStringLiteral("Positioning Sensor Test"), suite)
 {
 }
 
-Orvo3TestZebra::~Orvo3TestZebra() = default;
-
-bool Orvo3TestZebra::AllowsRetry() const
+bool Orvo3TestZebra::PrepareScan()
 {
-    return IsOrvo3Open();
+    return true;
 }
 
-void Orvo3TestZebra::CreateTests()
+QString Orvo3TestZebra::HelpText() const
 {
-    if (!Positioning::HasRulerSensor(*this))
-        return;
-    AddStep([this] { return InitTest(); });
-    AddStep([this] { return ZebraScanTest(); });
+    return tr("Place Orvo 3 on the left end of the aluminum ruler.\nPress and hold the "
+              "button.\nSlide the Orvo 3 to the right end of the aluminum ruler\nand back to "
+              "the left end.\nRelease the button.");
 }
 
 void Orvo3TestZebra::TearDown()
 {
     ORVO3_RegisterDeviceEventHandler(nullptr, nullptr);
-    mDialog.reset();
+    Orvo3Positioning::TearDown();
 }
 
-bool Orvo3TestZebra::InitTest()
+bool Orvo3TestZebra::JudgeScan(const std::vector<float>& positions)
 {
-    mDialog = SheetOpener::Open(*this, &Orvo3DialogUIHelper::CreateDlg, GetUserName(),
-        QStringLiteral("orvo-3-ruler.png"), cProgressMax);
-    return true;
-}
-
-bool Orvo3TestZebra::ZebraScanTest()
-{
-    SetTitleString(
-        tr("Scan with positioning sensors"), QStringLiteral("Scan with positioning sensors"));
-    if (!IsDevValid())
-        throw CheckerException("Device not opened in previous test");
-    // The guard forgets the last event before it registers, so an early press is not lost.
-    const DeviceEventGuard events = GuardDeviceEvents(&Orvo3SingleTest::SeeSuitePress);
-    mDialog->SetHelpText(tr("Place Orvo 3 on the left end of the aluminum ruler.\nPress and hold "
-                            "the button.\nSlide the Orvo 3 to the right end of the aluminum "
-                            "ruler\nand back to the left end.\nRelease the button."));
-
-    unsigned int lastEvent = 0;
-    const auto outcome = Positioning::WaitForPress(*this, lastEvent);
-
-    unsigned int result = NoScan;
-    if (outcome == TestWait::Outcome::Done && lastEvent == ORVO3_EventButtonPressed) {
-        std::vector<float> positions;
-        result = DoZebraScan(positions);
-        const std::size_t n = positions.size();
-        if (result == ORVO3_Success && n <= cTooFewPositions) {
-            AppendStepResult(false);
-            AppendStepString(
-                tr("Instrument moved too fast"), QStringLiteral("Instrument moved too fast"));
-            return false;
-        }
-        if (result == ORVO3_Success) {
-            const float max = *std::max_element(positions.cbegin(), positions.cend());
-            const float forth = (max - positions.front()) * 100.0f;
-            const float back = (max - positions.back()) * 100.0f;
-            const bool passed = forth > cShortestDistance && back > cShortestDistance;
-            AppendStepResult(passed);
-            AppendStepString(tr(" (Moving distances forth and back: %1 and %2 cm)")
-                                 .arg(forth, 0, 'f', 1)
-                                 .arg(back, 0, 'f', 1),
-                QStringLiteral(" (Start: %1, max: %2, end: %3)")
-                    .arg(positions.front(), 0, 'f', 3)
-                    .arg(max, 0, 'f', 3)
-                    .arg(positions.back(), 0, 'f', 3));
-            SetCustomFailTip(tr("Move your Orvo 3 from left end to the right end of the ruler and "
-                                "back.",
-                "help after test failed"));
-            return passed;
-        }
-        if (result == ORVO3_DeviceNotMoved)
-            SetCustomFailTip(tr("No movement of your Orvo 3 detected. Make sure you placed your "
-                                "Orvo 3 on the aluminum ruler.",
-                "help after test failed"));
-    }
-
-    Positioning::AppendFailure(*this, outcome, lastEvent, result, tr("Aborted", "test aborted"));
-    return false;
+    const float max = *std::max_element(positions.cbegin(), positions.cend());
+    const float forth = (max - positions.front()) * 100.0f;
+    const float back = (max - positions.back()) * 100.0f;
+    const bool passed = forth > cShortestDistance && back > cShortestDistance;
+    AppendStepResult(passed);
+    AppendStepString(tr(" (Moving distances forth and back: %1 and %2 cm)")
+                         .arg(forth, 0, 'f', 1)
+                         .arg(back, 0, 'f', 1),
+        QStringLiteral(" (Start: %1, max: %2, end: %3)")
+            .arg(positions.front(), 0, 'f', 3)
+            .arg(max, 0, 'f', 3)
+            .arg(positions.back(), 0, 'f', 3));
+    return passed;
 }
 
 unsigned int Orvo3TestZebra::DoZebraScan(std::vector<float>& positions)

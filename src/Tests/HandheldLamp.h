@@ -10,7 +10,7 @@
 // rest on the tile, a second series judged the same way, and the colour difference of the two
 // series' means. Family is the family's lamp test: it names its English texts (translated by
 // Family::tr), its sheet's forwarder (Family::Sheet), SeriesDriftLimit, and gives the rest's
-// picture and help text, whether its instrument is still open and the texts of a pulled one.
+// picture and help text and the texts of a pulled instrument.
 template <class Family, class Reflectance> class HandheldLamp : public Reflectance
 {
 public:
@@ -38,7 +38,7 @@ public:
         // Nothing but the full time, a stop or a pulled instrument ends the rest; a press of
         // Continue does not.
         const auto outcome = this->Wait()->WaitFor([](TestWait::State&) { return false; },
-            seconds * 1000L, [&family] { return family.IsInstrumentOpen(); });
+            seconds * 1000L, [&family] { return Reflectance::Instrument::Connected(family); });
         if (outcome == TestWait::Outcome::TimedOut) {
             this->AppendStepResult(true);
             return true;

@@ -9,12 +9,15 @@
 // The open test that both handheld families share, over the family's test base: the connection
 // step, and the open step with, when the instrument refuses to open, its memory image in the log
 // (or why it could not be read), a second open whatever that gives, and a box for a corrupted or
-// busy instrument. Family is the family's open test: it names its SDK calls and codes, its
-// Inspection reader and DataFile packer, its English texts (translated by Family::tr), its
-// LastError, and Opened, what an opened instrument is checked for (throws to refuse it).
+// busy instrument, through the SDK calls and codes of the family's test base. Family is the
+// family's open test: it names its Inspection reader and DataFile packer, its English texts
+// (translated by Family::tr), its LastError, and Opened, what an opened instrument is checked for
+// (throws to refuse it).
 template <class Family, class FamilyTest> class HandheldOpen : public FamilyTest
 {
 public:
+    using Sdk = typename FamilyTest::Sdk;
+
     using FamilyTest::FamilyTest;
 
     bool AllowsRetry() const override { return false; }
@@ -49,17 +52,17 @@ private:
     bool Connection()
     {
         this->SetTitleString(Family::tr(Family::cConnection), Family::cConnection);
-        const auto status = Family::GetConnectionStatus(this->Dev());
-        const bool passed = status == Family::cStatusConnected
-            || status == (Family::cStatusConnected | Family::cStatusOpen);
+        const auto status = Sdk::GetConnectionStatus(this->Dev());
+        const bool passed
+            = status == Sdk::StatusConnected || status == (Sdk::StatusConnected | Sdk::StatusOpen);
         this->AppendStepResult(passed);
         if (status == 0) {
             this->AppendStepString(" (" + Family::tr(Family::cDisconnected) + ")",
                 QStringLiteral(" (") + Family::cDisconnected + ")");
-        } else if (status == (Family::cStatusConnected | Family::cStatusOpen)) {
+        } else if (status == (Sdk::StatusConnected | Sdk::StatusOpen)) {
             this->AppendStepString(QString(), " (Device was already open)");
-            Family::CloseDevice(this->Dev());
-        } else if (status != Family::cStatusConnected) {
+            Sdk::CloseDevice(this->Dev());
+        } else if (status != Sdk::StatusConnected) {
             this->AppendStepString(QString(), this->SdkErrorDetail());
         }
         return passed;
@@ -69,8 +72,8 @@ private:
     {
         this->SetTitleString(Family::tr(Family::cOpen), Family::cOpen);
         this->AppendStepString(QString(), " '" + this->GetOption("DevicePath") + "'");
-        const auto result = Family::OpenDevice(this->Dev());
-        if (result == Family::cSuccess) {
+        const auto result = Sdk::OpenDevice(this->Dev());
+        if (result == Sdk::Success) {
             // A revision the program refuses is the step's only verdict.
             static_cast<Family&>(*this).Opened();
             this->AppendStepResult(true);
@@ -84,12 +87,12 @@ private:
             message += "\n  Inspection: " + failure;
         else
             this->GetParentSuite()->AddDeviceData(block);
-        Family::OpenDevice(this->Dev());
+        Sdk::OpenDevice(this->Dev());
 
-        if (result == Family::cCorrupted) {
+        if (result == Sdk::Corrupted) {
             this->SetCustomFailTip(Family::tr(Family::cCorruptedTip));
             this->ShowMessage(Family::tr(Family::cCorruptedTitle), this->CustomFailTip());
-        } else if (result == Family::cInUse) {
+        } else if (result == Sdk::InUse) {
             this->SetCustomFailTip(Family::tr(Family::cInUseTip));
             this->ShowMessage(Family::tr(Family::cInUseTitle), this->CustomFailTip());
         }

@@ -123,11 +123,20 @@ private slots:
                     "  Level of 'Blue' (20.00) too low (< 2000.00)\n  \n"));
     }
 
+    void withoutDevice_data()
+    {
+        QTest::addColumn<bool>("inSuite");
+        QTest::newRow("suite without an instrument") << true;
+        // A test outside an Orvo3 suite has no device either; asking must not crash.
+        QTest::newRow("no suite") << false;
+    }
+
     void withoutDevice()
     {
+        QFETCH(bool, inSuite);
         Orvo3TestBench bench;
         Orvo3TestBench::Selected suite(nullptr, "/sys/devices/gone", {});
-        Orvo3TestLed test(&suite);
+        Orvo3TestLed test(inSuite ? &suite : nullptr);
         QVERIFY_THROWS_EXCEPTION(CheckerException, test.CreateTests());
         QCOMPARE(test.NumberOfSteps(), 0);
     }
