@@ -14,6 +14,9 @@ namespace {
 // Real seconds an expected event may take before the row gives up.
 constexpr int cEventTimeoutMs = 60000;
 constexpr int cOrvo = 1;
+// An arrival costs well under a millisecond, in the range of a busy machine's hiccups: so many
+// times the runs steady its median.
+constexpr int cArrivalRunsFactor = 10;
 
 // Counts the manager's list after each event and releases the waiter when it has the size
 // asked for, noting when it did: on the thread that changed the list, before any waiter wakes.
@@ -171,8 +174,8 @@ void AddUsbRows(BenchTable& table, const BenchSettings& settings)
         table.Add({ enumeration.arg(count), BenchRow::Cost, Enumeration(count, settings.runs),
             std::nullopt, QString() });
     for (int listed : counts)
-        table.Add({ arrival.arg(listed), BenchRow::Cost, Arrival(listed, settings.runs),
-            std::nullopt, QString() });
+        table.Add({ arrival.arg(listed), BenchRow::Cost,
+            Arrival(listed, settings.runs * cArrivalRunsFactor), std::nullopt, QString() });
     for (int listed : { counts.front(), counts.back() })
         table.Add({ QStringLiteral("simulated bus alone, %1 on the hub").arg(listed),
             BenchRow::Cost, BusAlone(listed, settings.runs), std::nullopt, QString() });
