@@ -18,6 +18,13 @@ namespace Korvel::Sdk::Bench {
 // How often an injected result code is answered.
 enum class Repeat { Once, Always };
 
+// Names that several stand-ins read alike. The knob: QPoint, where on the screen an instrument
+// held against it measures. The kinds of SetNextMeasurements: three values in the colour space
+// set, and a spectrum.
+inline constexpr char cKnobMeasuringSpot[] = "MeasuringSpot";
+inline constexpr char cTriStimulusKind[] = "TriStimulus";
+inline constexpr char cSpectrumKind[] = "Spectrum";
+
 // What a test can change on the simulated instruments of one stand-in, and what the stand-in
 // asks before it simulates. Every setting is addressed by the instrument's USB path (the sysfs
 // path, the stand-in's "DevicePath"); cGlobal addresses the SDK itself: its global options and

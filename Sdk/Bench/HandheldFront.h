@@ -153,9 +153,9 @@ protected:
     // Measured values that a test set replace what the instrument measured.
     template <typename Instrument> void TakeMeasurement(const QString& path, Instrument& instrument)
     {
-        if (const auto values = mControl.TakeMeasurement(path, QStringLiteral("TriStimulus")))
+        if (const auto values = mControl.TakeMeasurement(path, QLatin1String(cTriStimulusKind)))
             instrument.SetTriStimulus(*values);
-        if (const auto values = mControl.TakeMeasurement(path, QStringLiteral("Spectrum")))
+        if (const auto values = mControl.TakeMeasurement(path, QLatin1String(cSpectrumKind)))
             instrument.SetSpectrum(*values);
     }
 

@@ -29,8 +29,9 @@ inline constexpr char cKnobEdition[] = "Edition";
 // QString: "AvailableMeasurementModes"; by default all four modes.
 inline constexpr char cKnobModes[] = "MeasurementModes";
 inline constexpr char cKnobDial[] = "Dial"; // int 1: where the dial stands when first seen
-// QPoint (250, 302): where on the emission sheet's window the Dablo hangs (the patch's centre).
-inline constexpr char cKnobMeasuringSpot[] = "MeasuringSpot";
+// Bench::cKnobMeasuringSpot, QPoint (250, 302): where on the emission sheet's window the Dablo
+// hangs (the patch's centre).
+using Bench::cKnobMeasuringSpot;
 // The raw readouts: standard deviations of the dark pixels (double 0.7) and of the two dark
 // reference values (double 2.0), the LED temperature at the start of a burst (int 1800) and how
 // much it rises over a bright burst (int 60), and its noise (double 1.0).
@@ -48,8 +49,8 @@ inline constexpr char cKnobScanSamples[] = "ScanSamples";
 // double 0.02: the standard deviation of L*, a* and b* between spot measurements.
 inline constexpr char cKnobSpotNoise[] = "SpotNoise";
 
-// Kind of SetNextMeasurements: the next spot or emission measurements (three values in the
-// colour space set), each taken once, in place of the simulated ones.
-inline constexpr char cTriStimulusKind[] = "TriStimulus";
+// Kind of SetNextMeasurements: the next spot or emission measurements, each taken once, in
+// place of the simulated ones.
+using Bench::cTriStimulusKind;
 
 } // namespace Korvel::Sdk::Dablo

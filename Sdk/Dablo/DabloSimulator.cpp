@@ -1,14 +1,8 @@
 #include "Sdk/Dablo/DabloSimulator.h"
 
-#include "Sdk/Bench/BusMonitor.h"
 #include "Sdk/Bench/ScreenProbe.h"
 #include "Sdk/Bench/UsbBus.h"
-#include "Sdk/Dablo/DabloControl.h"
 
-#include "Utilities/USB/USBDeviceType.h"
-#include "Utilities/USB/USBIdentifiers.h"
-
-#include <QMutexLocker>
 #include <QPoint>
 #include <QStringList>
 
@@ -30,29 +24,19 @@ constexpr std::uint32_t cMinimalTicks = 400;
 
 } // namespace
 
-DabloSimulator& DabloSimulator::Instance()
-{
-    static DabloSimulator simulator;
-    return simulator;
-}
-
 DabloSimulator::DabloSimulator()
-    : mBench(Control(), Utilities::USB::cUSB_Dablo)
-    , mHands(*this, Control())
+    : mHands(*this, Control())
 {
     Control().SetEventSink([this](const QString& path, unsigned int message) {
-        QMutexLocker lock(&mBench.Mutex());
+        const Lock lock(mBench.Mutex());
         Post(path, DABLO_DeviceMessage(message));
     });
-    const auto id = Utilities::USB::IdentifierOfType(Utilities::USB::cUSB_Dablo);
-    mMonitor = std::make_unique<Bench::BusMonitor>(
-        Bench::BusMonitor::Watched { { int(id.vendorId), int(id.productId) } },
-        [this](const UsbInstrument& usb, bool arrived) { OnBus(usb, arrived); });
+    StartWatching([this](const UsbInstrument& usb, bool arrived) { OnBus(usb, arrived); });
 }
 
 DabloSimulator::~DabloSimulator()
 {
-    mMonitor.reset();
+    StopWatching();
 }
 
 DabloInstrument* DabloSimulator::At(const QString& path)
@@ -76,26 +60,22 @@ DabloInstrument* DabloSimulator::Current()
     return usb ? At(usb->path) : nullptr;
 }
 
-std::optional<DABLO_ResultType> DabloSimulator::Begin(
-    const QString& call, DabloInstrument*& instrument, bool needsInstrument, const QString& key)
+DabloSimulator::DabloCall DabloSimulator::Begin(
+    const QString& function, Needs needs, const QString& key)
 {
-    mBench.Record(
-        key.isEmpty() ? call + QStringLiteral("()") : QStringLiteral("%1(%2)").arg(call, key));
-    instrument = Current();
-    if (const auto injected = mBench.TakeResult(call, key))
-        return Fail(DABLO_ResultType(*injected), QStringLiteral("%1 refused").arg(call));
-    if (needsInstrument && !instrument)
-        return Fail(DABLO_DeviceNotConnected, QStringLiteral("device not connected"));
-    return std::nullopt;
-}
-
-std::optional<DABLO_ResultType> DabloSimulator::Mode(
-    const DabloInstrument* instrument, QString& mode)
-{
-    mode = Setting(instrument, cMode);
-    if (mode.isEmpty())
-        return Fail(DABLO_NoMeasureModeSet, QStringLiteral("no measurement mode set"));
-    return std::nullopt;
+    DabloCall call { Front::Begin(function, QStringLiteral("%1 refused").arg(function), key),
+        nullptr, QString() };
+    call.instrument = call.usb ? At(call.usb->path) : nullptr;
+    if (call.answer)
+        return call;
+    if (!call.instrument)
+        call.answer = NotConnected();
+    else if (needs == Needs::Mode) {
+        call.mode = Setting(call.instrument, cMode);
+        if (call.mode.isEmpty())
+            call.answer = Fail(DABLO_NoMeasureModeSet, QStringLiteral("no measurement mode set"));
+    }
+    return call;
 }
 
 QString DabloSimulator::Setting(const DabloInstrument* instrument, const QString& key) const
@@ -105,12 +85,8 @@ QString DabloSimulator::Setting(const DabloInstrument* instrument, const QString
         .value_or(QString());
 }
 
-DABLO_ResultType DabloSimulator::Fail(DABLO_ResultType code, const QString& text)
-{
-    return DABLO_ResultType(mBench.Fail(std::uint32_t(code), text));
-}
-
-QString DabloSimulator::Simulated(const DabloInstrument* instrument, const QString& key) const
+std::optional<QString> DabloSimulator::Simulated(
+    const std::optional<UsbInstrument>& usb, const QString& key)
 {
     if (key == QLatin1String("SDKVersion"))
         return QString::fromLatin1(cSdkVersion);
@@ -118,129 +94,105 @@ QString DabloSimulator::Simulated(const DabloInstrument* instrument, const QStri
         return mBench.LastErrorText();
     if (key == QLatin1String("LastErrorNumber"))
         return QString::number(DABLO_ResultType(mBench.LastErrorCode()));
+    const DabloInstrument* instrument = usb ? At(usb->path) : nullptr;
     return instrument ? instrument->Option(key) : QString();
 }
 
-QString DabloSimulator::Value(const DabloInstrument* instrument, const QString& key) const
+std::optional<DABLO_ResultType> DabloSimulator::Refused(const char* key, const char* value)
 {
-    const auto usb = instrument ? std::optional<UsbInstrument>(instrument->Usb()) : std::nullopt;
-    return mBench.Override(usb, key).value_or(Simulated(instrument, key));
-}
-
-const char* DabloSimulator::GetOption(const char* key)
-{
-    QMutexLocker lock(&mBench.Mutex());
-    if (!key)
-        return "";
-    const QString name = HandlelessSdk::Text(key);
-    mBench.Record(QStringLiteral("DABLO_GetOption(%1)").arg(name));
-    return mBench.HandOut(name, Value(Current(), name));
-}
-
-DABLO_ResultType DabloSimulator::SetOption(const char* key, const char* value)
-{
-    QMutexLocker lock(&mBench.Mutex());
-    DabloInstrument* instrument = Current();
+    const DabloInstrument* instrument = Current();
     const QString name = HandlelessSdk::Text(key);
     const QString text = HandlelessSdk::Text(value);
-    if (instrument && key && value && name == cMode
-        && !Value(instrument, QStringLiteral("AvailableMeasurementModes"))
-                .split(QLatin1Char(';'))
-                .contains(text)) {
-        mBench.Record(QStringLiteral("DABLO_SetOption(%1, %2)").arg(name, text));
-        return Fail(DABLO_InvalidArgument, QStringLiteral("measurement mode not available"));
-    }
-    const auto code = DABLO_ResultType(mBench.SetOption(QStringLiteral("DABLO_SetOption"), key,
-        value, { std::uint32_t(DABLO_InvalidArgument), std::uint32_t(DABLO_DeviceNotConnected) }));
-    if (code != DABLO_Success || !instrument)
-        return code;
-    if (name == cAdvancedMode)
-        mHands.ButtonMode(instrument->Usb().path, text == QLatin1String("yes"));
-    else if (name == cMode && text == cEmission)
+    if (!instrument || !key || !value || name != cMode)
+        return std::nullopt;
+    const QString modes = QStringLiteral("AvailableMeasurementModes");
+    if (mBench.Override(instrument->Usb(), modes)
+            .value_or(*Simulated(instrument->Usb(), modes))
+            .split(QLatin1Char(';'))
+            .contains(text))
+        return std::nullopt;
+    mBench.Record(QStringLiteral("DABLO_SetOption(%1, %2)").arg(name, text));
+    return Fail(DABLO_InvalidArgument, QStringLiteral("measurement mode not available"));
+}
+
+void DabloSimulator::OptionSet(const QString& key, const QString& value)
+{
+    const DabloInstrument* instrument = Current();
+    if (!instrument)
+        return;
+    if (key == cAdvancedMode)
+        mHands.ButtonMode(instrument->Usb().path, value == QLatin1String("yes"));
+    else if (key == cMode && value == cEmission)
         mHands.EmissionMode(instrument->Usb().path);
-    return code;
 }
 
 DABLO_ResultType DabloSimulator::IsConnected()
 {
-    QMutexLocker lock(&mBench.Mutex());
-    DabloInstrument* instrument = nullptr;
-    if (const auto code = Begin(QStringLiteral("DABLO_IsConnected"), instrument))
-        return *code;
-    return DABLO_Success;
+    return Begin(QStringLiteral("DABLO_IsConnected")).answer.value_or(DABLO_Success);
 }
 
 DABLO_ResultType DabloSimulator::Calibrate()
 {
-    QMutexLocker lock(&mBench.Mutex());
-    DabloInstrument* instrument = nullptr;
-    if (const auto code = Begin(QStringLiteral("DABLO_Calibrate"), instrument))
-        return *code;
-    QString mode;
-    if (const auto code = Mode(instrument, mode))
-        return *code;
+    const DabloCall call = Begin(QStringLiteral("DABLO_Calibrate"), Needs::Mode);
+    if (call.answer)
+        return *call.answer;
     // Reflectance calibrates on the white tile behind the calibration position.
-    if (mode == QLatin1String("SingleReflectance") && instrument->Dial() != 1
-        && Setting(instrument, QStringLiteral("IgnoreSensorPosition")) != QLatin1String("yes"))
+    if (call.mode == QLatin1String("SingleReflectance") && call.instrument->Dial() != 1
+        && Setting(call.instrument, QStringLiteral("IgnoreSensorPosition")) != QLatin1String("yes"))
         return Fail(DABLO_WrongSensorPosition, QStringLiteral("wrong sensor position"));
-    instrument->Calibrate(mode);
+    call.instrument->Calibrate(call.mode);
     return DABLO_Success;
 }
 
 DABLO_ResultType DabloSimulator::TriggerMeasurement()
 {
-    QMutexLocker lock(&mBench.Mutex());
-    DabloInstrument* instrument = nullptr;
-    if (const auto code = Begin(QStringLiteral("DABLO_TriggerMeasurement"), instrument))
-        return *code;
-    QString mode;
-    if (const auto code = Mode(instrument, mode))
-        return *code;
-    const QString path = instrument->Usb().path;
-    QString space = Setting(instrument, QStringLiteral("ColorSpaceDescription.Type"));
+    DabloCall call = Begin(QStringLiteral("DABLO_TriggerMeasurement"), Needs::Mode);
+    if (call.answer)
+        return *call.answer;
+    const QString path = call.instrument->Usb().path;
+    QString space = Setting(call.instrument, QStringLiteral("ColorSpaceDescription.Type"));
     if (space.isEmpty())
         space = QStringLiteral("CIELab");
-    if (mode == cEmission) {
+    if (call.mode == cEmission) {
         const QPoint spot
             = Control()
                   .Knob(path, QString::fromLatin1(cKnobMeasuringSpot), QPoint(250, 302))
                   .toPoint();
         // The screen is read on the GUI thread, which must not find the SDK locked meanwhile.
-        lock.unlock();
+        call.lock.unlock();
         const QColor shown = Bench::ScreenProbe::ColourAt(spot);
-        lock.relock();
-        instrument = At(path);
-        if (!instrument)
-            return Fail(DABLO_DeviceNotConnected, QStringLiteral("device not connected"));
-        instrument->MeasureScreen(shown, space);
-    } else if (mode == QLatin1String("ScanningReflectance")) {
-        instrument->Scan(
-            Setting(instrument, QStringLiteral("MeasurementCountedScanCount")).toUInt());
+        call.lock.lock();
+        call.instrument = At(path);
+        if (!call.instrument)
+            return NotConnected();
+        call.instrument->MeasureScreen(shown, space);
+    } else if (call.mode == QLatin1String("ScanningReflectance")) {
+        call.instrument->Scan(
+            Setting(call.instrument, QStringLiteral("MeasurementCountedScanCount")).toUInt());
     } else {
-        instrument->MeasureSpot(space);
+        call.instrument->MeasureSpot(space);
     }
     if (const auto values = Control().TakeMeasurement(path, QString::fromLatin1(cTriStimulusKind)))
-        instrument->SetTriStimulus(*values);
+        call.instrument->SetTriStimulus(*values);
     return DABLO_Success;
 }
 
 DABLO_ResultType DabloSimulator::GetTriStimulus(float* values, std::uint32_t index)
 {
-    QMutexLocker lock(&mBench.Mutex());
-    DabloInstrument* instrument = nullptr;
-    if (const auto code = Begin(QStringLiteral("DABLO_GetTriStimulus"), instrument))
-        return *code;
+    const DabloCall call = Begin(QStringLiteral("DABLO_GetTriStimulus"));
+    if (call.answer)
+        return *call.answer;
     if (!values || index != 0)
         return Fail(DABLO_InvalidArgument, QStringLiteral("invalid argument"));
-    if (!instrument->HasMeasurement())
+    if (!call.instrument->HasMeasurement())
         return Fail(DABLO_NoDataAvailable, QStringLiteral("no data available"));
-    std::copy_n(instrument->TriStimulus().cbegin(), 3, values);
+    std::copy_n(call.instrument->TriStimulus().cbegin(), 3, values);
     return DABLO_Success;
 }
 
 std::uint32_t DabloSimulator::NumberOfAvailableSamples()
 {
-    QMutexLocker lock(&mBench.Mutex());
+    const Lock lock(mBench.Mutex());
     mBench.Record(QStringLiteral("DABLO_GetNumberOfAvailableSamples()"));
     const DabloInstrument* instrument = Current();
     return instrument ? instrument->Samples() : 0;
@@ -248,26 +200,25 @@ std::uint32_t DabloSimulator::NumberOfAvailableSamples()
 
 DABLO_ResultType DabloSimulator::ButtonPressed()
 {
-    QMutexLocker lock(&mBench.Mutex());
-    DabloInstrument* instrument = nullptr;
-    if (const auto code = Begin(QStringLiteral("DABLO_ButtonPressed"), instrument))
-        return *code;
-    return instrument->ReadButton(Setting(instrument, cAdvancedMode) == QLatin1String("yes"));
+    const DabloCall call = Begin(QStringLiteral("DABLO_ButtonPressed"));
+    if (call.answer)
+        return *call.answer;
+    return call.instrument->ReadButton(
+        Setting(call.instrument, cAdvancedMode) == QLatin1String("yes"));
 }
 
 DABLO_ResultType DabloSimulator::SensorPosition()
 {
-    QMutexLocker lock(&mBench.Mutex());
-    DabloInstrument* instrument = nullptr;
-    if (const auto code = Begin(QStringLiteral("DABLO_GetSensorPosition"), instrument))
-        return *code;
-    return DABLO_PositionSubstrate + instrument->Dial();
+    const DabloCall call = Begin(QStringLiteral("DABLO_GetSensorPosition"));
+    if (call.answer)
+        return *call.answer;
+    return DABLO_PositionSubstrate + call.instrument->Dial();
 }
 
 DABLO_ResultType DabloSimulator::SetHandler(DABLO_DeviceMessageHandler handler, void* context)
 {
     {
-        QMutexLocker lock(&mBench.Mutex());
+        const Lock lock(mBench.Mutex());
         mBench.Record(handler ? QStringLiteral("DABLO_AddDeviceMessageHandler(handler)")
                               : QStringLiteral("DABLO_RemoveDeviceMessageHandler(null)"));
         mListening = handler != nullptr;
@@ -283,7 +234,7 @@ DABLO_ResultType DabloSimulator::SetHandler(DABLO_DeviceMessageHandler handler, 
         mEvents.SetCallback({});
     }
     if (handler) {
-        QMutexLocker lock(&mBench.Mutex());
+        const Lock lock(mBench.Mutex());
         if (const DabloInstrument* instrument = Current())
             mHands.Listening(instrument->Usb().path);
     }
@@ -292,11 +243,10 @@ DABLO_ResultType DabloSimulator::SetHandler(DABLO_DeviceMessageHandler handler, 
 
 DABLO_ResultType DabloSimulator::Private(std::uint32_t operation, void* block)
 {
-    QMutexLocker lock(&mBench.Mutex());
-    DabloInstrument* instrument = nullptr;
-    if (const auto code
-        = Begin(QStringLiteral("WEMBA_Private"), instrument, true, QString::number(operation)))
-        return *code;
+    const DabloCall call
+        = Begin(QStringLiteral("WEMBA_Private"), Needs::Instrument, QString::number(operation));
+    if (call.answer)
+        return *call.answer;
     if (!block)
         return Fail(DABLO_InvalidArgument, QStringLiteral("invalid argument"));
     // Every block begins with the device index; the one Dablo is device 0.
@@ -309,12 +259,12 @@ DABLO_ResultType DabloSimulator::Private(std::uint32_t operation, void* block)
     if (!mRawOpen)
         return Fail(DABLO_DeviceNotReady, QStringLiteral("raw access not open"));
     if (operation == DABLO_PRI_ChipId) {
-        const DabloInstrument::ChipBytes chip = instrument->Chip();
+        const DabloInstrument::ChipBytes chip = call.instrument->Chip();
         std::copy(chip.cbegin(), chip.cend(), static_cast<DABLO_PRI_ChipIdBlock*>(block)->chipId);
         return DABLO_Success;
     }
     if (operation == DABLO_PRI_RawMeasure)
-        return RawMeasure(*instrument, *static_cast<DABLO_PRI_RawMeasureBlock*>(block));
+        return RawMeasure(*call.instrument, *static_cast<DABLO_PRI_RawMeasureBlock*>(block));
     return Fail(DABLO_InvalidArgument, QStringLiteral("unknown operation"));
 }
 
@@ -338,7 +288,7 @@ DABLO_ResultType DabloSimulator::RawMeasure(
 
 DabloSimulator::HandsView DabloSimulator::ForHands(const QString& path)
 {
-    QMutexLocker lock(&mBench.Mutex());
+    const Lock lock(mBench.Mutex());
     HandsView view;
     const DabloInstrument* instrument = At(path);
     view.listening = mListening;
@@ -349,7 +299,7 @@ DabloSimulator::HandsView DabloSimulator::ForHands(const QString& path)
 
 void DabloSimulator::Press(const QString& path)
 {
-    QMutexLocker lock(&mBench.Mutex());
+    const Lock lock(mBench.Mutex());
     if (DabloInstrument* instrument = At(path)) {
         instrument->Press();
         Post(path, DABLO_MessageButtonPressed);
@@ -358,7 +308,7 @@ void DabloSimulator::Press(const QString& path)
 
 void DabloSimulator::Release(const QString& path)
 {
-    QMutexLocker lock(&mBench.Mutex());
+    const Lock lock(mBench.Mutex());
     if (DabloInstrument* instrument = At(path)) {
         instrument->Release();
         Post(path, DABLO_MessageButtonReleased);
@@ -367,7 +317,7 @@ void DabloSimulator::Release(const QString& path)
 
 void DabloSimulator::Tap(const QString& path)
 {
-    QMutexLocker lock(&mBench.Mutex());
+    const Lock lock(mBench.Mutex());
     if (DabloInstrument* instrument = At(path)) {
         instrument->Press();
         instrument->Release();
@@ -378,7 +328,7 @@ void DabloSimulator::Tap(const QString& path)
 
 bool DabloSimulator::ReleaseWhenSeen(const QString& path)
 {
-    QMutexLocker lock(&mBench.Mutex());
+    const Lock lock(mBench.Mutex());
     DabloInstrument* instrument = At(path);
     if (instrument && !instrument->PressSeen() && mListening)
         return false;
@@ -391,7 +341,7 @@ bool DabloSimulator::ReleaseWhenSeen(const QString& path)
 
 void DabloSimulator::Turn(const QString& path, int position)
 {
-    QMutexLocker lock(&mBench.Mutex());
+    const Lock lock(mBench.Mutex());
     TurnHeld(path, position);
 }
 
@@ -406,7 +356,7 @@ void DabloSimulator::TurnHeld(const QString& path, int position)
 
 int DabloSimulator::Dial(const QString& path)
 {
-    QMutexLocker lock(&mBench.Mutex());
+    const Lock lock(mBench.Mutex());
     const DabloInstrument* instrument = At(path);
     return instrument ? instrument->Dial() : -1;
 }
@@ -423,7 +373,7 @@ void DabloSimulator::Post(const QString& path, DABLO_DeviceMessage message)
 
 void DabloSimulator::OnBus(const UsbInstrument& usb, bool arrived)
 {
-    QMutexLocker lock(&mBench.Mutex());
+    const Lock lock(mBench.Mutex());
     if (arrived) {
         mSerials.emplace(usb.path, usb.serial.toStdString());
         Post(usb.path, DABLO_MessageDeviceConnected);

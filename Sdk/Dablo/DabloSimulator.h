@@ -1,33 +1,45 @@
 #pragma once
 
 #include "Sdk/Bench/EventDispatcher.h"
-#include "Sdk/Bench/HandlelessSdk.h"
+#include "Sdk/Bench/HandlelessFront.h"
+#include "Sdk/Dablo/DabloControl.h"
 #include "Sdk/Dablo/DabloHands.h"
 #include "Sdk/Dablo/DabloInstrument.h"
 #include "Sdk/Dablo/DabloSDK.h"
+
+#include "Utilities/USB/USBDeviceType.h"
 
 #include <map>
 #include <memory>
 #include <string>
 
-namespace Korvel::Sdk::Bench {
-class BusMonitor;
-}
-
 namespace Korvel::Sdk::Dablo {
+
+class DabloSimulator;
+
+// What the shared front of the SDKs without device handles needs of the Dablo SDK.
+struct DabloFrontTraits
+{
+    using Simulator = DabloSimulator;
+    using Result = DABLO_ResultType;
+    static Bench::BenchControl& Control() { return Dablo::Control(); }
+    static constexpr int cDeviceType = Utilities::USB::cUSB_Dablo;
+    static constexpr const char* cPrefix = "DABLO_";
+    static constexpr DABLO_ResultType cInvalidArgument = DABLO_InvalidArgument;
+    static constexpr DABLO_ResultType cNotConnected = DABLO_DeviceNotConnected;
+    static constexpr const char* cNullKeyValue = "";
+    static bool IsAnswer(DABLO_ResultType) { return false; }
+};
 
 // The simulated Dablo SDK: it works on the first Dablo on the bus, keeps the options the
 // program set, reports the instruments' messages on its event thread (presses, releases, dial
 // turns, arrivals and removals), and opens its raw-data access on request. Thread-safe: every
 // call holds the bench's mutex, except while it reads the screen or changes the callback.
-class DabloSimulator
+class DabloSimulator : public Bench::HandlelessFront<DabloFrontTraits>
 {
 public:
-    static DabloSimulator& Instance();
-    ~DabloSimulator();
+    ~DabloSimulator() override;
 
-    const char* GetOption(const char* key);
-    DABLO_ResultType SetOption(const char* key, const char* value);
     DABLO_ResultType IsConnected();
     DABLO_ResultType Calibrate();
     DABLO_ResultType TriggerMeasurement();
@@ -57,27 +69,34 @@ public:
     int Dial(const QString& path);
 
 private:
+    using Front = Bench::HandlelessFront<DabloFrontTraits>;
+    friend Front;
     DabloSimulator();
 
-    // Records the call and finds the instrument the SDK works on now; an injected result, or no
-    // instrument when the call needs one, answers in place of the simulation.
-    std::optional<DABLO_ResultType> Begin(const QString& call, DabloInstrument*& instrument,
-        bool needsInstrument = true, const QString& key = QString());
-    // The measurement mode set; a failure when there is none.
-    std::optional<DABLO_ResultType> Mode(const DabloInstrument* instrument, QString& mode);
+    // A call begun as the front begins it, with the instrument's simulation and, for a call
+    // that measures, the measurement mode set; no mode set answers in place of the simulation.
+    struct DabloCall : Call
+    {
+        DabloInstrument* instrument = nullptr;
+        QString mode;
+    };
+    enum class Needs { Instrument, Mode };
+    DabloCall Begin(
+        const QString& function, Needs needs = Needs::Instrument, const QString& key = QString());
     DabloInstrument* Current();
     // The instrument at the path while it is on the bus.
     DabloInstrument* At(const QString& path);
     QString Setting(const DabloInstrument* instrument, const QString& key) const;
-    DABLO_ResultType Fail(DABLO_ResultType code, const QString& text);
     DABLO_ResultType RawMeasure(DabloInstrument& instrument, DABLO_PRI_RawMeasureBlock& block);
     void Post(const QString& path, DABLO_DeviceMessage message);
     void OnBus(const Bench::UsbInstrument& usb, bool arrived);
-    QString Simulated(const DabloInstrument* instrument, const QString& key) const;
-    // The option as the program reads it: a test's override, what it set, else the simulation.
-    QString Value(const DabloInstrument* instrument, const QString& key) const;
+    std::optional<QString> Simulated(
+        const std::optional<Bench::UsbInstrument>& usb, const QString& key) override;
+    // A measurement mode the instrument does not offer is refused.
+    std::optional<DABLO_ResultType> Refused(const char* key, const char* value) override;
+    // The hands follow the button and measurement modes.
+    void OptionSet(const QString& key, const QString& value) override;
 
-    Bench::HandlelessSdk mBench;
     std::map<QString, std::unique_ptr<DabloInstrument>> mInstruments;
     // The serial numbers the messages carry, by path; kept for the whole run, so that a message
     // still queued when its instrument is gone carries valid text.
@@ -86,7 +105,6 @@ private:
     bool mListening = false;
     Bench::EventDispatcher mEvents;
     DabloHands mHands;
-    std::unique_ptr<Bench::BusMonitor> mMonitor;
 };
 
 } // namespace Korvel::Sdk::Dablo

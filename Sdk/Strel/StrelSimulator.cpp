@@ -1,20 +1,13 @@
 #include "Sdk/Strel/StrelSimulator.h"
 
 #include "Sdk/Bench/SerialSeed.h"
-#include "Sdk/Strel/StrelControl.h"
-#include "Sdk/Strel/StrelSDK.h"
 
-#include "Utilities/USB/USBDeviceType.h"
-
-#include <QMutexLocker>
 #include <QStringList>
 
 namespace Korvel::Sdk::Strel {
 
 using Bench::SerialSeed;
 using Bench::UsbInstrument;
-
-using Bench::HandlelessSdk;
 
 namespace {
 
@@ -27,33 +20,6 @@ const QStringList cSelfDiagnosis
 const QStringList cChartChecks = { "24113", "24114" };
 
 } // namespace
-
-StrelSimulator& StrelSimulator::Instance()
-{
-    static StrelSimulator simulator;
-    return simulator;
-}
-
-StrelSimulator::StrelSimulator()
-    : mBench(Control(), Utilities::USB::cUSB_Strel)
-{
-}
-
-const char* StrelSimulator::GetOption(const char* key)
-{
-    QMutexLocker lock(&mBench.Mutex());
-    if (!key)
-        return nullptr;
-    const QString name = HandlelessSdk::Text(key);
-    mBench.Record(QStringLiteral("STREL_GetOption(%1)").arg(name));
-    const auto instrument = mBench.Instrument();
-    auto value = mBench.Override(instrument, name);
-    if (!value)
-        value = Simulated(instrument, name);
-    if (!value)
-        return nullptr;
-    return mBench.HandOut(name, *value);
-}
 
 std::optional<QString> StrelSimulator::Simulated(
     const std::optional<UsbInstrument>& instrument, const QString& key)
@@ -72,7 +38,7 @@ std::optional<QString> StrelSimulator::Simulated(
         return std::nullopt;
     }
     if (!instrument) {
-        mBench.Fail(cErrorNotConnected, QStringLiteral("device not connected"));
+        NotConnected();
         return std::nullopt;
     }
     const QString serial = instrument->serial;
@@ -100,41 +66,23 @@ std::optional<QString> StrelSimulator::Simulated(
         .arg(1 + SerialSeed::Of(serial, 6) % 12, 2, 10, QLatin1Char('0'));
 }
 
-int StrelSimulator::SetOption(const char* key, const char* value)
+void StrelSimulator::OptionSet(const QString& key, const QString&)
 {
-    QMutexLocker lock(&mBench.Mutex());
-    const auto result = mBench.SetOption(QStringLiteral("STREL_SetOption"), key, value,
-        { cErrorInvalidArgument, cErrorNotConnected });
-    if (result == 0 && HandlelessSdk::Text(key) == QLatin1String("Reset"))
+    if (key == QLatin1String("Reset"))
         ForgetQuestions();
-    return int(result);
-}
-
-std::optional<int> StrelSimulator::Injected(const QString& function, const QString& failure)
-{
-    const auto code = mBench.TakeResult(function);
-    if (!code)
-        return std::nullopt;
-    if (*code != STREL_CHART_INSERTED && *code != STREL_NO_CHART)
-        mBench.Fail(*code, failure);
-    return int(*code);
 }
 
 int StrelSimulator::IsChartInserted()
 {
-    QMutexLocker lock(&mBench.Mutex());
-    mBench.Record(QStringLiteral("STREL_IsChartInserted()"));
-    if (const auto code
-        = Injected(QStringLiteral("STREL_IsChartInserted"), QStringLiteral("chart sensor failed")))
-        return *code;
-    const auto instrument = mBench.Instrument();
-    if (!instrument)
-        return int(mBench.Fail(cErrorNotConnected, QStringLiteral("device not connected")));
+    const Call call
+        = Begin(QStringLiteral("STREL_IsChartInserted"), QStringLiteral("chart sensor failed"));
+    if (call.answer)
+        return *call.answer;
     if (mChartInside)
         return STREL_CHART_INSERTED;
     // The first answer tells the program that the instrument is empty; later questions ask
     // the user for the chart.
-    if (++mEmptyAnswers > 1 && Control().Hands(instrument->path) && !mInsertPlanned) {
+    if (++mEmptyAnswers > 1 && Control().Hands(call.usb->path) && !mInsertPlanned) {
         mInsertPlanned = true;
         mHands.Schedule(cInsertChart, Control().HandsDelay(),
             [this, questions = mQuestions] { InsertChart(questions); });
@@ -144,13 +92,10 @@ int StrelSimulator::IsChartInserted()
 
 int StrelSimulator::MoveHome()
 {
-    QMutexLocker lock(&mBench.Mutex());
-    mBench.Record(QStringLiteral("STREL_MoveHome()"));
-    if (const auto code
-        = Injected(QStringLiteral("STREL_MoveHome"), QStringLiteral("home position not reached")))
-        return *code;
-    if (!mBench.Instrument())
-        return int(mBench.Fail(cErrorNotConnected, QStringLiteral("device not connected")));
+    const Call call
+        = Begin(QStringLiteral("STREL_MoveHome"), QStringLiteral("home position not reached"));
+    if (call.answer)
+        return *call.answer;
     mChartInside = false;
     ForgetQuestions();
     return 0;
@@ -166,7 +111,7 @@ void StrelSimulator::ForgetQuestions()
 
 void StrelSimulator::InsertChart(int questions)
 {
-    QMutexLocker lock(&mBench.Mutex());
+    const Lock lock(mBench.Mutex());
     // An insertion already on its way when the questions began anew comes to nothing.
     if (questions != mQuestions)
         return;

@@ -1,7 +1,11 @@
 #pragma once
 
-#include "Sdk/Bench/HandlelessSdk.h"
+#include "Sdk/Bench/HandlelessFront.h"
 #include "Sdk/Bench/Hands.h"
+#include "Sdk/Strel/StrelControl.h"
+#include "Sdk/Strel/StrelSDK.h"
+
+#include "Utilities/USB/USBDeviceType.h"
 
 #include <QString>
 
@@ -9,32 +13,47 @@
 
 namespace Korvel::Sdk::Strel {
 
+class StrelSimulator;
+
+// What the shared front of the SDKs without device handles needs of the Strel SDK.
+struct StrelFrontTraits
+{
+    using Simulator = StrelSimulator;
+    using Result = int;
+    static Bench::BenchControl& Control() { return Strel::Control(); }
+    static constexpr int cDeviceType = Utilities::USB::cUSB_Strel;
+    static constexpr const char* cPrefix = "STREL_";
+    static constexpr int cInvalidArgument = cErrorInvalidArgument;
+    static constexpr int cNotConnected = cErrorNotConnected;
+    static constexpr const char* cNullKeyValue = nullptr;
+    // Whether a chart is inside is the chart sensor's answer, not an error.
+    static bool IsAnswer(int code)
+    {
+        return code == STREL_CHART_INSERTED || code == STREL_NO_CHART;
+    }
+};
+
 // The simulated chart reader behind the SDK's C functions: its options, its chart and the
 // hands that insert the chart. Thread-safe; the hands act on a thread of their own.
-class StrelSimulator
+class StrelSimulator : public Bench::HandlelessFront<StrelFrontTraits>
 {
 public:
-    static StrelSimulator& Instance();
-
-    const char* GetOption(const char* key);
-    int SetOption(const char* key, const char* value);
     int IsChartInserted();
     int MoveHome();
 
 private:
-    StrelSimulator();
+    friend class Bench::HandlelessFront<StrelFrontTraits>;
+    StrelSimulator() = default;
 
-    // What the simulated instrument answers; nothing for a key it does not know.
     std::optional<QString> Simulated(
-        const std::optional<Bench::UsbInstrument>& instrument, const QString& key);
-    // A call's injected result, kept as the last error when it is one.
-    std::optional<int> Injected(const QString& function, const QString& failure);
+        const std::optional<Bench::UsbInstrument>& instrument, const QString& key) override;
+    // A reset makes the program ask from scratch whether the instrument is empty.
+    void OptionSet(const QString& key, const QString& value) override;
     // The program asks from scratch whether the instrument is empty.
     void ForgetQuestions();
     // The hands' insertion, planned in that round of questions.
     void InsertChart(int questions);
 
-    Bench::HandlelessSdk mBench;
     bool mChartInside = false;
     int mEmptyAnswers = 0;
     bool mInsertPlanned = false;

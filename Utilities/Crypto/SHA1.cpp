@@ -3,6 +3,7 @@
 #include "Utilities/Crypto/ProcessorSupport.h"
 #include "Utilities/Crypto/ShaInstructions.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -39,48 +40,74 @@ unsigned int Majority(unsigned int b, unsigned int c, unsigned int d)
     return (b & c) | (d & (b | c));
 }
 
-unsigned int BigEndian(const unsigned char* bytes)
+// Blocks in the order they are hashed, count in all: firstCount from first, the rest from
+// second (a message's whole blocks, then its padded tail).
+struct BlockSequence
 {
-    return (static_cast<unsigned int>(bytes[0]) << 24) | (static_cast<unsigned int>(bytes[1]) << 16)
-        | (static_cast<unsigned int>(bytes[2]) << 8) | static_cast<unsigned int>(bytes[3]);
-}
+    const unsigned char* first;
+    std::size_t firstCount;
+    const unsigned char* second;
+    std::size_t count;
+
+    const unsigned char* Block(std::size_t i) const
+    {
+        return i < firstCount ? first + cBlockSize * i : second + cBlockSize * (i - firstCount);
+    }
+};
 
 // Four words of the schedule, in the vector registers of any processor that has them.
 using Words = std::uint32_t __attribute__((vector_size(16)));
+using Halves = std::uint16_t __attribute__((vector_size(16)));
 
 template <int count> Words RotateLeft(Words value)
 {
     return (value << count) | (value >> (32 - count));
 }
 
-// The schedule's words 0 to 79, each with its round's constant added. Four words at a time:
-// the last of four depends on the first, so it is computed without it and the first's share
-// added afterwards (rotation distributes over exclusive or), and no word waits for the one
-// just before it.
-void Schedule(const unsigned char* block, unsigned int* wk)
+// Four big-endian words. Without a byte shuffle in the baseline instruction set, the halves of
+// each word change places and then the bytes of each half.
+Words BigEndianWords(const unsigned char* bytes)
 {
+    Halves halves;
+    std::memcpy(&halves, bytes, sizeof halves);
+    halves = __builtin_shufflevector(halves, halves, 1, 0, 3, 2, 5, 4, 7, 6);
+    return reinterpret_cast<Words>((halves << 8) | (halves >> 8));
+}
+
+// The schedule of one block: its words 0 to 79, each with its round's constant added, go to wk.
+struct Schedule
+{
+    const unsigned char* block;
+    unsigned int* wk;
+    Words w[20];
+};
+
+// Words 4i to 4i + 3. Up to word 31, the last of four depends on the first, so it is computed
+// without it and the first's share added afterwards (rotation distributes over exclusive or).
+// From word 32 on, w[t] = (w[t-6] ^ w[t-16] ^ w[t-28] ^ w[t-32]) <<< 2 (the recurrence applied
+// to itself), which no word of the four depends on.
+template <int i> void ScheduleGroup(Schedule& schedule)
+{
+    Words* w = schedule.w;
     const Words zero = { 0, 0, 0, 0 };
-    Words w[4];
-    for (int i = 0; i < 4; ++i) {
-        const unsigned char* bytes = block + 16 * i;
-        w[i] = Words { BigEndian(bytes), BigEndian(bytes + 4), BigEndian(bytes + 8),
-            BigEndian(bytes + 12) };
-        const Words sum = w[i] + cK[0];
-        std::memcpy(wk + 4 * i, &sum, sizeof sum);
+    if constexpr (i < 4) {
+        w[i] = BigEndianWords(schedule.block + 16 * i);
+    } else if constexpr (i < 8) {
+        const Words next
+            = RotateLeft<1>(w[i - 4] ^ __builtin_shufflevector(w[i - 4], w[i - 3], 2, 3, 4, 5)
+                ^ w[i - 2] ^ __builtin_shufflevector(w[i - 1], zero, 1, 2, 3, 4));
+        w[i] = next ^ RotateLeft<1>(__builtin_shufflevector(next, zero, 4, 4, 4, 0));
+    } else {
+        w[i] = RotateLeft<2>(__builtin_shufflevector(w[i - 2], w[i - 1], 2, 3, 4, 5) ^ w[i - 4]
+            ^ w[i - 7] ^ w[i - 8]);
     }
-    for (int t = 16; t < 80; t += 4) {
-        // w[0] holds words t - 16 to t - 13, w[3] words t - 4 to t - 1.
-        Words next = w[0] ^ __builtin_shufflevector(w[0], w[1], 2, 3, 4, 5) ^ w[2]
-            ^ __builtin_shufflevector(w[3], zero, 1, 2, 3, 4);
-        next = RotateLeft<1>(next);
-        next ^= RotateLeft<1>(__builtin_shufflevector(next, zero, 4, 4, 4, 0));
-        const Words sum = next + cK[t / 20];
-        std::memcpy(wk + t, &sum, sizeof sum);
-        w[0] = w[1];
-        w[1] = w[2];
-        w[2] = w[3];
-        w[3] = next;
-    }
+    const Words sum = w[i] + cK[i / 5];
+    std::memcpy(schedule.wk + 4 * i, &sum, sizeof sum);
+}
+
+template <int... i> void ScheduleGroups(std::integer_sequence<int, i...>, Schedule& schedule)
+{
+    (ScheduleGroup<i>(schedule), ...);
 }
 
 template <int t> unsigned int RoundFunction(unsigned int b, unsigned int c, unsigned int d)
@@ -93,40 +120,37 @@ template <int t> unsigned int RoundFunction(unsigned int b, unsigned int c, unsi
         return Parity(b, c, d);
 }
 
-// Round t. The caller passes the five words rotated, so that no word moves between rounds.
-template <int t>
-void Round(const unsigned int* wk, unsigned int a, unsigned int& b, unsigned int c, unsigned int d,
-    unsigned int& e)
+// Round t of one block, with a share of the next block's schedule when there is one: the vector
+// unit computes it while the rounds keep the integer unit busy. The caller passes the five
+// words rotated, so that no word moves between rounds.
+template <bool withNext, int t>
+void Round(const unsigned int* wk, Schedule& next, unsigned int a, unsigned int& b, unsigned int c,
+    unsigned int d, unsigned int& e)
 {
+    if constexpr (withNext && t % 4 == 0)
+        ScheduleGroup<t / 4>(next);
     e += RotateLeft<5>(a) + RoundFunction<t>(b, c, d) + wk[t];
     b = RotateLeft<30>(b);
 }
 
 // Rounds t to t + 4, after which the words stand where they started.
-template <int t>
-void FiveRounds(const unsigned int* w, unsigned int& a, unsigned int& b, unsigned int& c,
-    unsigned int& d, unsigned int& e)
+template <bool withNext, int t>
+void FiveRounds(const unsigned int* wk, Schedule& next, unsigned int& a, unsigned int& b,
+    unsigned int& c, unsigned int& d, unsigned int& e)
 {
-    Round<t>(w, a, b, c, d, e);
-    Round<t + 1>(w, e, a, b, c, d);
-    Round<t + 2>(w, d, e, a, b, c);
-    Round<t + 3>(w, c, d, e, a, b);
-    Round<t + 4>(w, b, c, d, e, a);
+    Round<withNext, t>(wk, next, a, b, c, d, e);
+    Round<withNext, t + 1>(wk, next, e, a, b, c, d);
+    Round<withNext, t + 2>(wk, next, d, e, a, b, c);
+    Round<withNext, t + 3>(wk, next, c, d, e, a, b);
+    Round<withNext, t + 4>(wk, next, b, c, d, e, a);
 }
 
-template <int... group>
-void Rounds(std::integer_sequence<int, group...>, const unsigned int* w, unsigned int& a,
-    unsigned int& b, unsigned int& c, unsigned int& d, unsigned int& e)
+template <bool withNext, int... group>
+void Rounds(std::integer_sequence<int, group...>, const unsigned int* wk, Schedule& next,
+    unsigned int* state)
 {
-    (FiveRounds<5 * group>(w, a, b, c, d, e), ...);
-}
-
-void CompressPortably(const unsigned char* block, unsigned int* state)
-{
-    unsigned int wk[80];
-    Schedule(block, wk);
     unsigned int a = state[0], b = state[1], c = state[2], d = state[3], e = state[4];
-    Rounds(std::make_integer_sequence<int, 16>(), wk, a, b, c, d, e);
+    (FiveRounds<withNext, 5 * group>(wk, next, a, b, c, d, e), ...);
     state[0] += a;
     state[1] += b;
     state[2] += c;
@@ -134,16 +158,36 @@ void CompressPortably(const unsigned char* block, unsigned int* state)
     state[4] += e;
 }
 
-void CompressBlocks(const unsigned char* blocks, unsigned int count, unsigned int* state)
+// The rounds read their words from memory (one instruction each), while the schedule of the
+// block after is computed among them; one body, so that the five words stay in registers, from
+// block to block too.
+[[gnu::flatten]] void CompressPortably(const BlockSequence& blocks, unsigned int* state)
 {
-    if (count == 0)
+    unsigned int words[5];
+    std::memcpy(words, state, sizeof words);
+    alignas(16) unsigned int wk[2][80];
+    Schedule next { blocks.Block(0), wk[0], {} };
+    ScheduleGroups(std::make_integer_sequence<int, 20>(), next);
+    const auto groups = std::make_integer_sequence<int, 16>();
+    for (std::size_t i = 0; i + 1 < blocks.count; ++i) {
+        next.block = blocks.Block(i + 1);
+        next.wk = wk[(i + 1) % 2];
+        Rounds<true>(groups, wk[i % 2], next, words);
+    }
+    Rounds<false>(groups, wk[(blocks.count - 1) % 2], next, words);
+    std::memcpy(state, words, sizeof words);
+}
+
+void CompressBlocks(const BlockSequence& blocks, unsigned int* state)
+{
+    if (blocks.count == 0)
         return;
     if (ProcessorSupport::UsesSha()) {
-        ShaInstructions::Compress(blocks, count, state);
+        ShaInstructions::Compress(blocks.first, blocks.firstCount, state);
+        ShaInstructions::Compress(blocks.second, blocks.count - blocks.firstCount, state);
         return;
     }
-    for (unsigned int i = 0; i < count; ++i)
-        CompressPortably(blocks + cBlockSize * i, state);
+    CompressPortably(blocks, state);
 }
 
 } // namespace
@@ -178,14 +222,13 @@ void Initialise(unsigned int* state)
 
 void Compress(const unsigned char* block, unsigned int* state)
 {
-    CompressBlocks(block, 1, state);
+    CompressBlocks({ block, 1, nullptr, 1 }, state);
 }
 
 void Finish(
     const unsigned char* rest, unsigned int length, std::uint64_t prefixLength, unsigned int* state)
 {
     const unsigned int fullBlocks = length / cBlockSize;
-    CompressBlocks(rest, fullBlocks, state);
 
     // The tail, a single 1 bit, zeros up to 56 modulo 64 and the length in bits: one block or
     // two.
@@ -199,8 +242,7 @@ void Finish(
     const std::uint64_t bits = (prefixLength + length) * 8;
     for (int i = 0; i < 8; ++i)
         tail[tailSize - 1 - i] = static_cast<unsigned char>(bits >> (8 * i));
-    for (unsigned int offset = 0; offset < tailSize; offset += cBlockSize)
-        Compress(tail + offset, state);
+    CompressBlocks({ rest, fullBlocks, tail, fullBlocks + tailSize / cBlockSize }, state);
 }
 
 } // namespace SHA1_NS

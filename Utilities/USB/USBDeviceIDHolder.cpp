@@ -2,8 +2,8 @@
 
 namespace Korvel::Utilities::USB {
 
-// Built during static initialisation and read-only afterwards, so lookups need no lock. Never
-// freed: registrations in other libraries may still be read while statics are torn down.
+// Built at start-up, before any thread reads it, and read-only afterwards, so lookups need no
+// lock. Never freed: it may still be read while statics are torn down.
 USBDeviceIDHolder::DeviceIDMap* USBDeviceIDHolder::sUSBDeviceIDMap = nullptr;
 
 USBDeviceIDHolder::USBDeviceIDHolder(int deviceTypeId, int vendorId, int productId)

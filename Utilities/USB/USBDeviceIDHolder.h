@@ -5,10 +5,9 @@
 
 namespace Korvel::Utilities::USB {
 
-// Registers one device type with its USB vendor and product id. One static object per model,
-// in the source of its family's suite, fills the process-wide table before main runs:
-//   static USBDeviceIDHolder sUSBDeviceIDHolder_cUSB_Orvo(cUSB_Orvo,
-//       IdentifierOfType(cUSB_Orvo).vendorId, IdentifierOfType(cUSB_Orvo).productId);
+// Registers one device type with its USB vendor and product id in the process-wide table. The
+// program registers every model at start-up, before any thread reads the table; a registration
+// made by a static object could be dropped with its object file by a static library's link.
 class USBDeviceIDHolder
 {
 public:

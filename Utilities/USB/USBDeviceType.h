@@ -18,7 +18,7 @@ inline constexpr int cUSB_Orvo3 = 8;
 inline constexpr int cUSB_Travo3 = 10;
 inline constexpr int cUSB_Travo3WithOrvo3 = 11;
 
-// Lookups in the table that the USBDeviceIDHolder registrations fill.
+// Lookups in the table that the USBDeviceIDHolder registrations fill at start-up.
 class USBDeviceType
 {
 public:

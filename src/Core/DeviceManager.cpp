@@ -104,28 +104,20 @@ QList<DeviceManager::Device> DeviceManager::DeviceCache() const
 
 QString DeviceManager::GetDeviceDescription(int type)
 {
-    switch (type) {
-    case USB::cUSB_Orvo:
-        return tr("Orvo");
-    case USB::cUSB_Vesk:
-        return tr("Vesk");
-    case USB::cUSB_Travo:
-    case USB::cUSB_TravoWithOrvo:
-        return tr("Travo");
-    case USB::cUSB_Dablo:
-        return tr("Dablo");
-    case USB::cUSB_Strel:
-        return tr("Strel");
-    case USB::cUSB_Glimo2:
-        return tr("Glimo");
-    case USB::cUSB_Orvo3:
-        return tr("Orvo3");
-    case USB::cUSB_Travo3:
-    case USB::cUSB_Travo3WithOrvo3:
-        return tr("Travo3");
-    default:
-        return QString();
-    }
+    const auto it = Descriptions().find(type);
+    return it == Descriptions().end() ? QString() : tr(it->second);
+}
+
+void DeviceManager::RegisterDescription(int type, const char* source)
+{
+    Descriptions().emplace(type, source);
+}
+
+std::map<int, const char*>& DeviceManager::Descriptions()
+{
+    // Written at start-up only, before any thread reads it, so lookups need no lock.
+    static std::map<int, const char*> descriptions;
+    return descriptions;
 }
 
 void DeviceManager::USBEvent(int vendor, int product, int event, const std::string& path)

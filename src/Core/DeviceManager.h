@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 #include <QWaitCondition>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -41,7 +42,12 @@ public:
     void StopListening();
     QList<Device> DeviceCache() const;
 
+    // The translated text under the tile of a device type; empty for a type without one.
     static QString GetDeviceDescription(int type);
+    // Gives a device type its text, untranslated, in the manager's translation context. The
+    // program registers every model's at start-up, before any manager lists a device; the first
+    // text of a type stays.
+    static void RegisterDescription(int type, const char* source);
 
 Q_SIGNALS:
     void DeviceEvent();
@@ -83,6 +89,8 @@ private:
     enum class Source { Notifier, Enumeration };
     void ListArrival(int type, const QString& path, Source source);
     void AddToCache(int type, const QString& path, const QString& description, Source source);
+
+    static std::map<int, const char*>& Descriptions();
 
     struct Family;
     static const Family cOrvoFamily;

@@ -3,6 +3,7 @@
 #include "Core/Version.h"
 #include "Gui/AboutDialog.h"
 #include "Gui/MainWindow.h"
+#include "Tests/InstrumentModels.h"
 #include "Utilities/System/Timing.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("quillon"));
 
     return RunGuarded([&application] {
+        // Before the window's device manager and runner look a model up.
+        InstrumentModels::Register();
         QTranslator translator;
         InstallTranslation(&translator, &application);
 

@@ -11,20 +11,11 @@
 #include "Tests/ConnectedDevicePaths.h"
 #include "Tests/SingleTest.h"
 #include "Tests/TestIntro.h"
-#include "Utilities/USB/USBDeviceIDHolder.h"
 #include "Utilities/USB/USBDeviceType.h"
-#include "Utilities/USB/USBIdentifiers.h"
 
 #include <memory>
 
 using namespace Korvel::Utilities::USB;
-
-namespace {
-
-USBDeviceIDHolder sUSBDeviceIDHolder_cUSB_Dablo(
-    cUSB_Dablo, IdentifierOfType(cUSB_Dablo).vendorId, IdentifierOfType(cUSB_Dablo).productId);
-
-} // namespace
 
 DabloSuite::DabloSuite(QWidget* uiReceiver, const QString& /*path*/)
     : TestSuite(tr("Dablo Tests"), "Dablo Tests", tr("Dablo"), uiReceiver)

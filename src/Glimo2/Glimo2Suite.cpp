@@ -5,18 +5,9 @@
 #include "Glimo2/Glimo2Emission.h"
 #include "Tests/ConnectedDevicePaths.h"
 #include "Tests/TestIntro.h"
-#include "Utilities/USB/USBDeviceIDHolder.h"
 #include "Utilities/USB/USBDeviceType.h"
-#include "Utilities/USB/USBIdentifiers.h"
 
 using namespace Korvel::Utilities::USB;
-
-namespace {
-
-USBDeviceIDHolder sUSBDeviceIDHolder_cUSB_Glimo2(
-    cUSB_Glimo2, IdentifierOfType(cUSB_Glimo2).vendorId, IdentifierOfType(cUSB_Glimo2).productId);
-
-} // namespace
 
 Glimo2Suite::Glimo2Suite(QWidget* uiReceiver, const QString& /*path*/)
     : TestSuite(tr("Glimo Tests"), "Glimo Tests", tr("Glimo"), uiReceiver)

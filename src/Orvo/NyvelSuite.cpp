@@ -9,24 +9,8 @@
 #include "Orvo/NyvelTestReflectance.h"
 #include "Orvo/NyvelTestZebra.h"
 #include "Tests/TestIntro.h"
-#include "Utilities/USB/USBDeviceIDHolder.h"
-#include "Utilities/USB/USBDeviceType.h"
-#include "Utilities/USB/USBIdentifiers.h"
 
 namespace {
-
-using Korvel::Utilities::USB::cUSB_Orvo;
-using Korvel::Utilities::USB::cUSB_Travo;
-using Korvel::Utilities::USB::cUSB_Vesk;
-using Korvel::Utilities::USB::IdentifierOfType;
-using Korvel::Utilities::USB::USBDeviceIDHolder;
-
-USBDeviceIDHolder sUSBDeviceIDHolder_cUSB_Orvo(
-    cUSB_Orvo, IdentifierOfType(cUSB_Orvo).vendorId, IdentifierOfType(cUSB_Orvo).productId);
-USBDeviceIDHolder sUSBDeviceIDHolder_cUSB_Vesk(
-    cUSB_Vesk, IdentifierOfType(cUSB_Vesk).vendorId, IdentifierOfType(cUSB_Vesk).productId);
-USBDeviceIDHolder sUSBDeviceIDHolder_cUSB_Travo(
-    cUSB_Travo, IdentifierOfType(cUSB_Travo).vendorId, IdentifierOfType(cUSB_Travo).productId);
 
 // The SDK's device list; empty when the SDK cannot give one.
 QList<NYVEL_Device_*> Devices()

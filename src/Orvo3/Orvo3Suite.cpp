@@ -13,20 +13,10 @@
 #include "Orvo3/Orvo3TestZebra.h"
 #include "Sdk/Orvo3/Orvo3SDK.h"
 #include "Tests/TestIntro.h"
-#include "Utilities/USB/USBDeviceIDHolder.h"
-#include "Utilities/USB/USBDeviceType.h"
-#include "Utilities/USB/USBIdentifiers.h"
 
 #include <memory>
 
-using namespace Korvel::Utilities::USB;
-
 namespace {
-
-USBDeviceIDHolder sUSBDeviceIDHolder_cUSB_Orvo3(
-    cUSB_Orvo3, IdentifierOfType(cUSB_Orvo3).vendorId, IdentifierOfType(cUSB_Orvo3).productId);
-USBDeviceIDHolder sUSBDeviceIDHolder_cUSB_Travo3(
-    cUSB_Travo3, IdentifierOfType(cUSB_Travo3).vendorId, IdentifierOfType(cUSB_Travo3).productId);
 
 // Status of a connected device that no program has opened.
 constexpr uint32_t cConnectedNotOpen = ORVO3_StatusConnected;

@@ -6,20 +6,11 @@
 #include "Strel/StrelTestInfo.h"
 #include "Tests/ConnectedDevicePaths.h"
 #include "Tests/TestIntro.h"
-#include "Utilities/USB/USBDeviceIDHolder.h"
 #include "Utilities/USB/USBDeviceType.h"
-#include "Utilities/USB/USBIdentifiers.h"
 
 #include <memory>
 
 using namespace Korvel::Utilities::USB;
-
-namespace {
-
-USBDeviceIDHolder sUSBDeviceIDHolder_cUSB_Strel(
-    cUSB_Strel, IdentifierOfType(cUSB_Strel).vendorId, IdentifierOfType(cUSB_Strel).productId);
-
-} // namespace
 
 StrelSuite::StrelSuite(QWidget* uiReceiver, const QString& path)
     : StrelSuite(tr("Strel Tests"), "Strel Tests", uiReceiver, path)

@@ -1,5 +1,6 @@
 #include "Tests/InstrumentModels.h"
 
+#include "Core/DeviceManager.h"
 #include "Dablo/DabloSuite.h"
 #include "Glimo2/Glimo2Suite.h"
 #include "Orvo/NyvelSuite.h"
@@ -9,7 +10,9 @@
 #include "Tests/TestThread.h"
 #include "Travo/TravoSuite.h"
 #include "Travo3/Travo3Suite.h"
+#include "Utilities/USB/USBDeviceIDHolder.h"
 #include "Utilities/USB/USBDeviceType.h"
+#include "Utilities/USB/USBIdentifiers.h"
 
 #include <QtGlobal>
 
@@ -65,27 +68,29 @@ const std::vector<const InstrumentFamily*>& InstrumentModels::Families()
 const std::vector<InstrumentModel>& InstrumentModels::Models()
 {
     static const std::vector<InstrumentModel> models {
-        { cUSB_Orvo, "Orvo", &Orvo, "DL_Orvo2.png", &TestThread::StartTestOrvo,
-            &TestThread::StartEmergencyRestoreOrvo, nullptr,
+        { cUSB_Orvo, "Orvo", QT_TRANSLATE_NOOP("DeviceManager", "Orvo"), &Orvo, "DL_Orvo2.png",
+            &TestThread::StartTestOrvo, &TestThread::StartEmergencyRestoreOrvo, nullptr,
             &TestThread::StartOrvoLongTermLampTest },
-        { cUSB_Vesk, "Vesk", &Orvo, "DL_Orvo2.png", &TestThread::StartTestOrvo,
-            &TestThread::StartEmergencyRestoreOrvo, nullptr,
+        { cUSB_Vesk, "Vesk", QT_TRANSLATE_NOOP("DeviceManager", "Vesk"), &Orvo, "DL_Orvo2.png",
+            &TestThread::StartTestOrvo, &TestThread::StartEmergencyRestoreOrvo, nullptr,
             &TestThread::StartOrvoLongTermLampTest },
-        { cUSB_Travo, "Travo", &Travo, "DL_Travo2.png", &TestThread::StartTestTravo, nullptr,
-            &TestThread::StartTravoWhiteTransfer, nullptr },
-        { cUSB_TravoWithOrvo, "Travo carrying an Orvo", &Travo, "DL_Travo2_Orvo2.png",
+        { cUSB_Travo, "Travo", QT_TRANSLATE_NOOP("DeviceManager", "Travo"), &Travo, "DL_Travo2.png",
             &TestThread::StartTestTravo, nullptr, &TestThread::StartTravoWhiteTransfer, nullptr },
-        { cUSB_Dablo, "Dablo", &Dablo, "DL_DabloBlack.png", &TestThread::StartTestDablo, nullptr,
-            nullptr, nullptr },
-        { cUSB_Strel, "Strel", &Strel, "DL_Strel.png", &TestThread::StartTestStrel, nullptr,
-            nullptr, nullptr },
-        { cUSB_Glimo2, "Glimo", &Glimo2, "DL_Glimo2.png", &TestThread::StartTestGlimo2, nullptr,
-            nullptr, nullptr },
-        { cUSB_Orvo3, "Orvo3", &Orvo3, "DL_Orvo3.png", &TestThread::StartTestOrvo3, nullptr,
-            nullptr, nullptr },
-        { cUSB_Travo3, "Travo3", &Travo3, "DL_Travo2.png", &TestThread::StartTestTravo3, nullptr,
-            nullptr, nullptr },
-        { cUSB_Travo3WithOrvo3, "Travo3 carrying an Orvo3", &Travo3, "DL_Travo2_Orvo2.png",
+        { cUSB_TravoWithOrvo, "Travo carrying an Orvo", QT_TRANSLATE_NOOP("DeviceManager", "Travo"),
+            &Travo, "DL_Travo2_Orvo2.png", &TestThread::StartTestTravo, nullptr,
+            &TestThread::StartTravoWhiteTransfer, nullptr },
+        { cUSB_Dablo, "Dablo", QT_TRANSLATE_NOOP("DeviceManager", "Dablo"), &Dablo,
+            "DL_DabloBlack.png", &TestThread::StartTestDablo, nullptr, nullptr, nullptr },
+        { cUSB_Strel, "Strel", QT_TRANSLATE_NOOP("DeviceManager", "Strel"), &Strel, "DL_Strel.png",
+            &TestThread::StartTestStrel, nullptr, nullptr, nullptr },
+        { cUSB_Glimo2, "Glimo", QT_TRANSLATE_NOOP("DeviceManager", "Glimo"), &Glimo2,
+            "DL_Glimo2.png", &TestThread::StartTestGlimo2, nullptr, nullptr, nullptr },
+        { cUSB_Orvo3, "Orvo3", QT_TRANSLATE_NOOP("DeviceManager", "Orvo3"), &Orvo3, "DL_Orvo3.png",
+            &TestThread::StartTestOrvo3, nullptr, nullptr, nullptr },
+        { cUSB_Travo3, "Travo3", QT_TRANSLATE_NOOP("DeviceManager", "Travo3"), &Travo3,
+            "DL_Travo2.png", &TestThread::StartTestTravo3, nullptr, nullptr, nullptr },
+        { cUSB_Travo3WithOrvo3, "Travo3 carrying an Orvo3",
+            QT_TRANSLATE_NOOP("DeviceManager", "Travo3"), &Travo3, "DL_Travo2_Orvo2.png",
             &TestThread::StartTestTravo3, nullptr, nullptr, nullptr },
     };
     return models;
@@ -106,4 +111,16 @@ void InstrumentModels::IntroduceFamilies()
     for (const InstrumentFamily* family : Families())
         versions.push_back({ family->name.source, family->sdkVersion });
     TestIntro::SetSdkVersions(versions);
+}
+
+void InstrumentModels::Register()
+{
+    for (const InstrumentModel& model : Models()) {
+        DeviceManager::RegisterDescription(model.deviceType, model.description);
+        // The holder registers in its constructor; the merged entries of a table carrying its
+        // spectrophotometer have no USB identity.
+        const USBIdentifier id = IdentifierOfType(model.deviceType);
+        if (id.vendorId != 0)
+            USBDeviceIDHolder(model.deviceType, id.vendorId, id.productId);
+    }
 }

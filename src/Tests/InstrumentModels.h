@@ -39,6 +39,8 @@ struct InstrumentModel
 
     int deviceType;
     const char* name;
+    // The text under the model's tile, translated in the device manager's context.
+    const char* description;
     const InstrumentFamily* family;
     const char* tilePicture;
     // The worker's start slots for the window's entries; null where the entry starts nothing.
@@ -67,4 +69,8 @@ public:
     static const InstrumentModel* Find(int xDeviceType);
     // Gives the introductory test the families' SDK versions to list.
     static void IntroduceFamilies();
+    // Gives the device manager every model's description and the device type registry every
+    // model's USB identifiers. At start-up, before a window or runner is made; more calls change
+    // nothing.
+    static void Register();
 };

@@ -1,26 +1,27 @@
 #pragma once
 
+#include "Tests/TableMechanicsTest.h"
 #include "Tests/TablePositions.h"
 
 #include <QString>
 
+// The titles the measuring steps show the user.
+struct TableMeasureTexts
+{
+    QString calibration;
+    QString spot;
+    QString scan;
+};
+
 // Calibrates the instrument mounted on a scanning table on the table's white tile, takes a spot
 // there and runs one scan along a fixed line; judges only the SDK's results. Table holds the
 // family's SDK calls, codes and types; the family's named class gives its texts.
-template <class Table> class TableTestMeasure : public Table::SingleTest
+template <class Table> class TableTestMeasure : public TableMechanicsTest<Table, TableMeasureTexts>
 {
+    using Base = TableMechanicsTest<Table, TableMeasureTexts>;
+    using Base::mTexts;
+
 public:
-    // The titles the steps show the user.
-    struct Texts
-    {
-        QString calibration;
-        QString spot;
-        QString scan;
-    };
-
-    bool AllowsRetry() const override { return false; }
-    QString FailTip() const override { return this->DefaultFailTip(); }
-
     void CreateTests() override
     {
         this->AddStep([this] { return Calibration(cCalibrations); });
@@ -28,19 +29,8 @@ public:
         this->AddStep([this] { return ReflScanMeasurement(); });
     }
 
-    void TearDown() override
-    {
-        Table::MoveToHomePosition(this->Dev());
-        this->SetOption(Table::cHoldKey, "0");
-    }
-
 protected:
-    TableTestMeasure(const QString& userName, const QString& developerName,
-        typename Table::Suite* suite, Texts texts)
-        : Table::SingleTest(userName, developerName, suite)
-        , mTexts(std::move(texts))
-    {
-    }
+    using Base::Base;
 
 private:
     using Disposer = typename Table::Disposer;
@@ -82,6 +72,4 @@ private:
         return result.Evaluate(Table::Scan(
             this->Dev(), TablePositions::cScanStart<Point>, TablePositions::cScanEnd<Point>));
     }
-
-    const Texts mTexts;
 };

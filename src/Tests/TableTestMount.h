@@ -3,29 +3,34 @@
 #include "Tests/DeviceEventGuard.h"
 #include "Tests/SheetOpener.h"
 #include "Tests/TableMountWait.h"
+#include "Tests/TableTest.h"
 
 #include <QString>
 #include <memory>
+
+// The texts of the mounting steps.
+struct TableMountTexts
+{
+    QString failTip;
+    QString help;
+    QString mountTitle;
+    QString mountTitleDeveloper;
+    QString openTitle;
+    QString openTitleDeveloper;
+    QString notMounted;
+    QString aborted;
+};
 
 // Makes sure an instrument sits on the scanning table: without one it shows the mounting
 // instructions, waits until the table reports the instrument mounted, lets the user confirm
 // with Continue, and then opens the instrument through the table. Table holds the family's SDK
 // calls, codes and types; the family's named class gives its texts.
-template <class Table> class TableTestMount : public Table::SingleTest
+template <class Table> class TableTestMount : public TableTest<Table, TableMountTexts>
 {
-public:
-    struct Texts
-    {
-        QString failTip;
-        QString help;
-        QString mountTitle;
-        QString mountTitleDeveloper;
-        QString openTitle;
-        QString openTitleDeveloper;
-        QString notMounted;
-        QString aborted;
-    };
+    using Base = TableTest<Table, TableMountTexts>;
+    using Base::mTexts;
 
+public:
     bool AllowsRetry() const override { return false; }
     QString FailTip() const override { return this->DefaultFailTip(mTexts.failTip); }
 
@@ -38,12 +43,7 @@ public:
     void TearDown() override { mDialog.reset(); }
 
 protected:
-    TableTestMount(const QString& userName, const QString& developerName,
-        typename Table::Suite* suite, Texts texts)
-        : Table::SingleTest(userName, developerName, suite)
-        , mTexts(std::move(texts))
-    {
-    }
+    using Base::Base;
 
 private:
     static constexpr int cProgressMax = 30;
@@ -106,6 +106,5 @@ private:
         return result();
     }
 
-    const Texts mTexts;
     std::unique_ptr<typename Table::Dialog> mDialog;
 };

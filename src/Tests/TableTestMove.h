@@ -1,29 +1,30 @@
 #pragma once
 
+#include "Tests/TableMechanicsTest.h"
 #include "Tests/TablePositions.h"
 
 #include <QString>
+
+// The titles the mechanics steps show the user.
+struct TableMoveTexts
+{
+    QString reopen;
+    QString home;
+    QString move;
+    QString position;
+    QString foil;
+};
 
 // Exercises a scanning table's mechanics: reopens the instrument through the table, drives
 // home, moves to the white tile, visits five targets within a tolerance, and switches the
 // electrostatic foil on. Table holds the family's SDK calls, codes and types; the family's named
 // class gives its texts.
-template <class Table> class TableTestMove : public Table::SingleTest
+template <class Table> class TableTestMove : public TableMechanicsTest<Table, TableMoveTexts>
 {
+    using Base = TableMechanicsTest<Table, TableMoveTexts>;
+    using Base::mTexts;
+
 public:
-    // The titles the steps show the user.
-    struct Texts
-    {
-        QString reopen;
-        QString home;
-        QString move;
-        QString position;
-        QString foil;
-    };
-
-    bool AllowsRetry() const override { return false; }
-    QString FailTip() const override { return this->DefaultFailTip(); }
-
     void CreateTests() override
     {
         this->AddStep([this] { return Reopen(); });
@@ -36,17 +37,11 @@ public:
     void TearDown() override
     {
         this->SetOption(Table::cFoilKey, "0");
-        Table::MoveToHomePosition(this->Dev());
-        this->SetOption(Table::cHoldKey, "0");
+        Base::TearDown();
     }
 
 protected:
-    TableTestMove(const QString& userName, const QString& developerName,
-        typename Table::Suite* suite, Texts texts)
-        : Table::SingleTest(userName, developerName, suite)
-        , mTexts(std::move(texts))
-    {
-    }
+    using Base::Base;
 
 private:
     using Disposer = typename Table::Disposer;
@@ -96,6 +91,4 @@ private:
         Disposer result(this, true);
         return result.Evaluate(this->SetOption(Table::cFoilKey, "1"));
     }
-
-    const Texts mTexts;
 };

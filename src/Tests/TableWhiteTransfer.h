@@ -4,6 +4,7 @@
 #include "Tests/InstructionSheetForwarder.h"
 #include "Tests/OpenedDevices.h"
 #include "Tests/SheetOpener.h"
+#include "Tests/TableTest.h"
 #include "Tests/TestWait.h"
 #include "Tests/WhiteTransferSteps.h"
 #include "Tests/WhiteTransferTexts.h"
@@ -18,8 +19,11 @@
 // the computer, calibrated on its tile, measuring the table's white reference, then put back on
 // the table, which stores the measured spectrum as its new white base. Table holds the family's
 // SDK calls, codes and types; the family's named class gives its texts.
-template <class Table> class TableWhiteTransfer : public Table::SingleTest
+template <class Table> class TableWhiteTransfer : public TableTest<Table, WhiteTransferTexts>
 {
+    using Base = TableTest<Table, WhiteTransferTexts>;
+    using Base::mTexts;
+
 public:
     using Device = typename Table::Device;
     using Result = typename Table::Result;
@@ -52,12 +56,7 @@ public:
     }
 
 protected:
-    TableWhiteTransfer(const QString& userName, const QString& developerName,
-        typename Table::Suite* suite, WhiteTransferTexts texts)
-        : Table::SingleTest(userName, developerName, suite)
-        , mTexts(std::move(texts))
-    {
-    }
+    using Base::Base;
 
 private:
     // Connection states the steps tell apart.
@@ -345,7 +344,6 @@ private:
         return Table::Verdict(*this, Table::StoreWhiteBase(mTravo, mWhiteSpectrum));
     }
 
-    const WhiteTransferTexts mTexts;
     std::unique_ptr<typename Table::Dialog> mDialog;
     // The callback from connecting the standalone instrument on, until the test's tear-down.
     std::optional<DeviceEventGuard> mEvents;

@@ -1,4 +1,5 @@
 #include "Core/DeviceManager.h"
+#include "Tests/InstrumentModels.h"
 #include "UsbTestbed.h"
 #include "Utilities/System/Timing.h"
 #include "Utilities/USB/USBDeviceType.h"
@@ -182,7 +183,7 @@ class tst_DeviceManager : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { UsbTestbed::RegisterInstrumentModels(); }
+    void initTestCase() { InstrumentModels::Register(); }
 
     void init()
     {

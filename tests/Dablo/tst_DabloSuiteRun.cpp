@@ -4,6 +4,7 @@
 #include "Sdk/Dablo/DabloControl.h"
 #include "Sdk/Dablo/DabloSDK.h"
 #include "Tests/EmissionDialog.h"
+#include "Tests/InstrumentModels.h"
 #include "Utilities/System/Timing.h"
 #include "Utilities/USB/USBDeviceType.h"
 #include "tests/Sdk/SimulatedBus.h"
@@ -31,6 +32,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        InstrumentModels::Register();
         QVERIFY(mFolder.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mFolder.path());
         QCoreApplication::setOrganizationName(QStringLiteral("Korvel"));

@@ -3,6 +3,7 @@
 #include "Gui/XBitmapButton.h"
 #include "Support/GlimoUser.h"
 #include "Support/MessageBoxAnswerer.h"
+#include "Tests/InstrumentModels.h"
 #include "Utilities/System/Timing.h"
 #include "Utilities/USB/USBDeviceType.h"
 #include "tests/Sdk/SimulatedBus.h"
@@ -31,6 +32,7 @@ class tst_Glimo2SuiteRun : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        InstrumentModels::Register();
         QVERIFY(mFolder.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mFolder.path());
         QCoreApplication::setOrganizationName(QStringLiteral("Korvel"));

@@ -117,6 +117,7 @@ private:
 private slots:
     void initTestCase()
     {
+        InstrumentModels::Register();
         QVERIFY(mSettingsFolder.isValid() && mLogFolder.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mSettingsFolder.path());
         QCoreApplication::setOrganizationName(QStringLiteral("Korvel"));
@@ -501,4 +502,5 @@ private slots:
 };
 
 QTEST_MAIN(tst_MainWindow)
+#include "Tests/InstrumentModels.h"
 #include "tst_MainWindow.moc"

@@ -9,6 +9,7 @@
 #include "Support/GlimoUser.h"
 #include "Support/MessageBoxAnswerer.h"
 #include "Support/WindowFinder.h"
+#include "Tests/InstrumentModels.h"
 #include "UsbTestbed.h"
 #include "Utilities/System/Timing.h"
 
@@ -147,6 +148,7 @@ private:
 private slots:
     void initTestCase()
     {
+        InstrumentModels::Register();
         QVERIFY(mSettingsFolder.isValid() && mLogFolder.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mSettingsFolder.path());
         QCoreApplication::setOrganizationName(QStringLiteral("Korvel"));

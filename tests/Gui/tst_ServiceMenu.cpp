@@ -7,6 +7,7 @@
 #include "Sdk/Orvo/OrvoControl.h"
 #include "Support/MessageBoxAnswerer.h"
 #include "Support/WindowFinder.h"
+#include "Tests/InstrumentModels.h"
 #include "Tests/RestoreDialog.h"
 #include "UsbTestbed.h"
 #include "Utilities/System/Timing.h"
@@ -160,6 +161,7 @@ class tst_ServiceMenu : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        InstrumentModels::Register();
         QVERIFY(mSettingsFolder.isValid() && mLogFolder.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mSettingsFolder.path());
         QCoreApplication::setOrganizationName(QStringLiteral("Korvel"));

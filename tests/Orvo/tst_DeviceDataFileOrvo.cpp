@@ -1,5 +1,5 @@
 #include "Orvo/DeviceDataFileOrvo.h"
-#include "Orvo3/DeviceDataFileOrvo3.h"
+#include "Tests/DeviceDataRecordFile.h"
 
 #include "Orvo/NyvelInspection.h"
 #include "tests/Orvo/PackerChecks.h"
@@ -55,7 +55,11 @@ class tst_DeviceDataFileOrvo : public QObject
 
 private Q_SLOTS:
     void blockLines() { PackerChecks::BlockLines<DeviceDataFileOrvo>("Orvo"); }
-    void roundTrip() { PackerChecks::RoundTrip<DeviceDataFileOrvo, DeviceDataFileOrvo3>(); }
+    // The Orvo3's blocks as the framework packs them for that family.
+    void roundTrip()
+    {
+        PackerChecks::RoundTrip<DeviceDataFileOrvo, DeviceDataRecordFile<DeviceDataFile::Orvo3>>();
+    }
     void refusals() { PackerChecks::Refusals<DeviceDataFileOrvo>(); }
     void zeroChipId() { PackerChecks::ZeroChipId<DeviceDataFileOrvo>(); }
     void largestImage()

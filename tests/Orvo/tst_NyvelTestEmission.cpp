@@ -1,6 +1,6 @@
 #include "Orvo/NyvelTestEmission.h"
 #include "Orvo/NyvelTestOpen.h"
-#include "OrvoBench.h"
+#include "OrvoRig.h"
 #include "Support/HandheldEmissionChecks.h"
 
 #include <QtTest>
@@ -8,22 +8,14 @@
 namespace {
 
 // The Orvo's side of the emission rows both handheld families share.
-struct OrvoRig
+struct EmissionRig : OrvoRig
 {
-    using Bench = OrvoBench;
-    static constexpr const char* Sdk = "NYVEL_";
     static constexpr bool VerdictBeforeError = true;
     static constexpr const char* WhiteTileTip = "Check if the Orvo is positioned properly on the "
                                                 "white tile!\nIs the protection slider of the "
                                                 "white tile open?";
-    static constexpr const char* Disconnected = "Orvo disconnected";
     static constexpr const char* UnpluggedSerial = "1000778";
 
-    static QString Path() { return OrvoBench::OrvoPath(); }
-    static QString AddInstrument(const QString& name, const QString& serial)
-    {
-        return OrvoBench::Bus().AddInstrument(1, name, OrvoBench::Bus().Root(), serial);
-    }
     static void Start(OrvoBench& bench, const QString& path)
     {
         bench.Start(
@@ -42,7 +34,7 @@ struct OrvoRig
     }
 };
 
-using Checks = QuillonTest::HandheldEmissionChecks<OrvoRig>;
+using Checks = QuillonTest::HandheldEmissionChecks<EmissionRig>;
 
 } // namespace
 
@@ -60,10 +52,10 @@ private Q_SLOTS:
 void tst_NyvelTestEmission::anotherInstrumentsButton()
 {
     OrvoBench bench;
-    const QString other = OrvoRig::AddInstrument("1-3", "1000777");
+    const QString other = EmissionRig::AddInstrument("1-3", "1000777");
     bench.Control().SetHands(OrvoBench::OrvoPath(), false);
     bench.Control().SetHands(other, false);
-    OrvoRig::Start(bench, OrvoRig::Path());
+    EmissionRig::Start(bench, EmissionRig::Path());
     QVERIFY(Checks::Listening(bench));
     bench.Control().FireEvent(other, NYVEL_EVENT_BUTTON_PRESSED);
     // Delivered after the other's press, the own Orvo's event shows that it was taken in.

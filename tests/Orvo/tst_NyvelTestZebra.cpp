@@ -1,38 +1,48 @@
 #include "Orvo/NyvelDialog.h"
 #include "Orvo/NyvelTestOpen.h"
 #include "Orvo/NyvelTestZebra.h"
-#include "OrvoBench.h"
+#include "OrvoRig.h"
 #include "Sdk/Orvo/OrvoControl.h"
-#include "Support/VisibleSheet.h"
+#include "Support/HandheldPositioningChecks.h"
 #include "Tests/TestExitStatus.h"
 
 #include <QtTest>
 
-using Korvel::Sdk::Bench::Repeat;
 using QuillonTest::MessageBoxAnswerer;
-using Positions = QVector<float>;
 
 namespace {
 
-const QString cTitle = QStringLiteral("Scan with positioning sensors");
+// The Orvo's side of the positioning rows both handheld families share.
+struct PositioningRig : OrvoRig
+{
+    static constexpr const char* MoveTip
+        = "Move your Orvo from one end to the other end of the ruler and back.";
+    static constexpr const char* HealthyUser = "(Moving distance: 45.0 cm)";
+    static constexpr const char* cReportedPositions = Korvel::Sdk::Orvo::cKnobReportedPositions;
+
+    static QString GoneSerial(bool) { return QStringLiteral("1000779"); }
+    static void Start(OrvoBench& bench, const QString& path)
+    {
+        bench.Start({ OrvoBench::Make<NyvelTestOpen>(), OrvoBench::Make<NyvelTestZebra>() }, path);
+    }
+    // Ten readouts with the positioning sensor at the instrument's integration time, room for
+    // 3000 positions.
+    static void CheckScanCalls(const QStringList& calls)
+    {
+        QVERIFY(calls.contains("NYVEL_SetOption(MeasurementMode, DualReflectanceScan)"));
+        QCOMPARE(calls.filter("NYVEL_Private(3").size(), 1);
+        QCOMPARE(calls.filter("NYVEL_Private(3").first(),
+            "NYVEL_Private(3, 0.02 s, flags 0 1 0 1 1, count 10, raw 0, positions 3000)");
+    }
+};
+using Checks = QuillonTest::HandheldPositioningChecks<PositioningRig>;
+using Positions = Checks::Positions;
+
+const QString cTitle = QString::fromLatin1(Checks::cTitle);
 
 void Start(OrvoBench& bench, const QString& path = OrvoBench::OrvoPath())
 {
-    bench.Start({ OrvoBench::Make<NyvelTestOpen>(), OrvoBench::Make<NyvelTestZebra>() }, path);
-}
-
-NyvelDialog* Sheet(QWidget& window)
-{
-    return QuillonTest::VisibleSheet<NyvelDialog>(window);
-}
-
-// Evenly from the first to the last value, count positions.
-Positions Ramp(float first, float last, int count)
-{
-    Positions positions;
-    for (int i = 0; i < count; ++i)
-        positions << first + (last - first) * float(i) / float(count - 1);
-    return positions;
+    PositioningRig::Start(bench, path);
 }
 
 // Answers the repeat question with No when it comes; false when it did not.
@@ -53,31 +63,32 @@ private Q_SLOTS:
     void cleanup() { MessageBoxAnswerer::CloseAll(); }
 
     void judgesTheDistance_data();
-    void judgesTheDistance();
-    void healthyScan();
+    void judgesTheDistance() { Checks::JudgesTheDistance(); }
+    void healthyScan() { Checks::HealthyScan(); }
     void notMoved();
     void sdkFailures_data();
     void sdkFailures();
-    void morePositionsReportedThanHeld();
-    void withoutRulerSensor();
+    // An instrument that counts more positions than the buffer holds.
+    void morePositionsReportedThanHeld()
+    {
+        Checks::MorePositionsReportedThanHeld(Checks::Ramp(0.5f, 0.95f, 3000), 5000,
+            "(min: 0.500, max: 0.950, total distance: 0.450)");
+    }
+    void withoutRulerSensor() { Checks::WithoutRulerSensor(); }
     void otherEventsKeepWaiting();
-    void earlyPressIsNotLost();
-    void gone_data();
-    void gone();
-    void stopWhileWaiting();
+    void earlyPressIsNotLost() { Checks::EarlyPressIsNotLost(); }
+    void gone_data() { Checks::GoneData(); }
+    void gone() { Checks::Gone(); }
+    void stopWhileWaiting() { Checks::StopWhileWaiting(); }
 };
 
 void tst_NyvelTestZebra::judgesTheDistance_data()
 {
-    QTest::addColumn<Positions>("positions");
-    QTest::addColumn<QString>("user");
-    QTest::addColumn<QString>("developer");
+    Checks::JudgesTheDistanceData();
     const QString pass = cTitle + ": Successful";
     const QString fail = cTitle + ": Fail";
-    QTest::newRow("10 positions") << Ramp(0.1f, 0.5f, 10) << fail + "Instrument moved too fast"
-                                  << fail + "Instrument moved too fast";
     // The eleventh, taken as the button is released, is left out.
-    Positions eleven = Ramp(0.05f, 0.5f, 10);
+    Positions eleven = Checks::Ramp(0.05f, 0.5f, 10);
     eleven << 5.0f;
     QTest::newRow("11 positions, the last far off")
         << eleven << pass + " (Moving distance: 45.0 cm)"
@@ -89,56 +100,12 @@ void tst_NyvelTestZebra::judgesTheDistance_data()
     shortest[2] = 0.21f;
     QTest::newRow("just over 0.2") << shortest << pass + " (Moving distance: 21.0 cm)"
                                    << pass + " (min: 0.000, max: 0.210, total distance: 0.210)";
-    QTest::newRow("exactly 1.0") << Ramp(0.0f, 1.0f, 20) + Positions { 0.5f }
+    QTest::newRow("exactly 1.0") << Checks::Ramp(0.0f, 1.0f, 20) + Positions { 0.5f }
                                  << fail + " (Moving distance: 100.0 cm)"
                                  << fail + " (min: 0.000, max: 1.000, total distance: 1.000)";
-    QTest::newRow("just under 1.0")
-        << Ramp(0.0f, 0.99f, 20) + Positions { 0.5f } << pass + " (Moving distance: 99.0 cm)"
-        << pass + " (min: 0.000, max: 0.990, total distance: 0.990)";
-}
-
-void tst_NyvelTestZebra::judgesTheDistance()
-{
-    QFETCH(Positions, positions);
-    QFETCH(QString, user);
-    QFETCH(QString, developer);
-    OrvoBench bench;
-    bench.Control().SetNextMeasurements(OrvoBench::OrvoPath(), "Positions", { positions });
-    Start(bench);
-    const bool passed = user.contains("Successful");
-    if (!passed)
-        QVERIFY(DeclineRepeat());
-    QVERIFY(bench.WaitFinished());
-    QCOMPARE(bench.Harness().status, int(passed ? Quillon::TestPass : Quillon::TestFail));
-    QCOMPARE(OrvoBench::Entry(bench.Harness().UserLog(), cTitle), user);
-    QCOMPARE(OrvoBench::Entry(bench.Harness().DeveloperLog(), cTitle), developer);
-    if (!passed && positions.size() > 10)
-        QVERIFY(bench.Harness().UserLog().contains(
-            "Move your Orvo from one end to the other end of the ruler and back."));
-    QTRY_VERIFY(bench.findChildren<NyvelDialog*>().isEmpty());
-}
-
-void tst_NyvelTestZebra::healthyScan()
-{
-    OrvoBench bench;
-    Start(bench);
-    QVERIFY(bench.WaitFinished());
-    QCOMPARE(bench.Harness().status, int(Quillon::TestPass));
-    QVERIFY2(OrvoBench::Entry(bench.Harness().UserLog(), cTitle)
-                 .startsWith(cTitle + ": Successful (Moving distance: 45.0 cm)"),
-        qPrintable(bench.Harness().UserLog()));
-    const QStringList calls = bench.Control().Calls(OrvoBench::OrvoPath());
-    QVERIFY(calls.contains("NYVEL_SetOption(MeasurementMode, DualReflectanceScan)"));
-    // Ten readouts with the positioning sensor at the instrument's integration time, room for
-    // 3000 positions.
-    QCOMPARE(calls.filter("NYVEL_Private(3").size(), 1);
-    QCOMPARE(calls.filter("NYVEL_Private(3").first(),
-        "NYVEL_Private(3, 0.02 s, flags 0 1 0 1 1, count 10, raw 0, positions 3000)");
-    QCOMPARE(bench.Control()
-                 .Calls(OrvoBench::Control().cGlobal)
-                 .filter("NYVEL_RegisterDeviceEventHandler")
-                 .last(),
-        "NYVEL_RegisterDeviceEventHandler(null)");
+    QTest::newRow("just under 1.0") << Checks::Ramp(0.0f, 0.99f, 20) + Positions { 0.5f }
+                                    << pass + " (Moving distance: 99.0 cm)"
+                                    << pass + " (min: 0.000, max: 0.990, total distance: 0.990)";
 }
 
 void tst_NyvelTestZebra::notMoved()
@@ -195,108 +162,23 @@ void tst_NyvelTestZebra::sdkFailures()
     QTRY_VERIFY(bench.findChildren<NyvelDialog*>().isEmpty());
 }
 
-// An instrument that counts more positions than the buffer holds: only the buffer is judged.
-void tst_NyvelTestZebra::morePositionsReportedThanHeld()
-{
-    OrvoBench bench;
-    const QString path = OrvoBench::OrvoPath();
-    bench.Control().SetNextMeasurements(path, "Positions", { Ramp(0.5f, 0.95f, 3000) });
-    bench.Control().SetKnob(path, Korvel::Sdk::Orvo::cKnobReportedPositions, 5000);
-    Start(bench);
-    QVERIFY(bench.WaitFinished());
-    QCOMPARE(bench.Harness().status, int(Quillon::TestPass));
-    QVERIFY2(OrvoBench::Entry(bench.Harness().DeveloperLog(), cTitle)
-                 .endsWith("(min: 0.500, max: 0.950, total distance: 0.450)"),
-        qPrintable(bench.Harness().DeveloperLog()));
-}
-
-void tst_NyvelTestZebra::withoutRulerSensor()
-{
-    for (const QString& value : { QString("0"), QString() }) {
-        OrvoBench bench;
-        bench.Control().SetOption(OrvoBench::OrvoPath(), "HasZebraRulerSensor", value);
-        Start(bench);
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, int(Quillon::TestPass));
-        QVERIFY(!bench.Harness().DeveloperLog().contains("Positioning Sensor Test"));
-        QVERIFY(!bench.Harness().DeveloperLog().contains(cTitle));
-    }
-}
-
 void tst_NyvelTestZebra::otherEventsKeepWaiting()
 {
     OrvoBench bench;
     const QString path = OrvoBench::OrvoPath();
     bench.Control().SetHands(path, false);
-    bench.Control().SetNextMeasurements(path, "Positions", { Ramp(0.1f, 0.6f, 40) });
+    bench.Control().SetNextMeasurements(path, "Positions", { Checks::Ramp(0.1f, 0.6f, 40) });
     Start(bench);
-    QTRY_VERIFY_WITH_TIMEOUT(Sheet(bench), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(Checks::Sheet(bench), 10000);
     QVERIFY(OrvoBench::FireAndSettle(
         path, { NYVEL_EVENT_READY_TO_SCAN, NYVEL_EVENT_ORVO_ATTACHED }, path));
     QVERIFY(bench.Control().Calls(path).filter("NYVEL_Private(3").isEmpty());
-    QVERIFY(Sheet(bench));
+    QVERIFY(Checks::Sheet(bench));
     // The press, and at once another event: the press still counts.
     bench.Control().FireEvent(path, NYVEL_EVENT_BUTTON_PRESSED);
     bench.Control().FireEvent(path, NYVEL_EVENT_READY_TO_SCAN);
     QVERIFY(bench.WaitFinished());
     QCOMPARE(bench.Harness().status, int(Quillon::TestPass));
-}
-
-// The hands press at once when the callback is installed: the press still counts.
-void tst_NyvelTestZebra::earlyPressIsNotLost()
-{
-    for (int i = 0; i < 5; ++i) {
-        OrvoBench bench;
-        bench.Control().SetHandsDelay(0);
-        Start(bench);
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, int(Quillon::TestPass));
-    }
-}
-
-void tst_NyvelTestZebra::gone_data()
-{
-    QTest::addColumn<bool>("unplugged");
-    QTest::newRow("unplugged, with its event") << true;
-    QTest::newRow("silently gone, without an event") << false;
-}
-
-void tst_NyvelTestZebra::gone()
-{
-    QFETCH(bool, unplugged);
-    OrvoBench bench;
-    const QString other
-        = OrvoBench::Bus().AddInstrument(1, "1-5", OrvoBench::Bus().Root(), "1000779");
-    bench.Control().SetHands(other, false);
-    Start(bench, other);
-    QTRY_VERIFY_WITH_TIMEOUT(Sheet(bench), 10000);
-    QTest::qWait(50);
-    if (unplugged)
-        OrvoBench::Bus().Remove(other);
-    else
-        bench.Control().SetResult(other, "NYVEL_GetConnectionStatus", 0, Repeat::Always);
-    QVERIFY(bench.WaitFinished());
-    QCOMPARE(bench.Harness().status, int(Quillon::TestFail));
-    QCOMPARE(
-        OrvoBench::Entry(bench.Harness().UserLog(), cTitle), cTitle + ": Fail (Orvo disconnected)");
-    QCOMPARE(OrvoBench::Entry(bench.Harness().DeveloperLog(), cTitle),
-        cTitle + ": Fail (Orvo disconnected)");
-    if (!unplugged)
-        OrvoBench::Bus().Remove(other);
-}
-
-void tst_NyvelTestZebra::stopWhileWaiting()
-{
-    OrvoBench bench;
-    bench.Control().SetHands(OrvoBench::OrvoPath(), false);
-    Start(bench);
-    QTRY_VERIFY_WITH_TIMEOUT(Sheet(bench), 10000);
-    QTest::qWait(50);
-    bench.Harness().Abort();
-    QVERIFY(bench.WaitFinished());
-    QCOMPARE(bench.Harness().status, int(Quillon::TestAbort));
-    QCOMPARE(OrvoBench::Entry(bench.Harness().DeveloperLog(), cTitle), cTitle + ": Fail (Aborted)");
-    QVERIFY(!MessageBoxAnswerer::WaitForBox(100));
 }
 
 QTEST_MAIN(tst_NyvelTestZebra)

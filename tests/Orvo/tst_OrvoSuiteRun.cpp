@@ -6,6 +6,7 @@
 #include "Orvo/NyvelSingleTest.h"
 #include "Sdk/Orvo/NyvelSDK.h"
 #include "Sdk/Orvo/OrvoControl.h"
+#include "Tests/InstrumentModels.h"
 #include "Tests/TestThread.h"
 #include "Utilities/System/Timing.h"
 #include "tests/Sdk/SimulatedBus.h"
@@ -90,6 +91,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        InstrumentModels::Register();
         QVERIFY(mFolder.isValid());
         QuillonTest::UseProgramSettings(mFolder.path());
         mOrvo = mBus.AddInstrument(1, "1-1", mBus.Root(), "1000124");

@@ -1,5 +1,5 @@
-#include "Orvo/DeviceDataFileOrvo.h"
 #include "Orvo3/DeviceDataFileOrvo3.h"
+#include "Tests/DeviceDataRecordFile.h"
 
 #include "tests/Orvo/PackerChecks.h"
 
@@ -9,7 +9,11 @@ class tst_DeviceDataFileOrvo3 : public QObject
 
 private Q_SLOTS:
     void blockLines() { PackerChecks::BlockLines<DeviceDataFileOrvo3>("Orvo3"); }
-    void roundTrip() { PackerChecks::RoundTrip<DeviceDataFileOrvo3, DeviceDataFileOrvo>(); }
+    // The Orvo's blocks as the framework packs them for that family.
+    void roundTrip()
+    {
+        PackerChecks::RoundTrip<DeviceDataFileOrvo3, DeviceDataRecordFile<DeviceDataFile::Orvo>>();
+    }
     void refusals() { PackerChecks::Refusals<DeviceDataFileOrvo3>(); }
     void zeroChipId() { PackerChecks::ZeroChipId<DeviceDataFileOrvo3>(); }
     void largestImage()

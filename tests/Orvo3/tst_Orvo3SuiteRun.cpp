@@ -5,6 +5,7 @@
 #include "Orvo3/DeviceDataFileOrvo3.h"
 #include "Orvo3/Orvo3SingleTest.h"
 #include "Sdk/Orvo3/Orvo3SDK.h"
+#include "Tests/InstrumentModels.h"
 #include "Tests/TestThread.h"
 #include "UsbTestbed.h"
 #include "Utilities/System/Timing.h"
@@ -139,6 +140,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        InstrumentModels::Register();
         QVERIFY(mFolder.isValid());
         QuillonTest::UseProgramSettings(mFolder.path());
         Timing::SetSpeedFactor(100.0);

@@ -2,13 +2,12 @@
 #include "Orvo3/Orvo3TestButton.h"
 #include "Orvo3/Orvo3TestOpen.h"
 #include "Orvo3/Orvo3TestReflectance.h"
-#include "Orvo3TestBench.h"
+#include "Orvo3Rig.h"
+#include "Support/HandheldButtonChecks.h"
 #include "Support/MessageBoxAnswerer.h"
-#include "Support/VisibleSheet.h"
 #include "Support/WindowFinder.h"
 #include "Utilities/System/Timing.h"
 
-#include <QProgressBar>
 #include <QPushButton>
 
 #include <QtTest>
@@ -16,38 +15,34 @@
 using Korvel::Sdk::Bench::Repeat;
 using Korvel::Utilities::Time::Timing;
 using Type = Orvo3TestButton::TestType;
-// What the hands (or the user) do once the sheet shows.
-using Act = std::function<void(Orvo3TestBench&)>;
-Q_DECLARE_METATYPE(Act)
 
 namespace {
 
-Orvo3Dialog* Sheet(QWidget& window)
+// The Orvo3's side of the button rows both handheld families share.
+struct ButtonRig : Orvo3Rig
 {
-    return QuillonTest::VisibleSheet<Orvo3Dialog>(window);
-}
+    static constexpr const char* Tip = "Press the measurement button on your Orvo3.";
+    static constexpr const char* UnpluggedSerial = "3100777";
 
-void Fire(Orvo3TestBench& bench, unsigned int event)
-{
-    bench.Control().FireEvent(bench.Orvo3Path(), event);
-}
-
-// Waits until the sheet of the running button test shows its bar, that is, waits for the
-// press.
-bool SheetWaits(Orvo3TestBench& bench)
-{
-    if (!QTest::qWaitFor([&bench] { return Sheet(bench) != nullptr; }, 10000))
-        return false;
-    return QTest::qWaitFor(
-        [&bench] { return Sheet(bench) && Sheet(bench)->findChild<QProgressBar*>()->isVisible(); },
-        10000);
-}
+    static void Start(Orvo3TestBench& bench, const QString& path)
+    {
+        bench.Start(
+            { Orvo3TestBench::Make<Orvo3TestOpen>(), Orvo3TestBench::Make<Orvo3TestButton>() },
+            path);
+    }
+    // The generic button test offers no Skip.
+    static void CheckWaitingSheet(Orvo3Dialog& sheet)
+    {
+        QVERIFY(!QuillonTest::WindowFinder::Button(sheet, "Skip")->isVisible());
+    }
+};
+using Checks = QuillonTest::HandheldButtonChecks<ButtonRig>;
+using Act = Checks::Act;
 
 // A second Orvo3 on the bus, made once, whose hands stay still.
 QString OtherOrvo3(Orvo3TestBench& bench)
 {
-    static const QString path = Orvo3TestBench::Bus().AddInstrument(
-        Korvel::Utilities::USB::cUSB_Orvo3, "1-4", Orvo3TestBench::Bus().Root(), "3100779");
+    static const QString path = ButtonRig::AddInstrument("1-4", "3100779");
     bench.Control().SetHands(path, false);
     return path;
 }
@@ -63,29 +58,7 @@ private Q_SLOTS:
 
     void waits_data()
     {
-        QTest::addColumn<bool>("hands");
-        QTest::addColumn<Act>("act");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("user");
-        QTest::addColumn<QString>("developer");
-        QTest::addColumn<bool>("repeatQuestion");
-        // 100: the 60 seconds take 0.6; 10: an action has 6 seconds to beat the time-out even
-        // on a busy machine.
-        QTest::addColumn<double>("speed");
-
-        const Act nothing = [](Orvo3TestBench&) {};
-        QTest::newRow("the hands press") << true << nothing << 0 << "Button: Successful"
-                                         << "Button: Successful" << false << 100.0;
-        QTest::newRow("press by event")
-            << false << Act([](Orvo3TestBench& bench) { Fire(bench, 1); }) << 0
-            << "Button: Successful"
-            << "Button: Successful" << false << 10.0;
-        // The press, and at once another event: the press still counts.
-        QTest::newRow("press, then another event") << false << Act([](Orvo3TestBench& bench) {
-            Fire(bench, 1);
-            Fire(bench, 2);
-        }) << 0 << "Button: Successful"
-                                                   << "Button: Successful" << false << 10.0;
+        Checks::WaitsData();
         QTest::newRow("press of another instrument")
             << false
             << Act([](Orvo3TestBench& bench) { bench.Control().FireEvent(OtherOrvo3(bench), 1); })
@@ -98,75 +71,20 @@ private Q_SLOTS:
         }) << 1 << "Button: Fail (Orvo 3 disconnected)"
                                                << "Button: Fail (device disconnected)" << false
                                                << 10.0;
-        QTest::newRow("no press") << false << nothing << 1 << "Button: Fail (Timeout)"
-                                  << "Button: Fail (Timeout)" << true << 100.0;
-        QTest::newRow("ready and attached only wake") << false << Act([](Orvo3TestBench& bench) {
-            Fire(bench, 2);
-            Fire(bench, 17);
-        }) << 1 << "Button: Fail (Timeout)"
-                                                      << "Button: Fail (Timeout)" << true << 10.0;
-        QTest::newRow("disconnection event")
-            << false << Act([](Orvo3TestBench& bench) { Fire(bench, 18); }) << 1
-            << "Button: Fail (Orvo 3 disconnected)"
-            << "Button: Fail (device disconnected)" << true << 10.0;
-        QTest::newRow("stop") << false
-                              << Act([](Orvo3TestBench& bench) { bench.Harness().Abort(); }) << 2
-                              << "Button: Fail (Aborted)"
-                              << "Button: Fail (Aborted)" << false << 10.0;
-        QTest::newRow("the sheet's Abort") << false << Act([](Orvo3TestBench& bench) {
-            QTest::mouseClick(
-                QuillonTest::WindowFinder::Button(*Sheet(bench), "Abort"), Qt::LeftButton);
-        }) << 2 << "Button: Fail (Aborted)"
-                                           << "Button: Fail (Aborted)" << false << 10.0;
         // Continue is no press.
         QTest::newRow("continue") << false << Act([](Orvo3TestBench& bench) {
-            QMetaObject::invokeMethod(Sheet(bench), [&bench] {
-                Sheet(bench)->SetEnableContinueButton(true);
+            QMetaObject::invokeMethod(Checks::Sheet(bench), [&bench] {
+                Checks::Sheet(bench)->SetEnableContinueButton(true);
                 QTest::mouseClick(
-                    QuillonTest::WindowFinder::Button(*Sheet(bench), "Continue"), Qt::LeftButton);
+                    QuillonTest::WindowFinder::Button(*Checks::Sheet(bench), "Continue"),
+                    Qt::LeftButton);
             });
         }) << 1 << "Button: Fail (Timeout)"
                                   << "Button: Fail (Timeout)" << true << 10.0;
     }
-
-    void waits()
-    {
-        QFETCH(bool, hands);
-        QFETCH(Act, act);
-        QFETCH(int, status);
-        QFETCH(QString, user);
-        QFETCH(QString, developer);
-        QFETCH(bool, repeatQuestion);
-        QFETCH(double, speed);
-
-        Orvo3TestBench bench;
-        Timing::SetSpeedFactor(speed);
-        bench.Control().SetHands(bench.Orvo3Path(), hands);
-        bench.Start(
-            { Orvo3TestBench::Make<Orvo3TestOpen>(), Orvo3TestBench::Make<Orvo3TestButton>() });
-        // The hands press within 15 ms, perhaps before the sheet could be seen.
-        if (!hands) {
-            QVERIFY(SheetWaits(bench));
-            QCOMPARE(Sheet(bench)->windowTitle(), "Button test");
-            QVERIFY(!QuillonTest::WindowFinder::Button(*Sheet(bench), "Skip")->isVisible());
-        }
-        act(bench);
-        if (repeatQuestion) {
-            QMessageBox* question = QuillonTest::MessageBoxAnswerer::WaitForBox(20000);
-            QVERIFY(question);
-            QVERIFY(question->informativeText().contains(
-                "Tip:\nPress the measurement button on your Orvo3."));
-            QVERIFY(QuillonTest::MessageBoxAnswerer::Click(QMessageBox::No));
-        }
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, status);
-        QCOMPARE(bench.Entry(bench.Harness().UserLog(), "Button"), user);
-        QCOMPARE(bench.Entry(bench.Harness().DeveloperLog(), "Button"), developer);
-        QTRY_VERIFY(bench.findChildren<Orvo3Dialog*>().isEmpty());
-        const QStringList calls = bench.Control().Calls(bench.Control().cGlobal);
-        QCOMPARE(calls.filter("ORVO3_RegisterDeviceEventHandler").last(),
-            "ORVO3_RegisterDeviceEventHandler(null)");
-    }
+    void waits() { Checks::Waits(); }
+    void unpluggedDuringTheWait() { Checks::UnpluggedDuringTheWait(); }
+    void repeatAfterTimeout() { Checks::RepeatAfterTimeout(); }
 
     void heads_data()
     {
@@ -208,10 +126,10 @@ private Q_SLOTS:
                         .isEmpty());
             return;
         }
-        QVERIFY(SheetWaits(bench));
-        QCOMPARE(Sheet(bench)->windowTitle(), title);
+        QVERIFY(Checks::SheetWaits(bench));
+        QCOMPARE(Checks::Sheet(bench)->windowTitle(), title);
         // The sheet shows Skip right after it starts its bar.
-        const QPushButton* skip = QuillonTest::WindowFinder::Button(*Sheet(bench), "Skip");
+        const QPushButton* skip = QuillonTest::WindowFinder::Button(*Checks::Sheet(bench), "Skip");
         if (skipOffered)
             QTRY_VERIFY(skip->isVisible());
         else
@@ -240,8 +158,8 @@ private Q_SLOTS:
         bench.Start({ Orvo3TestBench::Make<Orvo3TestOpen>(),
             Orvo3TestBench::Make<Orvo3TestButton>(m3 ? Type::M3Head : Type::AmbientHead),
             Orvo3TestBench::Make<Orvo3TestReflectance>(false) });
-        QVERIFY(SheetWaits(bench));
-        QPushButton* skip = QuillonTest::WindowFinder::Button(*Sheet(bench), "Skip");
+        QVERIFY(Checks::SheetWaits(bench));
+        QPushButton* skip = QuillonTest::WindowFinder::Button(*Checks::Sheet(bench), "Skip");
         QTRY_VERIFY(skip->isVisible());
         QTest::mouseClick(skip, Qt::LeftButton);
         QVERIFY(bench.WaitFinished());
@@ -289,30 +207,6 @@ private Q_SLOTS:
                     .filter("ORVO3_RegisterDeviceEventHandler(handler)")
                     .isEmpty());
         QTRY_VERIFY(bench.findChildren<Orvo3Dialog*>().isEmpty());
-    }
-
-    // Pulled out while the test waits: the disconnection texts, and no repeat is offered.
-    void unpluggedDuringTheWait()
-    {
-        Orvo3TestBench bench;
-        Timing::SetSpeedFactor(10.0);
-        const QString orvo3 = Orvo3TestBench::Bus().AddInstrument(
-            Korvel::Utilities::USB::cUSB_Orvo3, "1-3", Orvo3TestBench::Bus().Root(), "3100777");
-        bench.Control().SetHands(orvo3, false);
-        bench.Start(
-            { Orvo3TestBench::Make<Orvo3TestOpen>(), Orvo3TestBench::Make<Orvo3TestButton>() },
-            orvo3);
-        QVERIFY(SheetWaits(bench));
-        // In real time from here, so that the wait outlasts the unplugging on a busy machine.
-        Timing::SetSpeedFactor(1.0);
-        Orvo3TestBench::Bus().Remove(orvo3);
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, 1);
-        QCOMPARE(
-            bench.Entry(bench.Harness().UserLog(), "Button"), "Button: Fail (Orvo 3 disconnected)");
-        QCOMPARE(bench.Entry(bench.Harness().DeveloperLog(), "Button"),
-            "Button: Fail (device disconnected)");
-        QVERIFY(!QuillonTest::MessageBoxAnswerer::WaitForBox(0));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "OpenedOrvo3.h"
 #include "Orvo3/Orvo3TestEmission.h"
+#include "Orvo3Rig.h"
 #include "Support/HandheldEmissionChecks.h"
 
 #include <QtTest>
@@ -7,23 +8,14 @@
 namespace {
 
 // The Orvo3's side of the emission rows both handheld families share.
-struct Orvo3Rig
+struct EmissionRig : Orvo3Rig
 {
-    using Bench = Orvo3TestBench;
-    static constexpr const char* Sdk = "ORVO3_";
     static constexpr bool VerdictBeforeError = false;
     static constexpr const char* WhiteTileTip = "Check if the Orvo 3 is positioned properly on the "
                                                 "white tile!\nIs the protection slider of the "
                                                 "white tile open?";
-    static constexpr const char* Disconnected = "Orvo 3 disconnected";
     static constexpr const char* UnpluggedSerial = "3100778";
 
-    static QString Path() { return Orvo3TestBench::Orvo3Path(); }
-    static QString AddInstrument(const QString& name, const QString& serial)
-    {
-        return Orvo3TestBench::Bus().AddInstrument(
-            Korvel::Utilities::USB::cUSB_Orvo3, name, Orvo3TestBench::Bus().Root(), serial);
-    }
     static void Start(Orvo3TestBench& bench, const QString& path)
     {
         bench.Start({ OpenedOrvo3().Make<Orvo3TestEmission>() }, path);
@@ -41,7 +33,7 @@ struct Orvo3Rig
     }
 };
 
-using Checks = QuillonTest::HandheldEmissionChecks<Orvo3Rig>;
+using Checks = QuillonTest::HandheldEmissionChecks<EmissionRig>;
 
 } // namespace
 
@@ -59,10 +51,10 @@ private Q_SLOTS:
 void tst_Orvo3TestEmission::anotherInstrumentsButton()
 {
     Orvo3TestBench bench;
-    const QString other = Orvo3Rig::AddInstrument("1-3", "3100777");
+    const QString other = EmissionRig::AddInstrument("1-3", "3100777");
     bench.Control().SetHands(Orvo3TestBench::Orvo3Path(), false);
     bench.Control().SetHands(other, false);
-    Orvo3Rig::Start(bench, Orvo3Rig::Path());
+    EmissionRig::Start(bench, EmissionRig::Path());
     QVERIFY(Checks::Listening(bench));
     bench.Control().FireEvent(other, ORVO3_EventButtonPressed);
     bench.Control().FireEvent(Orvo3TestBench::Orvo3Path(), ORVO3_EventReadyToScan);

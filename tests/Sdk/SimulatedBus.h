@@ -12,7 +12,13 @@
 class SimulatedBus
 {
 public:
-    SimulatedBus() { NewRoot(); }
+    // The program registers its models' USB identifiers at start-up; the suites find their
+    // instruments by them.
+    SimulatedBus()
+    {
+        UsbTestbed::RegisterInstrumentModels();
+        NewRoot();
+    }
 
     QString Root() const { return mRoot; }
     QString AddHub(const QString& name, const QString& parent)

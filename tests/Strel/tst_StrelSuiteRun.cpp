@@ -7,6 +7,7 @@
 #include "Support/ButtonPresser.h"
 #include "Support/ProgramSettings.h"
 #include "Support/WindowFinder.h"
+#include "Tests/InstrumentModels.h"
 #include "Utilities/System/Timing.h"
 #include "Utilities/USB/USBDeviceType.h"
 #include "tests/Sdk/SimulatedBus.h"
@@ -62,6 +63,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        InstrumentModels::Register();
         QVERIFY(mFolder.isValid());
         QuillonTest::UseProgramSettings(mFolder.path());
         mStrel

@@ -9,7 +9,7 @@ using Korvel::Utilities::Time::Timing;
 
 namespace QuillonTest {
 
-BenchWindow::BenchWindow()
+void BenchWindow::Show()
 {
     Timing::SetSpeedFactor(100.0);
     resize(800, 600);
@@ -25,9 +25,14 @@ BenchWindow::~BenchWindow()
 
 void BenchWindow::Start(std::shared_ptr<TestSuite> xSuite)
 {
+    Forget();
+    mHarness.Start(std::move(xSuite));
+}
+
+void BenchWindow::Forget()
+{
     mHarness.entries.clear();
     mHarness.status = -1;
-    mHarness.Start(std::move(xSuite));
 }
 
 bool BenchWindow::WaitFinished()

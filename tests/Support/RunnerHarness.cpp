@@ -1,38 +1,38 @@
 #include "Support/RunnerHarness.h"
 
 #include "Support/MessageBoxAnswerer.h"
-#include "Support/RunnableTestThread.h"
 
 #include <QTest>
 
 namespace QuillonTest {
 
-RunnerHarness::RunnerHarness(QWidget* xUiParent)
-    : mWorker(std::make_unique<RunnableTestThread>(xUiParent))
+RunnerHarness::RunnerHarness(std::unique_ptr<SuiteRunner> xWorker, RunSuite xRunSuite)
+    : mWorker(std::move(xWorker))
+    , mRunSuite(xRunSuite)
 {
-    TestThread* worker = mWorker.get();
+    SuiteRunner* worker = mWorker.get();
     auto record = [this](const char* xName) {
         return
             [this, xName](int xValue) { events << QStringLiteral("%1 %2").arg(xName).arg(xValue); };
     };
-    connect(worker, &TestThread::progressOverallValue, this, record("overallValue"));
-    connect(worker, &TestThread::progressOverallMaximum, this, record("overallMaximum"));
-    connect(worker, &TestThread::progressSingleValue, this, record("singleValue"));
-    connect(worker, &TestThread::progressSingleMaximum, this, record("singleMaximum"));
-    connect(worker, &TestThread::suiteName, this, [this](QString xUser, QString xDeveloper) {
+    connect(worker, &SuiteRunner::progressOverallValue, this, record("overallValue"));
+    connect(worker, &SuiteRunner::progressOverallMaximum, this, record("overallMaximum"));
+    connect(worker, &SuiteRunner::progressSingleValue, this, record("singleValue"));
+    connect(worker, &SuiteRunner::progressSingleMaximum, this, record("singleMaximum"));
+    connect(worker, &SuiteRunner::suiteName, this, [this](QString xUser, QString xDeveloper) {
         events << QStringLiteral("suiteName %1 / %2").arg(xUser, xDeveloper);
     });
-    connect(worker, &TestThread::singleStepName, this,
+    connect(worker, &SuiteRunner::singleStepName, this,
         [this](QString xName) { events << QStringLiteral("singleName ") + xName; });
-    connect(worker, &TestThread::log, this, [this](QString xUser, QString xDeveloper) {
+    connect(worker, &SuiteRunner::log, this, [this](QString xUser, QString xDeveloper) {
         events << QStringLiteral("log");
         entries.append({ xUser, xDeveloper });
     });
-    connect(worker, &TestThread::logTitle, this, [this](QString xTitle) {
+    connect(worker, &SuiteRunner::logTitle, this, [this](QString xTitle) {
         events << QStringLiteral("logTitle ") + xTitle;
         title = xTitle;
     });
-    connect(worker, &TestThread::finished, this,
+    connect(worker, &SuiteRunner::finished, this,
         [this](Quillon::TestExitStatus xStatus, QString xTestTitle) {
             events << QStringLiteral("finished %1").arg(xStatus);
             status = xStatus;
@@ -64,21 +64,16 @@ void RunnerHarness::End()
 
 void RunnerHarness::Start(std::shared_ptr<TestSuite> xSuite)
 {
-    RunnableTestThread* worker = mWorker.get();
-    worker->BeginRun();
-    QMetaObject::invokeMethod(
-        worker, [worker, xSuite] { worker->RunSuite(xSuite); }, Qt::QueuedConnection);
+    Queue([worker = mWorker.get(), run = mRunSuite, xSuite] { run(*worker, xSuite); });
 }
 
-void RunnerHarness::StartSlot(Slot xSlot, const QString& xPath)
+void RunnerHarness::Queue(std::function<void()> xCall)
 {
-    TestThread* worker = mWorker.get();
-    worker->BeginRun();
-    QMetaObject::invokeMethod(
-        worker, [worker, xSlot, xPath] { (worker->*xSlot)(xPath); }, Qt::QueuedConnection);
+    mWorker->BeginRun();
+    QMetaObject::invokeMethod(mWorker.get(), std::move(xCall), Qt::QueuedConnection);
 }
 
-TestThread* RunnerHarness::Worker() const
+SuiteRunner* RunnerHarness::Worker() const
 {
     return mWorker.get();
 }

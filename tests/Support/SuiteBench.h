@@ -18,6 +18,7 @@ template <class FamilySuite, class Family = FamilySuite> class SuiteBench : publ
 public:
     using Selected = SelectedTests<FamilySuite, Family>;
     using Factory = typename Selected::Factory;
+    using BenchWindow::BenchWindow;
 
     template <class Test> static Factory Make() { return Selected::template Make<Test>(); }
     // A test made with one argument beside its suite, such as its type.

@@ -8,6 +8,7 @@
 #include "Support/MessageBoxAnswerer.h"
 #include "Support/RunnerHarness.h"
 #include "Support/WindowFinder.h"
+#include "Tests/InstrumentModels.h"
 #include "Tests/TestThread.h"
 #include "Utilities/System/Timing.h"
 #include "Utilities/USB/USBDeviceType.h"
@@ -26,11 +27,22 @@ using QuillonTest::RunnerHarness;
 
 namespace {
 
+using Slot = void (TestThread::*)(QString);
+
+// A harness whose worker is the program's runner, with its start slots.
+struct ProgramRunner : RunnerHarness
+{
+    ProgramRunner()
+        : RunnerHarness(nullptr, WorkerOf<TestThread>())
+    {
+    }
+};
+
 enum class PathKind { Empty, Listed, Absent };
 
 struct StartSlot
 {
-    RunnerHarness::Slot slot;
+    Slot slot;
 };
 
 const QString cAbsentPath = QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-9");
@@ -64,6 +76,7 @@ class tst_StartSlots : public QObject
 private slots:
     void initTestCase()
     {
+        InstrumentModels::Register();
         // The simulated hands act after their delay on the fast clock.
         Timing::SetSpeedFactor(100);
         bed = std::make_unique<SimulatedBus>();
@@ -98,7 +111,7 @@ private slots:
         const struct
         {
             const char* name;
-            RunnerHarness::Slot slot;
+            Slot slot;
             int type;
             const char* suite;
             const char* device;
@@ -143,7 +156,7 @@ private slots:
         // The Strel's suite passes its print sheet with Skip; the chart reader's hands insert
         // the chart.
         QuillonTest::ButtonPresser skip(QStringLiteral("Skip"));
-        RunnerHarness runner;
+        ProgramRunner runner;
         runner.StartSlot(slot.slot, path);
         if (kind == PathKind::Absent)
             QVERIFY(MessageBoxAnswerer::Click(QMessageBox::Ok, RealTimeout()));
@@ -171,7 +184,7 @@ private slots:
     {
         const QString secondOrvo = bed->AddInstrument(cUSB_Orvo, "1-8", root, "1000110");
 
-        RunnerHarness runner;
+        ProgramRunner runner;
         runner.StartSlot(&TestThread::StartTestOrvo3, cAbsentPath);
         QMessageBox* box = MessageBoxAnswerer::WaitForBox(RealTimeout());
         QVERIFY(box);
@@ -234,7 +247,7 @@ private slots:
 
         Korvel::Sdk::Orvo3::Control().ClearCalls(BenchControl::cGlobal);
         {
-            RunnerHarness runner;
+            ProgramRunner runner;
             runner.StartSlot(&TestThread::StartTestTravo3, QString());
             QVERIFY(Finished(runner));
             QCOMPARE(runner.status, int(Quillon::TestPass));

@@ -5,7 +5,6 @@
 #include "Support/ScriptedTest.h"
 #include "Tests/CheckerException.h"
 #include "Tests/TestExitStatus.h"
-#include "Tests/TestThread.h"
 #include "Utilities/System/Timing.h"
 
 #include <QMessageBox>

@@ -2,80 +2,32 @@
 
 #include "Sdk/Orvo/NyvelSDK.h"
 #include "Sdk/Orvo/OrvoControl.h"
-#include "Support/SuiteBench.h"
-#include "Support/TableDevice.h"
-#include "Tests/TestThread.h"
+#include "Support/TableBench.h"
 #include "Travo/TravoSuite.h"
-#include "tests/Sdk/SimulatedBus.h"
+#include "Travo/TravoTable.h"
 
-#include <vector>
-
-// The world in which the Travo tests run as in the program: a Travo table on a hub of the
-// simulated bus, with or without an Orvo on the same hub, perhaps a standalone Orvo beside it,
-// and a window that runs suites on a runner of its own (the clock 100 times faster).
-class TravoBench : public QuillonTest::SuiteBench<TravoSuite, NyvelSuite>
+// The Travo's place on the bench: a Travo table and Orvos.
+struct TravoPlace
 {
-public:
-    // A Travo suite of the given tests only.
-    using SelectedTests = Selected;
+    using TableSuite = TravoSuite;
+    using Table = TravoTable;
+    static constexpr int cTableType = 3;
+    static constexpr int cInstrumentType = 1;
+    static constexpr const char* cTableSerial = "2000456";
+    static constexpr const char* cOrvoSerial = "1000123";
+    static constexpr const char* cStandaloneSerial = "1000124";
 
-    static SimulatedBus& Bus()
-    {
-        static SimulatedBus bus;
-        return bus;
-    }
     static Korvel::Sdk::Bench::BenchControl& Control() { return Korvel::Sdk::Orvo::Control(); }
-    // The handle whose table path is the path.
-    static NYVEL_Device_* TableDevice(const QString& path)
-    {
-        return QuillonTest::TableDevice<TravoTable>(path);
-    }
-
-    // orvoOnTable: an Orvo on the hub, which stands alone there when there is no table.
-    explicit TravoBench(bool orvoOnTable = true, bool standaloneOrvo = false, bool table = true)
+    static void Reset()
     {
         NYVEL_RegisterDeviceEventHandler(nullptr, nullptr);
         NYVEL_SetGlobalOption("Reset", "All");
-        Control().Reset();
-        mPlugged.hub = Bus().AddHub("1-2", Bus().Root());
-        if (table)
-            mPlugged.table = Bus().AddInstrument(3, "1-2.1", mPlugged.hub, "2000456");
-        if (orvoOnTable)
-            mPlugged.orvo = Bus().AddInstrument(1, "1-2.2", mPlugged.hub, "1000123");
-        if (standaloneOrvo)
-            mPlugged.standalone = Bus().AddInstrument(1, "1-1", Bus().Root(), "1000124");
     }
-    // The run ends before the bench is unplugged.
-    ~TravoBench() override { Harness().End(); }
+};
 
-    QString TablePath() const { return mPlugged.table; }
-    QString OrvoPath() const { return mPlugged.orvo; }
-    QString StandalonePath() const { return mPlugged.standalone; }
-
-    using BenchWindow::Start;
-    // A suite of the given tests for the bench's table, or for the table at another path.
-    void Start(std::vector<Factory> factories, const QString& path = QString())
-    {
-        SuiteBench::Start(std::move(factories), path.isEmpty() ? mPlugged.table : path);
-    }
-    // The runner's Travo start slot for the path, as the main window invokes it.
-    void StartTravo(const QString& path)
-    {
-        Harness().entries.clear();
-        Harness().status = -1;
-        Harness().StartSlot(&TestThread::StartTestTravo, path);
-    }
-
-private:
-    // Unplugged when the bench goes, after the run has ended.
-    struct Plugged
-    {
-        QString hub;
-        QString table;
-        QString orvo;
-        QString standalone;
-        ~Plugged() { Bus().Clear(); }
-    };
-
-    Plugged mPlugged;
+// The world in which the Travo tests run as in the program.
+class TravoBench : public QuillonTest::TableBench<TravoPlace>
+{
+public:
+    using TableBench::TableBench;
 };

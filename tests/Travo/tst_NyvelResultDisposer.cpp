@@ -1,47 +1,25 @@
+#include "Support/TableResultDisposerChecks.h"
 #include "Travo/NyvelResultDisposer.h"
-#include "TravoBench.h"
+#include "Travo/TravoTable.h"
+#include "TravoRig.h"
 
 #include <QtTest>
 
 using Korvel::Sdk::Bench::BenchControl;
-using Korvel::Sdk::Bench::Repeat;
 
 namespace {
 
-// A test whose one step is what the case puts around a disposer.
-class Probe : public NyvelSingleTest
+// The Travo's side of the result disposer rows both table families share.
+struct DisposerRig : TravoRig
 {
-public:
-    explicit Probe(NyvelSuite* suite)
-        : NyvelSingleTest(QStringLiteral("Probe"), QStringLiteral("Probe"), suite)
-    {
-    }
-    bool AllowsRetry() const override { return false; }
-    void CreateTests() override { }
+    using TableSuite = TravoSuite;
 
-    // The step's verdict and its line in both channels, without the log's indentation.
-    bool Run(const std::function<bool(NyvelResultDisposer&)>& body, bool recordAlways)
+    template <class World> static void Prepare(World& world)
     {
-        AddStep([this, body, recordAlways] {
-            SetTitleString(QStringLiteral("T"), QStringLiteral("T"));
-            NyvelResultDisposer result(this, recordAlways);
-            return body(result);
-        });
-        ExecuteStep(NumberOfSteps() - 1);
-        const bool passed = GetLastTestResult(user, developer);
-        user = user.trimmed();
-        developer = developer.trimmed();
-        return passed;
+        QCOMPARE(NYVEL_OpenDevice(world.suite.Dev()), 0u);
     }
-
-    QString user;
-    QString developer;
 };
-
-const QString cObstacleTip
-    = QStringLiteral("Please make sure that no objects are leaning or resting on the Travo table.");
-const QString cMountingTip
-    = QStringLiteral("Please make sure that the Orvo is correctly mounted on the Travo table.");
+using Checks = QuillonTest::TableResultDisposerChecks<DisposerRig>;
 
 } // namespace
 
@@ -50,111 +28,29 @@ class tst_NyvelResultDisposer : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TravoBench> mBench;
-    std::unique_ptr<TravoSuite> mSuite;
+    std::unique_ptr<Checks::World> mWorld;
 
 private Q_SLOTS:
-    void init()
-    {
-        mBench = std::make_unique<TravoBench>();
-        mSuite = std::make_unique<TravoSuite>(mBench.get(), mBench->TablePath());
-        QVERIFY(mSuite->Dev());
-        QCOMPARE(NYVEL_OpenDevice(mSuite->Dev()), 0u);
-        TravoBench::Control().SetOption(BenchControl::cGlobal, "LastErrorText", "E");
-        TravoBench::Control().SetOption(BenchControl::cGlobal, "LastErrorNumber", "7");
-    }
-    void cleanup()
-    {
-        mSuite.reset();
-        mBench.reset();
-    }
+    void init() { Checks::Init(mWorld); }
+    void cleanup() { mWorld.reset(); }
 
     void recordsTheVerdictAndTheTexts_data()
     {
-        QTest::addColumn<bool>("recordAlways");
-        QTest::addColumn<QList<unsigned int>>("codes");
-        QTest::addColumn<bool>("ownCheck");
-        QTest::addColumn<bool>("passed");
-        QTest::addColumn<QString>("user");
-        QTest::addColumn<QString>("developer");
-        QTest::addColumn<QString>("tip");
-
+        Checks::RecordsData();
         using Codes = QList<unsigned int>;
-        QTest::newRow("passed, recorded")
-            << true << Codes { 0, 0 } << true << true << "T: Successful"
-            << "T: Successful"
-            << "";
-        QTest::newRow("passed, not recorded") << false << Codes { 0 } << true << true << "T"
-                                              << "T"
-                                              << "";
         QTest::newRow("failed, not recorded")
             << false << Codes { 0, 51 } << true << false << "T: Fail (Instrument is already in use)"
-            << "T: Fail (device is already in use - 'E' - 7)"
-            << "";
-        QTest::newRow("two failures run together, the later tip wins")
-            << true << Codes { 2004, 2002 } << true << false
-            << "T: Fail (Orvo not mounted properly on TravoPosition not reached)"
-            << "T: Fail (Orvo not mounted properly on Travo - 'E' - 7position not reached - 'E' - "
-               "7)"
-            << cObstacleTip;
-        QTest::newRow("not mounted: its tip, no diagnostic")
-            << true << Codes { 2004 } << true << false
-            << "T: Fail (Orvo not mounted properly on Travo)"
-            << "T: Fail (Orvo not mounted properly on Travo - 'E' - 7)" << cMountingTip;
+            << "T: Fail (device is already in use - 'E' - 7)" << QString();
         QTest::newRow("illegal position")
             << true << Codes { 2003 } << true << false << "T: Fail (Illegal position)"
-            << "T: Fail (illegal position - 'E' - 7)"
-            << "";
+            << "T: Fail (illegal position - 'E' - 7)" << QString();
         QTest::newRow("no user text") << true << Codes { 11 } << true << false << "T: Fail"
-                                      << "T: Fail (device not open - 'E' - 7)"
-                                      << "";
-        QTest::newRow("a code without a text")
-            << true << Codes { 4242 } << true << false << "T: Fail"
-            << "T: Fail (4242 - 'E' - 7)"
-            << "";
+                                      << "T: Fail (device not open - 'E' - 7)" << QString();
         QTest::newRow("own check fails") << true << Codes { 0 } << false << false << "T: Fail"
-                                         << "T: Fail"
-                                         << "";
-        QTest::newRow("own check fails, not recorded")
-            << false << Codes {} << false << false << "T: Fail"
-            << "T: Fail"
-            << "";
+                                         << "T: Fail" << QString();
     }
-    void recordsTheVerdictAndTheTexts()
-    {
-        QFETCH(bool, recordAlways);
-        QFETCH(QList<unsigned int>, codes);
-        QFETCH(bool, ownCheck);
-
-        Probe probe(mSuite.get());
-        bool judged = true;
-        const bool passed = probe.Run(
-            [&](NyvelResultDisposer& result) {
-                for (const unsigned int code : codes)
-                    judged = judged && result.Evaluate(code) == (code == 0);
-                result.AndResult(ownCheck);
-                return result();
-            },
-            recordAlways);
-        QVERIFY(judged);
-        QTEST(passed, "passed");
-        QTEST(probe.user, "user");
-        QTEST(probe.developer, "developer");
-        QTEST(probe.CustomFailTip(), "tip");
-    }
-
-    // The texts gathered before an exception still reach the line, before its message.
-    void writesAlsoWhenTheStepThrows()
-    {
-        Probe probe(mSuite.get());
-        probe.Run(
-            [](NyvelResultDisposer& result) -> bool {
-                result.Evaluate(2002);
-                throw std::runtime_error("broken");
-            },
-            true);
-        QCOMPARE(probe.developer, "T: Fail (position not reached - 'E' - 7): Fail (broken)");
-    }
+    void recordsTheVerdictAndTheTexts() { Checks::Records(*mWorld); }
+    void writesAlsoWhenTheStepThrows() { Checks::WritesAlsoWhenTheStepThrows(*mWorld); }
 
     void addsTheWhiteTileDiagnostic_data()
     {
@@ -183,7 +79,7 @@ private Q_SLOTS:
         QFETCH(bool, secondPoint);
         QFETCH(QString, diagnostic);
 
-        const QString table = mBench->TablePath();
+        const QString table = mWorld->bench.TablePath();
         const QList<QPair<const char*, QString>> values { { "30002", "i" }, { "NYVELT_3003", "s" },
             { "NYVELT_44351", "t" }, { "NYVELT_44352", dirtSwitch }, { "NYVELT_44355", "d" },
             { "NYVELT_44354", "l" }, { "NYVELT_44353", "m" }, { "59001", "p1" }, { "29141", "a" },
@@ -194,7 +90,7 @@ private Q_SLOTS:
         if (firstModeRefused)
             TravoBench::Control().SetResult(table, "NYVEL_SetOption:MeasurementMode", 10);
 
-        Probe probe(mSuite.get());
+        Checks::Probe probe(&mWorld->suite);
         probe.Run([code](NyvelResultDisposer& result) { return result.Evaluate(code); }, true);
         QCOMPARE(probe.user, "T: Fail");
         QCOMPARE(probe.developer,
@@ -202,8 +98,8 @@ private Q_SLOTS:
                 + QString(diagnostic).replace("\n", "\n  ") + ")");
         QCOMPARE(probe.CustomFailTip(), QString());
         // The instrument stays in the last mode it took.
-        QCOMPARE(
-            NyvelSingleTest::GetOption("MeasurementMode", mSuite->Dev()), "DualReflectanceSpot");
+        QCOMPARE(NyvelSingleTest::GetOption("MeasurementMode", mWorld->suite.Dev()),
+            "DualReflectanceSpot");
     }
 
     void listsTheConnectedTables_data()
@@ -222,7 +118,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, option);
         QFETCH(QStringList, tables);
-        QCOMPARE(TravoSuite::UsbConnectionNames(), QStringList { mBench->TablePath() });
+        QCOMPARE(TravoSuite::UsbConnectionNames(), QStringList { mWorld->bench.TablePath() });
         TravoBench::Control().SetOption(BenchControl::cGlobal, "NYVELT_44012", option);
         QCOMPARE(TravoSuite::UsbConnectionNames(), tables);
         QCOMPARE(TravoSuite::SDKVersion(), "2.1.0");
@@ -231,9 +127,9 @@ private Q_SLOTS:
     // The suite holds the table's device, found by its table path, and lists the Travo tests.
     void findsItsTable()
     {
-        QCOMPARE(
-            NyvelSingleTest::GetOption("NYVELT_DevicePath", mSuite->Dev()), mBench->TablePath());
-        TravoSuite elsewhere(mBench.get(), "/sys/devices/none");
+        QCOMPARE(NyvelSingleTest::GetOption("NYVELT_DevicePath", mWorld->suite.Dev()),
+            mWorld->bench.TablePath());
+        TravoSuite elsewhere(&mWorld->bench, "/sys/devices/none");
         QVERIFY(!elsewhere.Dev());
         elsewhere.SetupSuite();
         QStringList names;
@@ -242,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(names,
             QStringList({ "General Information", "Open Travo instrument", "Open Travo instrument",
                 "Orvo connection", "Travo mechanic", "Travo measure" }));
-        QCOMPARE(mSuite->GetDeviceTypeName(), "Travo");
+        QCOMPARE(mWorld->suite.GetDeviceTypeName(), "Travo");
     }
 };
 

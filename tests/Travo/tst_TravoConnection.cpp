@@ -1,11 +1,12 @@
 #include "Orvo/NyvelDialog.h"
 #include "Orvo/OrvoBench.h"
 #include "Support/MessageBoxAnswerer.h"
+#include "Support/TableMountChecks.h"
 #include "Support/VisibleSheet.h"
 #include "Travo/TravoTestInfo.h"
 #include "Travo/TravoTestMount.h"
 #include "Travo/TravoTestOpen.h"
-#include "TravoBench.h"
+#include "TravoRig.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -37,6 +38,13 @@ bool ContinueEnabled(QWidget& window)
     QPushButton* next = sheet ? Button(sheet, "Continue") : nullptr;
     return next && next->isVisible() && next->isEnabled();
 }
+
+// The Travo's side of the mount rows both table families share.
+struct MountRig : TravoRig
+{
+    using Mount = TravoTestMount;
+};
+using MountChecks = QuillonTest::TableMountChecks<MountRig>;
 
 // What the mount test does with a status: it passes at once, waits for the Orvo, or finds the
 // table gone.
@@ -271,66 +279,10 @@ private Q_SLOTS:
         QCOMPARE(bench.DeveloperEntry("Open Orvo"), "Open Orvo: Successful");
     }
 
-    // The mounted Orvo opened through the table: already open counts as opened, any other
-    // refusal is written with the recorder's texts.
-    void mountedOrvoOpens_data()
-    {
-        QTest::addColumn<unsigned int>("code");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("developer");
-        QTest::newRow("already open") << 20u << 0 << "Open Orvo: Successful";
-        // A refused open fails the step, whatever the status afterwards.
-        QTest::newRow("communication error")
-            << 52u << 1
-            << "Open Orvo: Fail (communication error - 'NYVEL_OpenDevice failed (Error 52)' - 52)";
-        QTest::newRow("not mounted properly")
-            << 2004u << 1
-            << "Open Orvo: Fail (Orvo not mounted properly on Travo - 'NYVEL_OpenDevice failed (No "
-               "Orvo mounted on the table)' - 2004)";
-    }
-    void mountedOrvoOpens()
-    {
-        QFETCH(unsigned int, code);
-        TravoBench bench;
-        // The first open is the open test's, the second the mount's.
-        TravoBench::Control().SetResult(
-            bench.TablePath(), "NYVEL_OpenDevice", code, Repeat::Once, 1);
-        bench.Start({ TravoBench::Make<TravoTestOpen>(), TravoBench::Make<TravoTestMount>() });
-        QVERIFY(bench.WaitFinished());
-        QTEST(bench.Harness().status, "status");
-        QTEST(bench.DeveloperEntry("Open Orvo"), "developer");
-        QVERIFY(!QuillonTest::MessageBoxAnswerer::WaitForBox(0));
-    }
-
-    // Unplugged while the test waits for the Orvo, or stopped while it waits for Continue.
-    void endsTheWait_data()
-    {
-        QTest::addColumn<bool>("found");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("entry");
-        QTest::newRow("table unplugged") << false << 1 << "Mount Orvo on Travo: Fail (Aborted)";
-        QTest::newRow("stop before Continue")
-            << true << 2 << "Mount Orvo on Travo: Successful (Aborted)";
-    }
-    void endsTheWait()
-    {
-        QFETCH(bool, found);
-        TravoBench bench(false, found);
-        bench.Start({ TravoBench::Make<TravoTestOpen>(), TravoBench::Make<TravoTestMount>() });
-        if (found) {
-            QTRY_VERIFY(ContinueEnabled(bench));
-            bench.Harness().Abort();
-        } else {
-            QTRY_VERIFY(Sheet(bench));
-            TravoBench::Bus().Remove(bench.TablePath());
-        }
-        QVERIFY(bench.WaitFinished());
-        QTEST(bench.Harness().status, "status");
-        QTEST(bench.DeveloperEntry("Mount Orvo on Travo"), "entry");
-        QTEST(bench.UserEntry("Mount Orvo on Travo"), "entry");
-        QVERIFY(!bench.Harness().DeveloperLog().contains("Open Orvo"));
-        QTRY_VERIFY(bench.findChildren<NyvelDialog*>().isEmpty());
-    }
+    void mountedOrvoOpens_data() { MountChecks::MountedInstrumentOpensData(); }
+    void mountedOrvoOpens() { MountChecks::MountedInstrumentOpens(); }
+    void endsTheWait_data() { MountChecks::EndsTheWaitData(); }
+    void endsTheWait() { MountChecks::EndsTheWait(); }
 
     void information_data()
     {

@@ -3,6 +3,7 @@
 #include "Gui/DeviceListWidget.h"
 #include "Gui/MainWindow.h"
 #include "Gui/XBitmapButton.h"
+#include "Tests/InstrumentModels.h"
 #include "UsbTestbed.h"
 #include "Utilities/System/Timing.h"
 
@@ -28,6 +29,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        InstrumentModels::Register();
         QVERIFY(mSettingsFolder.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mSettingsFolder.path());
         QCoreApplication::setOrganizationName(QStringLiteral("Korvel"));

@@ -1,11 +1,14 @@
 #include "Orvo/NyvelDialog.h"
 #include "Support/MessageBoxAnswerer.h"
+#include "Tests/TestThread.h"
 #include "TravoBench.h"
 
 #include <QPushButton>
 #include <QtTest>
 
 using QuillonTest::MessageBoxAnswerer;
+// The bench's worker is the program's runner, with its start slots.
+using ProgramRunner = QuillonTest::RunnerHarness::WorkerOf<TestThread>;
 
 namespace {
 
@@ -36,8 +39,8 @@ private Q_SLOTS:
     // An Orvo on the table: nothing for the user to do.
     void orvoOnTravo()
     {
-        TravoBench bench;
-        bench.StartTravo(QString());
+        TravoBench bench(true, false, true, ProgramRunner());
+        bench.StartSlot(&TestThread::StartTestTravo, QString());
         QVERIFY(bench.WaitFinished());
         QCOMPARE(bench.Harness().status, 0);
         QVERIFY(!bench.findChild<NyvelDialog*>());
@@ -51,8 +54,8 @@ private Q_SLOTS:
     // A table without an Orvo: the user mounts the Orvo (the hands do), and confirms.
     void tableWithoutOrvo()
     {
-        TravoBench bench(false, true);
-        bench.StartTravo(bench.TablePath());
+        TravoBench bench(false, true, true, ProgramRunner());
+        bench.StartSlot(&TestThread::StartTestTravo, bench.TablePath());
         QTRY_VERIFY_WITH_TIMEOUT(EnabledContinue(bench), 10000);
         QCOMPARE(bench.DeveloperEntry("Connection"), "Connection: Successful");
         QTest::mouseClick(EnabledContinue(bench), Qt::LeftButton);
@@ -75,8 +78,8 @@ private Q_SLOTS:
     void orvoAlone()
     {
         QFETCH(bool, byPath);
-        TravoBench bench(true, false, false);
-        bench.StartTravo(byPath ? bench.OrvoPath() : QString());
+        TravoBench bench(true, false, false, ProgramRunner());
+        bench.StartSlot(&TestThread::StartTestTravo, byPath ? bench.OrvoPath() : QString());
         QMessageBox* box = MessageBoxAnswerer::WaitForBox(10000);
         QVERIFY(box);
         QCOMPARE(box->text(), "No Travo connected");

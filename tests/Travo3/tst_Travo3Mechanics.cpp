@@ -1,9 +1,11 @@
 #include "Sdk/Bench/ScanningTable.h"
+#include "Support/TableMechanicsChecks.h"
 #include "Tests/TablePositions.h"
+#include "Travo3/Travo3Table.h"
 #include "Travo3/Travo3TestMeasure.h"
 #include "Travo3/Travo3TestMove.h"
 #include "Travo3/Travo3TestOpen.h"
-#include "Travo3Bench.h"
+#include "Travo3Rig.h"
 
 #include <QPointF>
 #include <QtTest>
@@ -13,11 +15,41 @@ using Korvel::Sdk::Bench::ScanningTable;
 
 namespace {
 
-const QString cObstacleTip = QStringLiteral(
-    "Please make sure that no objects are leaning or resting on the Travo 3 table.");
-const QString cMountingTip
-    = QStringLiteral("Please make sure that the Orvo 3 is correctly mounted on the Travo 3 table.");
-const QString cReconnectTip = QStringLiteral("Please disconnect the instrument, reconnect it");
+// The table stops on each target.
+void StopsOnTheTargets(const QString& table)
+{
+    for (const auto target : TablePositions::cTargets<ORVO3_Point>)
+        Travo3Bench::Control().SetKnob(
+            table, ScanningTable::StopOffsetKnob({ target.x, target.y }), QPointF());
+}
+
+// The Travo3's side of the mechanics checks both table families share.
+struct MechanicsRig : Travo3Rig
+{
+    using Move = Travo3TestMove;
+    using Measure = Travo3TestMeasure;
+
+    // The table stops on its targets; passing counts the position test's moves before the
+    // failing one, after the move test's own move.
+    static void PrepareMoveFailure(
+        Travo3Bench& bench, const QString& call, unsigned int code, int passing)
+    {
+        StopsOnTheTargets(bench.TablePath());
+        Travo3Bench::Control().SetResult(bench.TablePath(), call, code, Repeat::Once,
+            call == "ORVO3_SetPosition" && passing ? passing + 1 : passing);
+    }
+    // Whatever the outcome, the carriage is home and the hold released.
+    static void CheckMeasuringFailure(const QStringList& calls, unsigned int)
+    {
+        QCOMPARE(calls.mid(calls.size() - 3, 2),
+            QStringList({ "ORVO3_MoveToHomePosition", "ORVO3_SetOption" }));
+    }
+};
+using Checks = QuillonTest::TableMechanicsChecks<MechanicsRig>;
+
+const QString cObstacleTip = QString::fromLatin1(Travo3Rig::cObstacleTip);
+const QString cMountingTip = QString::fromLatin1(Travo3Rig::cMountingTip);
+const QString cReconnectTip = QString::fromLatin1(Travo3Rig::cReconnectTip);
 
 } // namespace
 
@@ -46,44 +78,15 @@ private Q_SLOTS:
         QFETCH(QString, deviation);
 
         Travo3Bench bench;
-        const QString table = bench.TablePath();
-        for (const auto target : TablePositions::cTargets<ORVO3_Point>)
-            Travo3Bench::Control().SetKnob(
-                table, ScanningTable::StopOffsetKnob({ target.x, target.y }), QPointF());
+        StopsOnTheTargets(bench.TablePath());
         Travo3Bench::Control().SetKnob(
-            table, ScanningTable::StopOffsetKnob({ 150.0f, 130.0f }), offset);
-        bench.Start({ Travo3Bench::Make<Travo3TestOpen>(), Travo3Bench::Make<Travo3TestMove>() });
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, passed ? 0 : 1);
-        const QString verdict = passed ? "Successful" : "Fail";
-        QCOMPARE(bench.UserEntry("Position test"), "Position test: " + verdict);
-        QCOMPARE(bench.DeveloperEntry("Position test"),
-            "Position test: " + verdict + " (0:0.0/0.0, " + deviation
-                + ", 2:0.0/0.0, 3:0.0/0.0, 4:0.0/0.0)");
-        if (!passed) {
-            QVERIFY(bench.Harness().UserLog().contains(cReconnectTip));
-            QVERIFY(!bench.Harness().DeveloperLog().contains("Electrostatic foil test"));
-        }
-        // The open through the table brackets the reopening; the tear-down leaves the table
-        // without foil, at home and without hold, also after a failure.
-        const QStringList calls = Travo3Bench::Control().Calls(table);
-        const int reopen = calls.indexOf("ORVO3_CloseDevice()");
-        QVERIFY(reopen > 0);
-        QCOMPARE(calls.at(reopen + 1), "ORVO3_OpenDevice()");
-        QCOMPARE(calls.mid(calls.size() - 4, 3),
-            QStringList({ "ORVO3_SetOption(ORVO3T_EnableElectrostaticFoil, 0)",
-                "ORVO3_MoveToHomePosition()", "ORVO3_SetOption(ORVO3T_HoldPosition, 0)" }));
+            bench.TablePath(), ScanningTable::StopOffsetKnob({ 150.0f, 130.0f }), offset);
+        Checks::Moves(bench, passed, deviation);
     }
 
     void mechanicalFailures_data()
     {
-        QTest::addColumn<QString>("call");
-        QTest::addColumn<unsigned int>("code");
-        QTest::addColumn<int>("passing");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("user");
-        QTest::addColumn<QString>("developer");
-        QTest::addColumn<QString>("tip");
+        Checks::MechanicalFailuresColumns();
 
         QTest::newRow("position missed")
             << "ORVO3_SetPosition" << 2002u << 0 << "Move test"
@@ -119,91 +122,15 @@ private Q_SLOTS:
                "(Invalid argument)' - 10)"
             << cReconnectTip;
     }
-    void mechanicalFailures()
-    {
-        QFETCH(QString, call);
-        QFETCH(unsigned int, code);
-        QFETCH(int, passing);
-        QFETCH(QString, title);
-        QFETCH(QString, tip);
+    void mechanicalFailures() { Checks::MechanicalFailure(); }
 
-        Travo3Bench bench;
-        const QString table = bench.TablePath();
-        for (const auto target : TablePositions::cTargets<ORVO3_Point>)
-            Travo3Bench::Control().SetKnob(
-                table, ScanningTable::StopOffsetKnob({ target.x, target.y }), QPointF());
-        // The move test's own move comes first.
-        Travo3Bench::Control().SetResult(table, call, code, Repeat::Once,
-            call == "ORVO3_SetPosition" && passing ? passing + 1 : passing);
-        bench.Start({ Travo3Bench::Make<Travo3TestOpen>(), Travo3Bench::Make<Travo3TestMove>() });
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, 1);
-        QTEST(bench.UserEntry(title), "user");
-        QTEST(bench.DeveloperEntry(title), "developer");
-        QVERIFY2(bench.Harness().UserLog().contains("Tip:\n" + tip),
-            qPrintable(bench.Harness().UserLog()));
-    }
-
-    // Unplugged after the suite found it, or refused: the reopening reports why, and the test
-    // ends with it.
-    void reopenFails_data()
-    {
-        QTest::addColumn<bool>("unplugged");
-        QTest::addColumn<QString>("user");
-        QTest::addColumn<QString>("developer");
-        QTest::newRow("table unplugged")
-            << true << "Reopen: Fail (Instrument disconnected)"
-            << "Reopen test: Fail (device not connected - 'Device is not connected' - 12)";
-        QTest::newRow("open refused") << false << "Reopen: Fail"
-                                      << "Reopen test: Fail (communication error - "
-                                         "'ORVO3_OpenDevice failed (Error 52)' - 52)";
-    }
-    void reopenFails()
-    {
-        QFETCH(bool, unplugged);
-        Travo3Bench bench;
-        auto suite = std::make_shared<Travo3Bench::SelectedTests>(&bench, bench.TablePath(),
-            std::vector<Travo3Bench::Factory> { Travo3Bench::Make<Travo3TestMove>() });
-        if (unplugged)
-            Travo3Bench::Bus().Remove(bench.TablePath());
-        else
-            Travo3Bench::Control().SetResult(bench.TablePath(), "ORVO3_OpenDevice", 52);
-        bench.Start(suite);
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, 1);
-        QTEST(bench.UserEntry("Reopen"), "user");
-        QTEST(bench.DeveloperEntry("Reopen test"), "developer");
-        QVERIFY(bench.DeveloperEntry("Home position test").isEmpty());
-    }
-
-    void measures()
-    {
-        Travo3Bench bench;
-        bench.Start(
-            { Travo3Bench::Make<Travo3TestOpen>(), Travo3Bench::Make<Travo3TestMeasure>() });
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, 0);
-        for (const char* title :
-            { "Calibration test", "Spot measurement test", "Scan measurement test" }) {
-            QCOMPARE(bench.DeveloperEntry(title), QString(title) + ": Successful");
-            QCOMPARE(bench.UserEntry(title), QString(title) + ": Successful");
-        }
-        const QStringList calls = Travo3Bench::Control().CallNames(bench.TablePath());
-        QCOMPARE(calls.count("ORVO3_Calibrate"), 3);
-        QCOMPARE(calls.mid(calls.size() - 3, 2),
-            QStringList({ "ORVO3_MoveToHomePosition", "ORVO3_SetOption" }));
-    }
+    void reopenFails_data() { Checks::ReopenFailsData(); }
+    void reopenFails() { Checks::ReopenFails(); }
+    void measures() { Checks::Measures(); }
 
     void measuringFailures_data()
     {
-        QTest::addColumn<QString>("call");
-        QTest::addColumn<unsigned int>("code");
-        QTest::addColumn<int>("passing");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("developer");
-        QTest::addColumn<int>("calibrations");
-        QTest::addColumn<QString>("tip");
+        Checks::MeasuringFailuresColumns();
 
         // A move that reports success without moving leaves the Orvo3 off the white tile.
         QTest::newRow("not on the white tile")
@@ -229,36 +156,7 @@ private Q_SLOTS:
             << "Scan measurement test: Fail (Orvo 3 not mounted properly on Orvo3Travo" << 3
             << cMountingTip;
     }
-    void measuringFailures()
-    {
-        QFETCH(QString, call);
-        QFETCH(unsigned int, code);
-        QFETCH(int, passing);
-        QFETCH(int, status);
-        QFETCH(QString, title);
-        QFETCH(QString, developer);
-        QFETCH(int, calibrations);
-        QFETCH(QString, tip);
-
-        Travo3Bench bench;
-        Travo3Bench::Control().SetResult(bench.TablePath(), call, code, Repeat::Once, passing);
-        bench.Start(
-            { Travo3Bench::Make<Travo3TestOpen>(), Travo3Bench::Make<Travo3TestMeasure>() });
-        QVERIFY(bench.WaitFinished());
-        QCOMPARE(bench.Harness().status, status);
-        QVERIFY2(bench.DeveloperEntry(title).startsWith(developer),
-            qPrintable(bench.Harness().DeveloperLog()));
-        // The white-tile value follows a calibration's codes.
-        if (developer.endsWith(" - 54") || developer.endsWith(" - 13"))
-            QVERIFY(bench.Harness().DeveloperLog().contains(developer + "\n      int: "));
-        const QStringList calls = Travo3Bench::Control().CallNames(bench.TablePath());
-        QCOMPARE(calls.count("ORVO3_Calibrate"), calibrations);
-        if (!tip.isEmpty())
-            QVERIFY(bench.Harness().UserLog().contains("Tip:\n" + tip));
-        // Whatever the outcome, the carriage is home and the hold released.
-        QCOMPARE(calls.mid(calls.size() - 3, 2),
-            QStringList({ "ORVO3_MoveToHomePosition", "ORVO3_SetOption" }));
-    }
+    void measuringFailures() { Checks::MeasuringFailure(); }
 };
 
 QTEST_MAIN(tst_Travo3Mechanics)

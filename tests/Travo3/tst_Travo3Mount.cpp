@@ -1,9 +1,10 @@
 #include "Orvo3/Orvo3Dialog.h"
 #include "Sdk/Orvo3/Orvo3Control.h"
+#include "Support/TableMountChecks.h"
 #include "Support/VisibleSheet.h"
 #include "Travo3/Travo3TestMount.h"
 #include "Travo3/Travo3TestOpen.h"
-#include "Travo3Bench.h"
+#include "Travo3Rig.h"
 #include "Utilities/System/ClockHold.h"
 
 #include <QMutex>
@@ -21,14 +22,15 @@ Orvo3Dialog* Sheet(QWidget& window)
 
 QPushButton* Button(QWidget& window, const QString& text)
 {
-    Orvo3Dialog* sheet = Sheet(window);
-    if (!sheet)
-        return nullptr;
-    for (auto* button : sheet->findChildren<QPushButton*>())
-        if (button->text() == text && button->isVisible() && button->isEnabled())
-            return button;
-    return nullptr;
+    return Sheet(window) ? QuillonTest::InstructionSheetUser(window).Button(text) : nullptr;
 }
+
+// The Travo3's side of the mount rows both table families share.
+struct MountRig : Travo3Rig
+{
+    using Mount = Travo3TestMount;
+};
+using MountChecks = QuillonTest::TableMountChecks<MountRig>;
 
 // What happens at the bench while the mount test waits.
 enum class Scene {
@@ -186,6 +188,11 @@ private Q_SLOTS:
                 "Tip:\nInsert your Orvo into your Travo 3 instrument."));
         QTRY_VERIFY(bench.findChildren<Orvo3Dialog*>().isEmpty());
     }
+
+    void mountedOrvo3Opens_data() { MountChecks::MountedInstrumentOpensData(); }
+    void mountedOrvo3Opens() { MountChecks::MountedInstrumentOpens(); }
+    void endsTheWait_data() { MountChecks::EndsTheWaitData(); }
+    void endsTheWait() { MountChecks::EndsTheWait(); }
 
     // The open through the table succeeds, but the Orvo3 on it does not show as open.
     void openedButNotMounted()

@@ -4,6 +4,7 @@
 #include "Gui/XBitmapButton.h"
 #include "Orvo3/Orvo3Dialog.h"
 #include "Support/VisibleSheet.h"
+#include "Tests/InstrumentModels.h"
 #include "UsbTestbed.h"
 #include "Utilities/System/Timing.h"
 #include "Utilities/USB/USBDeviceType.h"
@@ -87,6 +88,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        InstrumentModels::Register();
         QVERIFY(mSettingsFolder.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mSettingsFolder.path());
         QCoreApplication::setOrganizationName(QStringLiteral("Korvel"));

@@ -1,12 +1,16 @@
 #include "Orvo3/Orvo3Dialog.h"
 #include "Support/MessageBoxAnswerer.h"
 #include "Support/VisibleSheet.h"
+#include "Tests/TestThread.h"
 #include "Travo3Bench.h"
 
 #include <QPushButton>
 #include <QtTest>
 
 namespace {
+
+// The bench's worker is the program's runner, with its start slots.
+using ProgramRunner = QuillonTest::RunnerHarness::WorkerOf<TestThread>;
 
 QPushButton* EnabledContinue(QWidget& window)
 {
@@ -33,8 +37,8 @@ class tst_Travo3Run : public QObject
 private Q_SLOTS:
     void orvo3OnTravo3()
     {
-        Travo3Bench bench;
-        bench.StartTravo3(QString());
+        Travo3Bench bench(true, false, true, ProgramRunner());
+        bench.StartSlot(&TestThread::StartTestTravo3, QString());
         QVERIFY(bench.WaitFinished());
         QVERIFY2(bench.Harness().status == 0, qPrintable(bench.Harness().DeveloperLog()));
         for (const QString& title : cSuccessful)
@@ -49,8 +53,8 @@ private Q_SLOTS:
     // and the user confirms.
     void tableWithoutOrvo3()
     {
-        Travo3Bench bench(false, true);
-        bench.StartTravo3(bench.TablePath());
+        Travo3Bench bench(false, true, true, ProgramRunner());
+        bench.StartSlot(&TestThread::StartTestTravo3, bench.TablePath());
         QTRY_VERIFY_WITH_TIMEOUT(EnabledContinue(bench), 10000);
         QCOMPARE(bench.DeveloperEntry("Connection"), "Connection: Successful ( - 0)");
         QTest::mouseClick(EnabledContinue(bench), Qt::LeftButton);
@@ -68,8 +72,8 @@ private Q_SLOTS:
     void orvo3Alone()
     {
         using QuillonTest::MessageBoxAnswerer;
-        Travo3Bench bench(true, false, false);
-        bench.StartTravo3(bench.OrvoPath());
+        Travo3Bench bench(true, false, false, ProgramRunner());
+        bench.StartSlot(&TestThread::StartTestTravo3, bench.OrvoPath());
         QMessageBox* box = MessageBoxAnswerer::WaitForBox(10000);
         QVERIFY(box);
         QCOMPARE(box->text(), "No Travo3 connected");

@@ -7,6 +7,7 @@
 #include "Utilities/Crypto/Base64.h"
 #include "Utilities/Crypto/Crc.h"
 #include "Utilities/Crypto/HMAC.h"
+#include "Utilities/Crypto/HMACKey.h"
 #include "Utilities/Crypto/PBKDF2.h"
 #include "Utilities/Crypto/ProcessorSupport.h"
 #include "Utilities/Crypto/SHA1.h"
@@ -128,9 +129,16 @@ void AddCryptoRows(BenchTable& table, const BenchSettings& settings, const QStri
     };
     AddPathRows(table, settings, program, QStringLiteral("HMAC-SHA1, 64-byte message"),
         QStringLiteral("hmac"), message.size(), macBatch, macBatch, mac, false);
+    // Like OpenSSL's context, the key is made once: its pads are hashed once, not per message.
+    const Crypto::HMACKey key(cKey);
+    const auto reusedMac = [&] {
+        unsigned int digest[5];
+        for (int i = 0; i < macBatch; ++i)
+            key.Mac(message.data(), static_cast<unsigned int>(message.size()), digest);
+    };
     AddPathRows(table, settings, program,
         QStringLiteral("HMAC-SHA1, 64-byte message, OpenSSL's context reused"),
-        QStringLiteral("hmac-reused"), message.size(), macBatch, macBatch, mac, false);
+        QStringLiteral("hmac-reused"), message.size(), macBatch, macBatch, reusedMac, false);
 
     {
         const std::string text = Crypto::Base64::b64_ntop(data.data(), data.size());

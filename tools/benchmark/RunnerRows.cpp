@@ -1,9 +1,10 @@
 #include "RunnerRows.h"
 
 #include "Core/Logger.h"
-#include "Support/RunnableTestThread.h"
+#include "Support/OpenRunner.h"
 #include "Support/ScriptedSuite.h"
 #include "Support/ScriptedTest.h"
+#include "Tests/TestThread.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -14,7 +15,7 @@ void RunSteps(int steps)
 {
     Logger logger;
     QThread thread;
-    QuillonTest::RunnableTestThread worker(nullptr);
+    QuillonTest::OpenRunner<TestThread> worker(nullptr);
     QObject::connect(&worker, &TestThread::log, &logger, &Logger::Log);
     bool finished = false;
     QObject::connect(&worker, &TestThread::finished, &logger, [&finished] { finished = true; });

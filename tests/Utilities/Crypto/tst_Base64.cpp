@@ -70,6 +70,82 @@ private Q_SLOTS:
         }
     }
 
+    // Long enough for several runs of four groups decoded at once, and a tail decoded group by
+    // group: each bad character must be refused wherever it stands.
+    void refusalsAtEveryPlace_data()
+    {
+        QTest::addColumn<char>("bad");
+        QTest::newRow("outside alphabet") << '!';
+        QTest::newRow("high byte") << '\xC3';
+        QTest::newRow("pad") << '=';
+    }
+
+    void refusalsAtEveryPlace()
+    {
+        QFETCH(char, bad);
+        QRandomGenerator random(1521);
+        const Bytes bytes = RandomBytes(random, 51);
+        const std::string text = Base64::b64_ntop(bytes.data(), bytes.size());
+        QCOMPARE(text.size(), size_t(68));
+        unsigned char buffer[64];
+        // A pad in the last place ends the text correctly when the bits before it allow.
+        const size_t places = bad == '=' ? text.size() - 1 : text.size();
+        for (size_t place = 0; place < places; ++place) {
+            std::string broken = text;
+            broken[place] = bad;
+            QCOMPARE(Base64::b64_pton(broken.c_str(), buffer, sizeof buffer), -1);
+            QCOMPARE(Base64::b64_pton(broken.c_str(), nullptr, 0), -1);
+        }
+    }
+
+    void whiteSpaceAtEveryPlace()
+    {
+        QRandomGenerator random(1522);
+        const Bytes bytes = RandomBytes(random, 50);
+        const std::string text = Base64::b64_ntop(bytes.data(), bytes.size());
+        for (size_t place = 0; place <= text.size(); ++place) {
+            std::string spaced = text;
+            spaced.insert(place, place % 2 ? "\r\n" : " ");
+            QCOMPARE(Base64::b64_pton(spaced.c_str()), bytes);
+            QCOMPARE(Base64::b64_pton(spaced.c_str(), nullptr, 0), int(bytes.size()));
+        }
+    }
+
+    // Every target size, from none to more than enough, for texts without padding: decoding
+    // needs room for every byte and refuses without writing past the target.
+    void decodingTargetSizes()
+    {
+        QRandomGenerator random(1523);
+        for (size_t length : { 3, 12, 15, 24, 36, 39 }) {
+            const Bytes bytes = RandomBytes(random, length);
+            const std::string text = Base64::b64_ntop(bytes.data(), bytes.size());
+            for (size_t size = 0; size <= length + 2; ++size) {
+                Bytes target(size + 1, 0xA5);
+                const int expected = size >= length ? int(length) : -1;
+                QCOMPARE(Base64::b64_pton(text.c_str(), target.data(), size), expected);
+                QCOMPARE(target[size], 0xA5);
+                if (expected >= 0)
+                    QVERIFY(std::equal(bytes.begin(), bytes.end(), target.begin()));
+            }
+        }
+    }
+
+    void encodingTargetSizes()
+    {
+        QRandomGenerator random(1524);
+        for (size_t length = 0; length <= 40; ++length) {
+            const Bytes bytes = RandomBytes(random, length);
+            const std::string text = Base64::b64_ntop(bytes.data(), bytes.size());
+            std::vector<char> target(text.size() + 2, 'x');
+            QCOMPARE(Base64::b64_ntop(bytes.data(), bytes.size(), target.data(), text.size()), -1);
+            QCOMPARE(target[text.size()], 'x');
+            QCOMPARE(Base64::b64_ntop(bytes.data(), bytes.size(), target.data(), text.size() + 1),
+                int(text.size()));
+            QCOMPARE(std::string(target.data()), text);
+            QCOMPARE(target[text.size() + 1], 'x');
+        }
+    }
+
     void whiteSpaceBetween()
     {
         QCOMPARE(Base64::b64_pton("Zm9v\nYm\r\nFy\n"), Text("foobar"));

@@ -51,12 +51,13 @@ private Q_SLOTS:
         QCOMPARE(Digest(message), digest);
     }
 
-    // The padding's corners: the length word fits or spills into another block.
+    // The padding's corners: the length word fits or spills into another block, after none,
+    // one or several whole blocks.
     void paddingLengths_data()
     {
         QTest::addColumn<Bytes>("message");
         QRandomGenerator random(1807);
-        for (size_t length : { 0, 1, 55, 56, 63, 64, 65, 119, 120, 127, 128 })
+        for (size_t length : { 0, 1, 55, 56, 63, 64, 65, 119, 120, 127, 128, 247, 248, 255, 256 })
             QTest::addRow("%zu bytes", length) << RandomBytes(random, length);
         Bytes zeros = RandomBytes(random, 128);
         std::fill(zeros.begin() + 56, zeros.begin() + 64, 0);

@@ -38,7 +38,8 @@ public:
     // Adds the devices of a umockdev device tree file; false when it cannot be read.
     bool AddFromFile(const std::string& file);
 
-    // Registers every instrument model, as the family suites do at start-up; idempotent.
+    // Registers every instrument model's USB identifiers, as the program does at start-up;
+    // idempotent.
     static void RegisterInstrumentModels();
 
 private:
