@@ -1,5 +1,6 @@
 #include "Sdk/Bench/UsbBus.h"
 
+#include "Sdk/Bench/UsbRegistry.h"
 #include "Utilities/System/KorvelException.h"
 #include "Utilities/USB/Linux/UdevDevices.h"
 
@@ -9,6 +10,9 @@ namespace USB = Korvel::Utilities::USB;
 
 QList<UsbInstrument> UsbBus::Find(std::uint16_t vendorId, std::uint16_t productId)
 {
+    if (std::optional<QList<UsbInstrument>> kept
+        = UsbRegistry::Instance().Find(vendorId, productId))
+        return *kept;
     QList<UsbInstrument> found;
     try {
         for (const std::string& path : USB::GetMatchingDevices(vendorId, productId))
@@ -23,6 +27,9 @@ std::optional<UsbInstrument> UsbBus::Lookup(const QString& path)
 {
     if (path.isEmpty())
         return std::nullopt;
+    if (std::optional<UsbInstrument> kept = UsbRegistry::Instance().Lookup(path))
+        return kept;
+    // Not an instrument of a registered type, or one that has left: the bus answers.
     const std::string syspath = path.toStdString();
     const int vendorId = USB::DeviceProperty(syspath, "idVendor");
     const int productId = USB::DeviceProperty(syspath, "idProduct");

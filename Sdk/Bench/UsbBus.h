@@ -11,7 +11,8 @@ namespace Korvel::Sdk::Bench {
 
 // Finds the simulated instruments on the USB bus through the program's udev queries, as a real
 // SDK would: by vendor and product id, in the order of their paths. A table and an instrument
-// on one hub share their hubPath.
+// on one hub share their hubPath. Instruments of the registered types come from UsbRegistry,
+// which the bus's events keep up to date; others are looked up on the bus at each call.
 class UsbBus
 {
 public:

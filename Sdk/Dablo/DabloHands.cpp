@@ -16,7 +16,6 @@ constexpr unsigned long cLookAgain = 1000;
 const QString cLook = QStringLiteral("look");
 const QString cPress = QStringLiteral("press");
 const QString cRelease = QStringLiteral("release");
-const QString cTurnDown = QStringLiteral("down");
 
 // The circle's ring: a saturated red that no instrument picture shows.
 bool IsTargetRed(const QColor& colour)
@@ -64,9 +63,10 @@ void DabloHands::ButtonMode(const QString& path, bool advanced)
 
 void DabloHands::EmissionMode(const QString& path)
 {
-    // At once: the program asks for the dial only after the user's Continue.
+    // Within the program's call: it may read the dial right after, with no wait in which the
+    // hands' own thread could act first.
     if (mControl.Hands(path))
-        mHands.Schedule(cTurnDown, 0, [this, path] { mSimulator.Turn(path, 0); });
+        mSimulator.TurnHeld(path, 0);
 }
 
 void DabloHands::Look(const QString& path)

@@ -342,6 +342,11 @@ bool DabloSimulator::ReleaseWhenSeen(const QString& path)
 void DabloSimulator::Turn(const QString& path, int position)
 {
     const Lock lock(mBench.Mutex());
+    TurnHeld(path, position);
+}
+
+void DabloSimulator::TurnHeld(const QString& path, int position)
+{
     DabloInstrument* instrument = At(path);
     if (!instrument || instrument->Dial() == position)
         return;

@@ -64,6 +64,8 @@ public:
     // Releases the button once the program has read it since it went down; false when not yet.
     bool ReleaseWhenSeen(const QString& path);
     void Turn(const QString& path, int position);
+    // The same from a call into the simulator, with its mutex held.
+    void TurnHeld(const QString& path, int position);
     int Dial(const QString& path);
 
 private:

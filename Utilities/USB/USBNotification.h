@@ -32,6 +32,10 @@ public:
     // Stops and joins the notifier thread; Start may follow. Not from the callback.
     virtual void Stop() = 0;
     virtual const DeviceTypes& GetDeviceTypes() const = 0;
+    // Returns when every event that had reached the notifier before the call has been reported
+    // (at once when it is not running, or from the callback), so that a caller that keeps what
+    // the events told is up to date with the bus.
+    virtual void Flush() = 0;
 
     // A new notifier for this platform on every call.
     static std::shared_ptr<USBNotification> Instance();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <list>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Korvel::Utilities::USB {
@@ -15,6 +18,10 @@ public:
 
     // In a stable order, the same at each call.
     static std::vector<std::string> GetConnectedDevicePaths(int vendorId, int productId);
+    // The same for each of these (vendor id, product id) pairs, from one reading of the
+    // registry; a pair with no device connected has no entry.
+    static std::map<std::pair<int, int>, std::vector<std::string>> GetConnectedDevicePaths(
+        const std::list<std::pair<int, int>>& types);
     // The first device with these ids among the USB devices on the hub of the device at path;
     // empty when there is none.
     static std::string GetFirstSiblingDevicePath(

@@ -15,10 +15,15 @@ ConnectedDeviceTask::~ConnectedDeviceTask() = default;
 void ConnectedDeviceTask::run()
 {
     try {
-        for (const auto& [vendor, product] : deviceTypes) {
-            for (const std::string& path :
-                Korvel::Utilities::USB::USBTopology::GetConnectedDevicePaths(vendor, product))
-                callback(vendor, product, path, owner);
+        // One reading of the registry for every type, reported in the order the types are watched.
+        const auto connected
+            = Korvel::Utilities::USB::USBTopology::GetConnectedDevicePaths(deviceTypes);
+        for (const std::pair<int, int>& type : deviceTypes) {
+            const auto paths = connected.find(type);
+            if (paths == connected.end())
+                continue;
+            for (const std::string& path : paths->second)
+                callback(type.first, type.second, path, owner);
         }
     } catch (...) {
         // The registry could not be read: what is listed so far stays.

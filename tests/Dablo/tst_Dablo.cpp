@@ -206,6 +206,19 @@ private Q_SLOTS:
         Dablo dablo(0);
         QCOMPARE(QString::fromUtf8(DABLO_GetOption("MeasurementMode")), QString());
     }
+
+    // The hands turn the dial down as the program switches to emission, before the switch
+    // returns: the emission test reads the dial right after, with nothing in between that waits
+    // for them.
+    void handsTurnTheDialDownForEmission()
+    {
+        Control().SetHands(mPath, true);
+        Dablo dablo(0);
+        DabloSdk::TurnDial(mPath, 1);
+        QCOMPARE(DABLO_GetSensorPosition(), DABLO_PositionCalibration);
+        QCOMPARE(DABLO_SetOption("MeasurementMode", "SingleEmission"), DABLO_Success);
+        QCOMPARE(DABLO_GetSensorPosition(), DABLO_PositionSubstrate);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_Dablo)

@@ -5,9 +5,13 @@
 #include "Travo3/Travo3TestMount.h"
 #include "Travo3/Travo3TestOpen.h"
 #include "Travo3Rig.h"
+#include "Utilities/System/ClockHold.h"
 
+#include <QMutex>
 #include <QPushButton>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -37,6 +41,48 @@ enum class Scene {
     TableUnplugged, // the table is pulled while the test waits
     TableGoneAtContinue, // the table is pulled while Continue is offered
     OpenRefused // mounted and confirmed, but the Orvo3 does not open
+};
+
+// Holds the clock from the moment the mount test begins to wait for the Orvo3, before the hands
+// plan to mount it, until the test has looked at the sheet: the hands cannot act before the
+// look, however slowly the test's thread runs.
+class MountWaitHold
+{
+public:
+    MountWaitHold()
+        : mState(std::make_shared<State>())
+    {
+        Travo3Bench::Control().SetCallWatcher(
+            [state = mState](const QString&, const QString& call) {
+                if (call != QLatin1String("ORVO3_RegisterDeviceEventHandler(handler)"))
+                    return;
+                QMutexLocker lock(&state->mutex);
+                if (!state->placed)
+                    state->hold = Korvel::Utilities::Time::ClockHold::Now();
+                state->placed = true;
+            });
+    }
+    ~MountWaitHold() { Travo3Bench::Control().SetCallWatcher(nullptr); }
+
+    bool Placed() const
+    {
+        QMutexLocker lock(&mState->mutex);
+        return mState->placed;
+    }
+    void Release()
+    {
+        QMutexLocker lock(&mState->mutex);
+        mState->hold.Release();
+    }
+
+private:
+    struct State
+    {
+        QMutex mutex;
+        bool placed = false;
+        Korvel::Utilities::Time::ClockHold hold;
+    };
+    std::shared_ptr<State> mState;
 };
 
 } // namespace
@@ -102,10 +148,13 @@ private Q_SLOTS:
         if (scene == Scene::OpenRefused)
             Travo3Bench::Control().SetResult(
                 bench.TablePath(), "ORVO3_OpenDevice", 51, Korvel::Sdk::Bench::Repeat::Once, 1);
+        MountWaitHold held;
         bench.Start({ Travo3Bench::Make<Travo3TestOpen>(), Travo3Bench::Make<Travo3TestMount>() });
         QTRY_VERIFY_WITH_TIMEOUT(Button(bench, "Abort"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(held.Placed(), 10000);
         // Until the Orvo3 is there the user can only abort.
         QVERIFY(!Button(bench, "Continue"));
+        held.Release();
         switch (scene) {
         case Scene::MountedUnseen:
             Travo3Bench::Control().SetKnob(

@@ -14,9 +14,12 @@ namespace {
 // Real seconds an expected event may take before the row gives up.
 constexpr int cEventTimeoutMs = 60000;
 constexpr int cOrvo = 1;
+// An arrival costs well under a millisecond, in the range of a busy machine's hiccups: so many
+// times the runs steady its median.
+constexpr int cArrivalRunsFactor = 10;
 
 // Counts the manager's list after each event and releases the waiter when it has the size
-// asked for.
+// asked for, noting when it did: on the thread that changed the list, before any waiter wakes.
 class ListWatch
 {
 public:
@@ -26,8 +29,10 @@ public:
         QObject::connect(
             &manager, &DeviceManager::DeviceEvent, &manager,
             [this] {
-                if (mManager.DeviceCache().size() == mWanted.load())
+                if (mManager.DeviceCache().size() == mWanted.load()) {
+                    mReachedAt = BenchClock::now();
                     mReached.release();
+                }
             },
             Qt::DirectConnection);
     }
@@ -38,16 +43,17 @@ public:
         mWanted = count;
     }
 
-    bool Wait()
-    {
-        return mManager.DeviceCache().size() == mWanted.load()
-            || mReached.tryAcquire(1, cEventTimeoutMs);
-    }
+    // Each Expect comes before the change that it waits for.
+    bool Wait() { return mReached.tryAcquire(1, cEventTimeoutMs); }
+
+    // When the list reached the size asked for; read after a Wait that saw it.
+    BenchClock::time_point ReachedAt() const { return mReachedAt; }
 
 private:
     DeviceManager& mManager;
     std::atomic_int mWanted { -1 };
     QSemaphore mReached;
+    BenchClock::time_point mReachedAt;
 };
 
 // The manager's enumeration runs on the global pool: it has ended, with every type scanned,
@@ -76,38 +82,42 @@ Figure Enumeration(int count, int runs)
     });
 }
 
-// One instrument plugged in and out while listed others sit on the same hub.
+// One instrument arriving while listed others sit on the same hub, timed from its uevent to
+// the manager's list showing it. The instrument stays on the bus and only its "remove" and "add"
+// uevents come and go: the bus's own work to plug a device (the row below) is not the
+// program's, and would swamp the arrival's cost.
 Figure Arrival(int listed, int runs)
 {
     UsbTestbed bed;
     const std::string root = bed.AddHub("usb1", "");
     for (int i = 1; i <= listed; ++i)
         bed.AddModel(cOrvo, "1-" + std::to_string(i), root);
+    const std::string path = bed.AddModel(cOrvo, "1-" + std::to_string(listed + 1), root);
     DeviceManager manager;
     ListWatch watch(manager);
-    watch.Expect(listed);
+    watch.Expect(listed + 1);
     manager.StartListening();
     watch.Wait();
     // Arrivals are timed on a quiet manager, not against its start-up scan.
     WaitForEnumeration();
-    const std::string name = "1-" + std::to_string(listed + 1);
-    std::string path;
     return Collect(runs, 1, [&] {
-        if (!path.empty()) {
-            watch.Expect(listed);
-            bed.Remove(path);
-            watch.Wait();
-        }
+        watch.Expect(listed);
+        bed.Announce(path, "remove");
+        watch.Wait();
+        // The manager read each uevent before it changed its list: no look at the queues
+        // falls into the timed part.
+        bed.ListenersCaughtUp();
         watch.Expect(listed + 1);
         const BenchClock::time_point start = BenchClock::now();
-        path = bed.AddModel(cOrvo, name, root);
+        bed.Announce(path, "add");
         if (!watch.Wait())
             throw std::runtime_error("the arrival was not listed");
-        return SecondsSince(start);
+        bed.ListenersCaughtUp();
+        return std::chrono::duration<double>(watch.ReachedAt() - start).count();
     });
 }
 
-// The simulated bus's own share of an arrival: the same plug without a manager listening.
+// The simulated bus's own work to plug an instrument in and out, which the arrivals leave out.
 Figure BusAlone(int listed, int runs)
 {
     UsbTestbed bed;
@@ -164,8 +174,8 @@ void AddUsbRows(BenchTable& table, const BenchSettings& settings)
         table.Add({ enumeration.arg(count), BenchRow::Cost, Enumeration(count, settings.runs),
             std::nullopt, QString() });
     for (int listed : counts)
-        table.Add({ arrival.arg(listed), BenchRow::Cost, Arrival(listed, settings.runs),
-            std::nullopt, QString() });
+        table.Add({ arrival.arg(listed), BenchRow::Cost,
+            Arrival(listed, settings.runs * cArrivalRunsFactor), std::nullopt, QString() });
     for (int listed : { counts.front(), counts.back() })
         table.Add({ QStringLiteral("simulated bus alone, %1 on the hub").arg(listed),
             BenchRow::Cost, BusAlone(listed, settings.runs), std::nullopt, QString() });

@@ -96,10 +96,11 @@ void USBNotification_Linux::RunNotificatorThread()
             throw KorvelException(cNotificationError, "Can't create a USB matching dictionary");
         if (udev_monitor_enable_receiving(monitor.get()) < 0)
             throw KorvelException(cNotificationError, "Can't create arrival callback");
+        const int fd = udev_monitor_get_fd(monitor.get());
+        SetPass(fd, false);
         releaseStart();
 
-        pollfd watched[]
-            = { { udev_monitor_get_fd(monitor.get()), POLLIN, 0 }, { stopFd, POLLIN, 0 } };
+        pollfd watched[] = { { fd, POLLIN, 0 }, { stopFd, POLLIN, 0 } };
         for (;;) {
             if (poll(watched, 2, -1) < 0) {
                 if (errno == EINTR)
@@ -109,16 +110,42 @@ void USBNotification_Linux::RunNotificatorThread()
             if (watched[1].revents)
                 break;
             if (watched[0].revents & POLLIN) {
+                SetPass(fd, true);
                 if (UdevDevicePtr device { udev_monitor_receive_device(monitor.get()) })
                     EmitEvent(device.get());
+                SetPass(fd, false);
             } else if (watched[0].revents) {
                 break;
             }
         }
+        SetPass(-1, false);
     } catch (...) {
         // An arming failure: this notifier reports nothing.
+        SetPass(-1, false);
     }
     releaseStart();
+}
+
+void USBNotification_Linux::SetPass(int fd, bool taking)
+{
+    {
+        std::lock_guard<std::mutex> locker(passMutex);
+        monitorFd = fd;
+        handling = taking;
+    }
+    passEnded.notify_all();
+}
+
+void USBNotification_Linux::Flush()
+{
+    if (std::this_thread::get_id() == thread.get_id())
+        return;
+    const auto unread = [this] {
+        pollfd waiting { monitorFd, POLLIN, 0 };
+        return poll(&waiting, 1, 0) > 0 && (waiting.revents & POLLIN);
+    };
+    std::unique_lock<std::mutex> locker(passMutex);
+    passEnded.wait(locker, [&] { return monitorFd < 0 || (!handling && !unread()); });
 }
 
 void USBNotification_Linux::StopNotificatorThread()

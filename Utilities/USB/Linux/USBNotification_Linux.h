@@ -4,6 +4,8 @@
 
 #include <QReadWriteLock>
 #include <QSemaphore>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 struct udev_device;
@@ -23,6 +25,9 @@ public:
     void Start(const DeviceTypes& deviceTypes, const Callback& callback) override;
     void Stop() override;
     const DeviceTypes& GetDeviceTypes() const override;
+    // Waits while the monitor has an event that the thread has not read, or the thread is
+    // reporting one.
+    void Flush() override;
 
 protected:
     // The thread body: arms the monitor, releases the start handshake, reports until stopped.
@@ -30,6 +35,7 @@ protected:
 
 private:
     void StopNotificatorThread();
+    void SetPass(int fd, bool taking);
     void EmitEvent(udev_device* device);
     bool Watched(int vendorId, int productId) const;
 
@@ -40,6 +46,12 @@ private:
     int stopFd = -1;
     // Released once by the thread when it is armed or has given up.
     QSemaphore armed;
+    // The monitor's socket while the thread reads it, and whether it is taking in an event;
+    // guarded by passMutex, every change told through passEnded.
+    std::mutex passMutex;
+    std::condition_variable passEnded;
+    int monitorFd = -1;
+    bool handling = false;
 };
 
 } // namespace Korvel::Utilities::USB

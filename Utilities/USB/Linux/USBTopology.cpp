@@ -24,6 +24,16 @@ std::vector<std::string> USBTopology::GetConnectedDevicePaths(int vendorId, int 
     return GetMatchingDevices(vendorId, productId);
 }
 
+std::map<std::pair<int, int>, std::vector<std::string>> USBTopology::GetConnectedDevicePaths(
+    const std::list<std::pair<int, int>>& types)
+{
+    std::map<std::pair<int, int>, std::vector<std::string>> paths;
+    // In path order already: each pair's paths stay so.
+    for (const MatchingDevice& device : GetMatchingDevices(types))
+        paths[{ device.vendorId, device.productId }].push_back(device.path);
+    return paths;
+}
+
 std::string USBTopology::GetFirstSiblingDevicePath(
     const std::string& path, int vendorId, int productId)
 {

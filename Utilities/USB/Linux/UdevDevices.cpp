@@ -54,23 +54,35 @@ UdevEnumeratePtr EnumerateUsbDevices(udev* context, udev_device* parent)
     return enumerate;
 }
 
-std::vector<std::string> GetMatchingDevices(int vendorId, int productId)
+std::vector<MatchingDevice> GetMatchingDevices(const std::list<std::pair<int, int>>& types)
 {
     UdevPtr context(udev_new());
     UdevEnumeratePtr enumerate = EnumerateUsbDevices(context.get(), nullptr);
     if (!enumerate)
         throw KorvelException(cTopologyError, "Can't create a USB matching dictionary");
-    std::vector<std::string> paths;
+    std::vector<MatchingDevice> found;
     udev_list_entry* entry;
     udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumerate.get()))
     {
         const std::string path = udev_list_entry_get_name(entry);
         UdevDevicePtr device = DeviceAt(context.get(), path);
-        if (device && HexAttribute(device.get(), "idVendor") == vendorId
-            && HexAttribute(device.get(), "idProduct") == productId)
-            paths.push_back(path);
+        if (!device)
+            continue;
+        const std::pair<int, int> ids { HexAttribute(device.get(), "idVendor"),
+            HexAttribute(device.get(), "idProduct") };
+        if (std::find(types.begin(), types.end(), ids) != types.end())
+            found.push_back({ ids.first, ids.second, path });
     }
-    std::sort(paths.begin(), paths.end());
+    std::sort(found.begin(), found.end(),
+        [](const MatchingDevice& a, const MatchingDevice& b) { return a.path < b.path; });
+    return found;
+}
+
+std::vector<std::string> GetMatchingDevices(int vendorId, int productId)
+{
+    std::vector<std::string> paths;
+    for (const MatchingDevice& device : GetMatchingDevices({ { vendorId, productId } }))
+        paths.push_back(device.path);
     return paths;
 }
 

@@ -35,6 +35,11 @@ void UeventListeners::BeforeSending(int events, int milliseconds)
     mSent += events;
 }
 
+void UeventListeners::CaughtUp()
+{
+    mSent = 0;
+}
+
 int UeventListeners::QueueLimit()
 {
     QFile file(QStringLiteral("/proc/sys/net/unix/max_dgram_qlen"));

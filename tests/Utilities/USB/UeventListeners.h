@@ -14,6 +14,8 @@ public:
     // Call before the testbed sends that many uevents; waits (at most the real milliseconds)
     // for the monitors to read the earlier ones when they could not take them all.
     void BeforeSending(int events, int milliseconds);
+    // Every monitor has read every uevent sent so far, as the caller saw.
+    void CaughtUp();
 
 private:
     enum class Queues { Unknown, Empty, Unread };

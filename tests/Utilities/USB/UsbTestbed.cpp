@@ -87,6 +87,17 @@ void UsbTestbed::Remove(const std::string& path)
     umockdev_testbed_remove_device(testbed, path.c_str());
 }
 
+void UsbTestbed::Announce(const std::string& path, const std::string& action)
+{
+    WaitForListeners(1);
+    umockdev_testbed_uevent(testbed, path.c_str(), action.c_str());
+}
+
+void UsbTestbed::ListenersCaughtUp()
+{
+    listeners->CaughtUp();
+}
+
 bool UsbTestbed::AddFromFile(const std::string& file)
 {
     // The file's devices arrive at once: the monitors start with empty queues.

@@ -29,6 +29,12 @@ public:
     void SetAttribute(const std::string& path, const std::string& name, const std::string& value);
     // Sends the "remove" uevent, then takes the device away.
     void Remove(const std::string& path);
+    // Sends a uevent ("add", "remove") for the device at path and leaves the device as it is:
+    // the monitors hear of a change the bus does not make.
+    void Announce(const std::string& path, const std::string& action);
+    // The caller has seen every monitor take in every uevent sent so far: the next ones go out
+    // without looking at the monitors' queues first.
+    void ListenersCaughtUp();
     // Adds the devices of a umockdev device tree file; false when it cannot be read.
     bool AddFromFile(const std::string& file);
 

@@ -55,6 +55,21 @@ private Q_SLOTS:
         QVERIFY(USBTopology::GetConnectedDevicePaths(0, 0).empty());
     }
 
+    // One reading for several types answers for each type what the reading of that type alone
+    // does, and nothing for a type with no device or one not asked for.
+    void connectedDevicePathsOfSeveralTypes()
+    {
+        const std::pair<int, int> orvoIds { cOrvo.vendorId, cOrvo.productId };
+        const std::pair<int, int> dabloIds { cDablo.vendorId, cDablo.productId };
+        const std::pair<int, int> absent { cOrvo.vendorId, 0x0099 };
+        const auto paths = USBTopology::GetConnectedDevicePaths({ dabloIds, absent, orvoIds });
+        QCOMPARE(paths.size(), std::size_t(2));
+        QCOMPARE(paths.at(orvoIds),
+            USBTopology::GetConnectedDevicePaths(cOrvo.vendorId, cOrvo.productId));
+        QCOMPARE(paths.at(dabloIds), Paths({ dablo }));
+        QVERIFY(USBTopology::GetConnectedDevicePaths({}).empty());
+    }
+
     void siblingLookup()
     {
         QCOMPARE(USBTopology::GetFirstSiblingDevicePath(travo, cOrvo.vendorId, cOrvo.productId),
