@@ -239,14 +239,7 @@ public:
         }
         mEvents.SetCallback([this, handler, context](void* device, unsigned int event) {
             handler(static_cast<Device*>(device), event, context);
-            // Recorded once the callback has returned: a test that sees the record knows the
-            // program has taken the event in.
-            if constexpr (Traits::cRecordsEvents) {
-                Lock lock(mMutex);
-                if (mBench.Known(static_cast<Device*>(device)))
-                    mCalls.Record(static_cast<Device*>(device)->path, QStringLiteral("DeviceEvent"),
-                        { QString::number(event) });
-            }
+            Delivered(static_cast<Device*>(device), event);
         });
         Lock lock(mMutex);
         mHands.Waiting();
@@ -353,6 +346,18 @@ protected:
     bool mTableExtensions = false;
 
 private:
+    // Recorded once the callback has returned: a test that sees the record knows the program
+    // has taken the event in.
+    void Delivered([[maybe_unused]] Device* device, [[maybe_unused]] unsigned int event)
+    {
+        if constexpr (Traits::cRecordsEvents) {
+            Lock lock(mMutex);
+            if (mBench.Known(device))
+                mCalls.Record(
+                    device->path, QStringLiteral("DeviceEvent"), { QString::number(event) });
+        }
+    }
+
     void OnBus(const UsbInstrument& usb, bool arrived)
     {
         Lock lock(mMutex);
