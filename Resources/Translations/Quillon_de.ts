@@ -2768,10 +2768,6 @@ Drücken Sie die Taste des Orvo 3, um die weiße Basis zu messen.</translation>
         <comment>Name of test</comment>
         <translation>Neue weiße Basis im Travo 3 speichern</translation>
     </message>
-<message>
-        <source>Orvo disconnected</source>
-        <translation>Orvo getrennt</translation>
-    </message>
     </context>
 <context>
     <name>TravoSuite</name>

@@ -2713,10 +2713,6 @@ Press the Orvo 3 button to measure the white base.</source>
         <comment>Name of test</comment>
         <translation type="unfinished" />
     </message>
-<message>
-        <source>Orvo disconnected</source>
-        <translation type="unfinished" />
-    </message>
     </context>
 <context>
     <name>TravoSuite</name>

@@ -102,9 +102,10 @@ ORVO3_ResultType Orvo3Simulator::Open(ORVO3_Device_* device)
     Lock lock(mMutex);
     View view;
     const auto refused = Enter(device, QStringLiteral("ORVO3_OpenDevice"), view, false);
-    // A table opens without an Orvo3 on it.
+    // A table opens without an Orvo3 on it. The code comes first: a pointer the SDK never
+    // handed out is refused without being read.
     if (refused
-        && !(device->table && view.present && !view.orvo && *refused == ORVO3_DeviceNotConnected))
+        && !(*refused == ORVO3_DeviceNotConnected && device->table && view.present && !view.orvo))
         return *refused;
     const bool tableOpen = !view.table || view.table->IsOpen();
     if (tableOpen && (!view.orvo || view.orvo->IsOpen()))

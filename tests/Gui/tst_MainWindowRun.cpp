@@ -233,7 +233,8 @@ private slots:
         QCOMPARE(Label("overallLabel")->text(), QStringLiteral("Overall test"));
         // The list is built anew after the run; the selection stays on the instrument tested.
         QTRY_VERIFY(Manager()->DeviceCache().size() == 7 && TileOf(4) >= 0 && TileOf(11) >= 0);
-        QCOMPARE(Strip()->currentIndex(), TileOf(2));
+        // The strip takes the list in from the enumeration's queued events, after the cache.
+        QTRY_COMPARE(Strip()->currentIndex(), TileOf(2));
 
         // Stop pressed as the run ends reaches no worker.
         for (int i = 0; i < 20; ++i)
