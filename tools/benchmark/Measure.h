@@ -2,8 +2,10 @@
 
 #include "BenchTable.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <random>
 #include <vector>
 
 // How much a run of the benchmark measures: the full form, or the quick one that only shows
@@ -56,17 +58,32 @@ struct Side
     std::function<double()> run;
 };
 
+// How the sides take their turns in each round.
+enum class Turns {
+    InOrder,
+    // An order of its own each round, drawn from a fixed seed: where a run's cost depends on the
+    // run before it, that falls on all sides alike too.
+    Shuffled,
+};
+
 // Every side warms up once, then the sides take turns, one run each, runs times: a change in
 // the machine's load falls on all of them alike, and the ratios of their medians hold.
-inline std::vector<Figure> Interleaved(int runs, const std::vector<Side>& sides)
+inline std::vector<Figure> Interleaved(
+    int runs, const std::vector<Side>& sides, Turns turns = Turns::InOrder)
 {
     std::vector<Figure> figures(sides.size());
+    std::vector<size_t> order(sides.size());
     for (size_t i = 0; i < sides.size(); ++i) {
         figures[i].work = sides[i].work;
+        order[i] = i;
         sides[i].run();
     }
-    for (int round = 0; round < runs; ++round)
-        for (size_t i = 0; i < sides.size(); ++i)
+    std::mt19937 random;
+    for (int round = 0; round < runs; ++round) {
+        if (turns == Turns::Shuffled)
+            std::shuffle(order.begin(), order.end(), random);
+        for (size_t i : order)
             figures[i].seconds.push_back(sides[i].run());
+    }
     return figures;
 }

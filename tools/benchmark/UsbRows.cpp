@@ -6,6 +6,7 @@
 #include <QSemaphore>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -16,7 +17,7 @@ constexpr int cEventTimeoutMs = 60000;
 constexpr int cOrvo = 1;
 // An arrival costs well under a millisecond, in the range of a busy machine's hiccups: so many
 // times the runs steady its median.
-constexpr int cArrivalRunsFactor = 10;
+constexpr int cArrivalRunsFactor = 20;
 
 // Counts the manager's list after each event and releases the waiter when it has the size
 // asked for, noting when it did: on the thread that changed the list, before any waiter wakes.
@@ -82,39 +83,72 @@ Figure Enumeration(int count, int runs)
     });
 }
 
-// One instrument arriving while listed others sit on the same hub, timed from its uevent to
-// the manager's list showing it. The instrument stays on the bus and only its "remove" and "add"
-// uevents come and go: the bus's own work to plug a device (the row below) is not the
-// program's, and would swamp the arrival's cost.
-Figure Arrival(int listed, int runs)
+// One instrument arriving while others sit listed on the same hub, for each size of the list,
+// timed from its uevent to the manager's list showing it. The sizes take turns, one arrival
+// each, so that a change in the machine's load falls on all of them alike. Every instrument
+// stays on the bus and only "remove" and "add" uevents come and go: the bus's own work to plug
+// a device (the row below) is not the program's, and would swamp the arrival's cost. Bringing
+// the list to a run's size is set-up, done and settled before the timed part.
+std::vector<Figure> Arrivals(const std::vector<int>& sizes, int runs)
 {
+    const int most = *std::max_element(sizes.begin(), sizes.end());
     UsbTestbed bed;
     const std::string root = bed.AddHub("usb1", "");
-    for (int i = 1; i <= listed; ++i)
-        bed.AddModel(cOrvo, "1-" + std::to_string(i), root);
-    const std::string path = bed.AddModel(cOrvo, "1-" + std::to_string(listed + 1), root);
+    std::vector<std::string> others;
+    for (int i = 1; i <= most; ++i)
+        others.push_back(bed.AddModel(cOrvo, "1-" + std::to_string(i), root));
+    const std::string path = bed.AddModel(cOrvo, "1-" + std::to_string(most + 1), root);
     DeviceManager manager;
     ListWatch watch(manager);
-    watch.Expect(listed + 1);
+    watch.Expect(most + 1);
     manager.StartListening();
-    watch.Wait();
+    if (!watch.Wait())
+        throw std::runtime_error("the enumeration did not list every instrument");
     // Arrivals are timed on a quiet manager, not against its start-up scan.
     WaitForEnumeration();
-    return Collect(runs, 1, [&] {
-        watch.Expect(listed);
+
+    // How many of the others are listed, always the first ones.
+    int listed = most;
+    // One uevent at a time, each listed before the next goes out: the simulated bus loses
+    // track of its devices when it sends while the manager reads them.
+    const auto listOthers = [&](int count) {
+        while (listed != count) {
+            const bool adding = listed < count;
+            watch.Expect(listed + (adding ? 1 : -1) + 1);
+            bed.Announce(others[adding ? listed : listed - 1], adding ? "add" : "remove");
+            if (!watch.Wait())
+                throw std::runtime_error("the list did not take its size");
+            bed.ListenersCaughtUp();
+            listed += adding ? 1 : -1;
+        }
+    };
+    // The instrument leaves and arrives again; returns the seconds of its arrival.
+    const auto arrive = [&](int size) {
+        watch.Expect(size);
         bed.Announce(path, "remove");
         watch.Wait();
-        // The manager read each uevent before it changed its list: no look at the queues
-        // falls into the timed part.
+        // The manager read each uevent before it changed its list: no look at the queues falls
+        // into the timed part.
         bed.ListenersCaughtUp();
-        watch.Expect(listed + 1);
+        watch.Expect(size + 1);
         const BenchClock::time_point start = BenchClock::now();
         bed.Announce(path, "add");
         if (!watch.Wait())
             throw std::runtime_error("the arrival was not listed");
         bed.ListenersCaughtUp();
         return std::chrono::duration<double>(watch.ReachedAt() - start).count();
-    });
+    };
+    std::vector<Side> sides;
+    for (int size : sizes) {
+        sides.push_back({ 1, [&, size] {
+                             listOthers(size);
+                             // The first arrival after the change is set-up too: every timed
+                             // one follows the same work, whatever size came before.
+                             arrive(size);
+                             return arrive(size);
+                         } });
+    }
+    return Interleaved(runs, sides, Turns::Shuffled);
 }
 
 // The simulated bus's own work to plug an instrument in and out, which the arrivals leave out.
@@ -173,9 +207,9 @@ void AddUsbRows(BenchTable& table, const BenchSettings& settings)
     for (int count : counts)
         table.Add({ enumeration.arg(count), BenchRow::Cost, Enumeration(count, settings.runs),
             std::nullopt, QString() });
-    for (int listed : counts)
-        table.Add({ arrival.arg(listed), BenchRow::Cost,
-            Arrival(listed, settings.runs * cArrivalRunsFactor), std::nullopt, QString() });
+    const std::vector<Figure> arrivals = Arrivals(counts, settings.runs * cArrivalRunsFactor);
+    for (size_t i = 0; i < counts.size(); ++i)
+        table.Add({ arrival.arg(counts[i]), BenchRow::Cost, arrivals[i], std::nullopt, QString() });
     for (int listed : { counts.front(), counts.back() })
         table.Add({ QStringLiteral("simulated bus alone, %1 on the hub").arg(listed),
             BenchRow::Cost, BusAlone(listed, settings.runs), std::nullopt, QString() });
